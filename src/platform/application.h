@@ -1,0 +1,15 @@
+// The Qt application that the library runs in: the host's, or one of our own.
+#pragma once
+
+namespace qv {
+
+/// Makes an application object when the host has none: offscreen when there is no display.
+void EnsureApplication();
+
+/// False when nobody can see a window, so that nothing may wait for an answer.
+bool HasDisplay();
+
+/// Lets pending events run, so that windows repaint and a cancel button works during a long operation.
+void ProcessMessages();
+
+}  // namespace qv

@@ -1,0 +1,91 @@
+#include "platform/string_list.h"
+
+#include <algorithm>
+
+#include "platform/errors.h"
+
+namespace qv {
+
+TStringList TStringList::FromText(const TText& text) {
+    const std::string_view bytes = text.Bytes();
+    TStringList lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        lines.Add(text.Sub(start, end - start));
+        start = end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
+    }
+    return lines;
+}
+
+TText TStringList::Text() const {
+    TText text;
+    for (const TText& line : FLines) {
+        (text += line).AppendBytes("\r\n");
+    }
+    return text;
+}
+
+TText TStringList::Join(const TText& separator) const {
+    TText text;
+    for (const TText& line : FLines) {
+        if (&line != &FLines.front()) {
+            text += separator;
+        }
+        text += line;
+    }
+    return text;
+}
+
+QStringList TStringList::Wide() const {
+    QStringList lines;
+    for (const TText& line : FLines) {
+        lines.append(line.Wide());
+    }
+    return lines;
+}
+
+bool TStringList::IsBlank() const {
+    return std::ranges::all_of(FLines, &TText::IsBlank);
+}
+
+int TStringList::IndexOf(const TText& line) const {
+    const auto found = std::ranges::find_if(FLines, [&](const TText& each) { return SameText(each, line); });
+    return found == FLines.end() ? -1 : static_cast<int>(found - FLines.begin());
+}
+
+const TText& TStringList::operator[](int index) const {
+    return CheckedAt(FLines, index);
+}
+
+TText& TStringList::operator[](int index) {
+    return CheckedAt(FLines, index);
+}
+
+void TStringList::Insert(int index, TText line) {
+    if (index < 0 || index > Count()) {
+        throw EListError(index);
+    }
+    FLines.insert(FLines.begin() + index, std::move(line));
+}
+
+void TStringList::Delete(int index) {
+    CheckedAt(FLines, index);
+    FLines.erase(FLines.begin() + index);
+}
+
+TText NextSemicolonItem(const TText& text, std::size_t& position) {
+    const std::size_t start = position;
+    const std::size_t end = std::min(text.Find(';', start), text.Size());
+    position = end + 1;
+    return text.Sub(start, end - start);
+}
+
+TStringList SplitSemicolonList(const TText& text) {
+    TStringList items;
+    for (std::size_t position = 0; position < text.Size();) {
+        items.Add(NextSemicolonItem(text, position));
+    }
+    return items;
+}
+
+}  // namespace qv
