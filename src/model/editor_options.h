@@ -1,0 +1,42 @@
+// The designer's preferences, shared by all its windows. New cells take their font from here.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/color.h"
+#include "platform/text.h"
+
+namespace qv {
+
+struct TQvEditorOptions {
+    void SetDefaults() { *this = {}; }
+
+    bool ShowGrid = true;
+    int GridSizeX = 8;
+    int GridSizeY = 8;
+    TColor GridColor = kColorGray;
+    TText ScriptFontName = "Arial";
+    int ScriptFontSize = 9;
+    TText CellFontName = "宋体";
+    int CellFontSize = 10;
+    bool UseObjectFont = false;
+    TColor WorkSpaceColor = kColorWindow;
+    TColor EditorColor = kColorWindow;
+    bool EditAfterInsert = false;
+    bool ShowPropAlias = true;
+};
+
+TQvEditorOptions& EditorOptions();
+
+/// What a host may change about the designer window; all empty by default.
+struct TQvDesignerSettings {
+    TText DesignerTitle;
+    TText TemplateExt;
+    QString IconFile;
+    TText HiddenMenus;      ///< captions, separated by commas
+    TText HiddenMenuItems;  ///< likewise
+};
+
+TQvDesignerSettings& DesignerSettings();
+
+}  // namespace qv
