@@ -1,6 +1,7 @@
 # The installed libraries that we call. scripts/packages.txt names their Debian packages.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network Sql)
+find_package(Cups REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(Fontconfig REQUIRED)
@@ -14,4 +15,4 @@ add_library(qv_dependencies INTERFACE)
 target_include_directories(qv_dependencies INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
 target_link_libraries(qv_dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Sql
-    ZLIB::ZLIB JPEG::JPEG Fontconfig::Fontconfig Freetype::Freetype PkgConfig::Gsf ${QV_ZINT})
+    Cups::Cups ZLIB::ZLIB JPEG::JPEG Fontconfig::Fontconfig Freetype::Freetype PkgConfig::Gsf ${QV_ZINT})
