@@ -45,7 +45,7 @@ struct TNamedColor {
     TColor Color;
 };
 
-/// The colours that scripts and the inspector know by name ("clRed"): the 16 basic ones first.
+/// The colours that scripts and the inspector know by name ("clRed"): 16 basic ones, clTransparent, the system colours.
 std::span<const TNamedColor> NamedColors();
 /// Without regard to case.
 std::optional<TColor> FindNamedColor(const TText& name);

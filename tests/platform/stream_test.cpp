@@ -1,0 +1,89 @@
+#include "platform/stream.h"
+
+#include <csignal>
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/scope_guard.h"
+#include "support/test_support.h"
+
+namespace qv {
+namespace {
+
+TEST(Stream, StoresStringsBehindTheirByteCount) {
+    TMemoryStream stream;
+    stream.WriteString("主页面");
+    stream.WriteWideString(u"abc");
+    EXPECT_EQ(stream.Bytes().toHex(), "06000000d6f7d2b3c3e606000000610062006300");
+    stream.Seek(0);
+    EXPECT_EQ(stream.ReadString(), "主页面");
+    EXPECT_EQ(stream.ReadWideString(), "abc");
+
+    TMemoryStream odd(QByteArray::fromHex("fbffffff 03000000 610062 07"));
+    EXPECT_EQ(odd.ReadString(), "");
+    EXPECT_EQ(odd.ReadWideString(), "a");
+    EXPECT_EQ(odd.ReadByte(), 7);
+}
+
+TEST(Stream, RefusesWhatItCannotHold) {
+    const std::function<void(TStream&)> reads[] = {
+        &TStream::ReadString,
+        &TStream::ReadWideString,
+        &TStream::ReadEndPosition,
+        [](TStream& s) { s.ReadCount(8); },
+        [](TStream& s) { s.ReadBytes(-1); },
+        [](TStream& s) { s.Seek(11); },
+        [](TStream& s) {
+            s.Skip(7);
+            s.ReadInteger();
+        },
+    };
+    for (const auto& read : reads) {
+        TMemoryStream stream(QByteArray::fromHex("ffffff7f 000000000000"));
+        EXPECT_THROW(read(stream), EStreamError);
+    }
+}
+
+TEST(Stream, PatchesAndGrowsWithoutTouchingSharedBytes) {
+    const QByteArray shared = "abcdef";
+    TMemoryStream stream(shared);
+    stream.Skip(1);
+    const std::int64_t reserved = stream.ReserveEndPosition();
+    stream.WriteBytes(QByteArray(5000, 'x'));
+    stream.PatchEndPosition(reserved);
+    EXPECT_EQ(shared, "abcdef");
+    EXPECT_EQ(stream.Size(), 5005);
+    stream.Seek(1);
+    EXPECT_EQ(stream.ReadEndPosition(), 5005);
+}
+
+TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
+    const test::TTempFolder folder;
+    const QString path = folder.File("报表.qpt");
+    WriteFile(path, "old");
+    TSafeFileStream(path).WriteBytes("abandoned");
+    {
+        // A limit on the file size fails writes as a full disk does.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const TScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        });
+        const rlimit small{10, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_THROW(WriteFile(path, QByteArray(100, 'x')), EStreamError);
+        EXPECT_THROW(WriteFile(path, QByteArray(100'000, 'x')), EStreamError);
+    }
+    EXPECT_THROW(WriteFile(folder.File("missing/a.qpt"), "new"), EStreamError);
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+}  // namespace
+}  // namespace qv
