@@ -33,6 +33,7 @@ public:
 private:
     /// Runs one line and returns the number of the line to run next.
     int RunLine(const TText& line, int number);
+    void RunAssignment(const TText& line);
 
     /// By source text: every copy of a cell compiles its script again.
     std::unordered_map<TText, TStringList> FCompiledSources;

@@ -164,7 +164,6 @@ private:
     TVariant CurrentValue(const TField& field) const;
     void SetCurrentValue(const TField& field, const TVariant& value);
     void BindFields();
-    int ColumnOf(const TText& fieldName) const;
     std::vector<int> ColumnsOf(const TText& fieldNames) const;
     void RequireOpen() const;
     void RequireClosed() const;
@@ -178,7 +177,6 @@ private:
     void CatchUpWithMaster();
     std::uint64_t MasterStamp() const;
     std::optional<std::vector<TVariant>> ReadMasterKey() const;
-    void ForgetMasterKey();
 
     std::vector<std::unique_ptr<TField>> FFields;
     std::vector<TFieldDef> FColumns;
@@ -199,6 +197,7 @@ private:
     std::uint64_t FSeenMasterStamp = 0;
     std::optional<std::vector<TVariant>> FMasterKey;
     bool FLinkChanged = false;
+    bool FCatchingUp = false;
 };
 
 /// For a walk over the records: disables the controls, and puts record, Bof and Eof back at the end of the scope.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include <QByteArray>
 
@@ -71,12 +72,22 @@ struct TFieldDef {
 
     /// Raises for a type that no record can hold, and for a size on a type that has none.
     void Validate() const;
+    /// True for the types that hold an integer of 32 bits or a fraction.
+    bool IsNumeric() const;
     /// The value in the kind of this field, not yet cut to its size. Empty is Null, and so is a blank text for a
     /// field that holds no text. Raises EConvertError.
     TVariant Converted(const TVariant& value) const;
     /// The value as a record stores it: converted, and cut to the size on a whole character.
     TVariant Stored(const TVariant& value) const;
 };
+
+class EFieldNotFound : public EDatabaseError {
+public:
+    explicit EFieldNotFound(const TText& name) : EDatabaseError("Field '" + name + "' not found") {}
+};
+
+/// The index of the first definition of that name, without regard to case. Raises EFieldNotFound.
+int ColumnByName(std::span<const TFieldDef> defs, const TText& name);
 
 /// Makes a field show a value of the record of another data set whose keys match. Key lists are separated by ";".
 struct TFieldLookup {
@@ -110,7 +121,7 @@ public:
     TVariant Value() const;
     bool IsNull() const { return Value().IsNull(); }
     TText AsString() const;
-    /// The value as a grid would show it: an amount with its currency sign, a blob as its type in parentheses.
+    /// The value as a grid would show it: an amount with its currency sign, binary data as "(BLOB)".
     TText DisplayText() const;
     QByteArray AsBytes() const;
     void SaveToStream(TStream& stream) const;

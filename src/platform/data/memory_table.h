@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,7 +46,7 @@ private:
     int VisibleCount() const final { return static_cast<int>(FVisible.size()); }
     TBookmark BookmarkAt(int index) const final { return {FVisible[index]}; }
     std::optional<int> VisibleIndexOf(TBookmark mark) const final;
-    TVariant ReadValue(int index, int column) const final { return FRecords[FVisible[index]][column]; }
+    TVariant ReadValue(int index, int column) const final { return (*FRecords[FVisible[index]])[column]; }
     void WriteValue(int index, int column, TVariant value) final;
     void AppendRecord() final;
     void PostRecord(int index) final;
@@ -53,11 +54,11 @@ private:
 
     TRecordNumbers AllRecords() const;
     const TIndex& IndexOn(const std::vector<int>& columns);
-    const TRecordNumbers& RecordsWithKey(const std::vector<int>& columns, std::span<const TVariant> values);
-    bool IsSelected(const TRecord& record) const;
+    TRecordNumbers RecordsPassing(const TRecordFilter& condition);
+    TRecord& RecordAt(int index) { return *FRecords[FVisible[index]]; }
 
-    /// A deleted record stays as an empty one, so that bookmarks keep their meaning.
-    std::vector<TRecord> FRecords;
+    /// A deleted record leaves its place empty, so that bookmarks keep their meaning.
+    std::vector<std::optional<TRecord>> FRecords;
     TRecordNumbers FVisible;
     std::unique_ptr<TRecordFilter> FCondition;
     std::map<std::vector<int>, TIndex> FIndexes;

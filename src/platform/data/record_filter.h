@@ -30,8 +30,8 @@ public:
     /// A blank text passes every record. Raises EDatabaseError for faulty syntax and unknown fields.
     TRecordFilter(const TText& text, const std::vector<TFieldDef>& columns);
 
-    /// Also asks that the column holds the value.
-    void Require(int column, const TFieldDef& def, const TVariant& value);
+    /// Also asks that each key column holds its value.
+    void Require(const std::vector<TFieldDef>& columns, std::span<const int> keyColumns, std::span<const TVariant> values);
 
     bool Passes(std::span<const TVariant> record) const;
     const std::vector<TKey>& Keys() const { return FKeys; }
@@ -43,8 +43,5 @@ private:
 
 /// The filter text that selects the records whose field holds the value, whatever characters name and value contain.
 TText EqualityFilter(const TText& fieldName, const TText& value);
-
-/// The value in the kind of the field, for comparing; Null when it has no such form.
-TVariant ComparableValue(const TFieldDef& def, const TVariant& value);
 
 }  // namespace qv

@@ -1,0 +1,62 @@
+// Postfix text, the form in which templates store expressions, and the program that the parser makes of it.
+//
+// An operator is one byte (TOperator). An operand is a quoted text, a number, a name, a [bracketed name] or a
+// name[index], each followed by a blank, or a call with its arguments as they were written, followed by nothing.
+// So a+b*c is "a b c *+", and 2*Len(s) is "2 Len(s)*".
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/variant.h"
+
+namespace qv {
+
+enum class TOperator : char {
+    GreaterOrEqual = 1,
+    LessOrEqual = 2,
+    NotEqual = 3,
+    Or = 4,
+    And = 5,
+    Int = 6,
+    Frac = 7,
+    Negate = 9,
+    Identity = 10,
+    Str = 11,
+    Not = 12,
+    Mod = 13,
+    Round = 14,
+    Multiply = '*',
+    Add = '+',
+    Subtract = '-',
+    Divide = '/',
+    Less = '<',
+    Equal = '=',
+    Greater = '>',
+};
+
+inline constexpr std::size_t kMaxArguments = 3;
+
+struct TInstruction {
+    /// All but the two kinds of operator push a value.
+    enum class TKind { Unary, Binary, Constant, Name, Call, Copy, If, StrToDate, StrToTime };
+
+    TKind Kind;
+    TOperator Operator = {};
+    TVariant Constant = {};
+    /// Of the value or of the function.
+    TText Name = {};
+    /// Unevaluated texts.
+    std::array<TVariant, kMaxArguments> Arguments = {};
+};
+
+/// Every operator in it finds its operands on the stack.
+struct TProgram {
+    std::vector<TInstruction> Instructions;
+};
+
+// Both raise for a malformed text.
+TText ConvertToPostfix(const TText& expression);
+TProgram CompilePostfix(const TText& postfix);
+
+}  // namespace qv
