@@ -21,6 +21,7 @@ namespace qv {
 
 class TDataSet;
 class TField;
+class TPicture;
 class TQvReportLine;
 
 using TQvCellList = std::vector<TQvReportCell*>;
@@ -199,6 +200,12 @@ public:
     /// The red triangle on a cell that has a modification log.
     void DrawCornerMark(TCanvas& canvas) const;
     void DrawInvalidMark(TCanvas& canvas) const;
+
+    // Exports.
+    /// True for the kinds that a document shows as a picture instead of as text: picture, chart and 1D barcode.
+    virtual bool ExportsAsPicture() const { return false; }
+    /// A picture cell's own picture, which may be empty; none for every other kind.
+    virtual const TPicture* SourcePicture() const { return nullptr; }
 
     // The grid control and the designer.
     bool IsDesigning() const;

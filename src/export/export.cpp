@@ -1,0 +1,159 @@
+#include "export/export.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "export/progress_form.h"
+#include "model/report.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+
+namespace qv {
+namespace {
+
+int TextLeft(const TQvReportCell& cell) {
+    if (cell.HAlign == TQvHAlign::Left) {
+        return cell.TextRect.Left;
+    }
+    const int spare = cell.CellRect.Width() + 1 - cell.GetTextWidth();
+    return cell.CellRect.Left + (cell.HAlign == TQvHAlign::Center ? spare / 2 : spare);
+}
+
+}  // namespace
+
+TQvExport::TQvExport(TQvReport& report) : FReport(report) {}
+
+TQvExport::~TQvExport() = default;
+
+void TQvExport::SetPageRange(int fromPage, int toPage) {
+    FFromPage = fromPage < 1 ? -1 : fromPage;
+    FToPage = fromPage < 1 ? -1 : std::min(toPage, FReport.PreparedPageCount());
+}
+
+int TQvExport::FirstPageIndex() const {
+    return std::max(FFromPage, 1) - 1;
+}
+
+int TQvExport::EndPageIndex() const {
+    return FFromPage > 0 ? std::clamp(FToPage, 0, FReport.PreparedPageCount()) : FReport.PreparedPageCount();
+}
+
+int TQvExport::GetPageCount() const {
+    return std::max(EndPageIndex() - FirstPageIndex(), 0);
+}
+
+const TQvPreparedPage& TQvExport::CurrentPreparedPage() const {
+    return CheckedAt(FReport.PreparedPages, FirstPageIndex() + FPageNo - 1);
+}
+
+void TQvExport::Export(const QString& fileName) {
+    FFileName = fileName;
+    FFailed = false;
+    try {
+        ExportPages();
+    } catch (...) {
+        FFailed = true;
+        EndProgress();
+        try {
+            EndExport();
+        } catch (const std::exception&) {
+            // The first error is the one that explains the failure.
+        }
+        throw;
+    }
+    EndProgress();
+    EndExport();
+}
+
+void TQvExport::ExportPages() {
+    FRowCount = 0;
+    FPageNo = 0;
+    FCancelled = false;
+    BeginProgress(GetPageCount());
+    BeginExport();
+    ForEachSelectedPage([this](TQvReport& page) { ExportPage(page); });
+}
+
+void TQvExport::ForEachSelectedPage(const std::function<void(TQvReport&)>& visit) {
+    TQvReport page;
+    // The end is asked for each time: the pages can change while the progress window lets events run.
+    for (int index = FirstPageIndex(); index < EndPageIndex() && !FCancelled; ++index) {
+        FReport.PreparedPages[index].LoadInto(page);
+        visit(page);
+        if (FProgressForm) {
+            ProcessMessages();
+        }
+    }
+}
+
+void TQvExport::ExportPage(TQvReport& page) {
+    SetProgressPage(++FPageNo, page.RowCount());
+    BeginPage(page);
+    if (FExportCells) {
+        ExportRows(page);
+    }
+    EndPage(page);
+}
+
+void TQvExport::ExportRows(TQvReport& page) {
+    for (int row = 0; row < page.RowCount(); ++row) {
+        const TQvReportLine& line = *page.Rows[row];
+        for (const auto& cell : line.Cells) {
+            if (cell->OwnerCell()) {
+                continue;
+            }
+            ExportCell(row, *cell);
+            if (FExportTexts) {
+                ExportCellText(*cell);
+            }
+        }
+        AddProgressObjects(line.CellCount());
+        ++FRowCount;
+        SetProgressRow(row + 1);
+        if (FCancelled) {
+            break;
+        }
+    }
+}
+
+void TQvExport::ExportCellText(TQvReportCell& cell) {
+    ExportText(cell.TextRect, TextLeft(cell), cell.TextRect.Top, TText(cell.GetValueText()), cell);
+}
+
+void TQvExport::BeginProgress(int pageCount) {
+    if (!FShowProgress || FProgressForm) {
+        return;
+    }
+    FProgressForm = std::make_unique<TQvExportProgrForm>();
+    if (!FCaption.isEmpty()) {
+        FProgressForm->setWindowTitle(FCaption);
+    }
+    if (!FExportCells) {
+        FProgressForm->SetCompact();
+    }
+    FProgressForm->Start(pageCount, FCancelled);
+}
+
+void TQvExport::EndProgress() {
+    FProgressForm.reset();
+}
+
+void TQvExport::SetProgressPage(int pageNo, int rowCount) {
+    if (FProgressForm) {
+        FProgressForm->BeginPage(pageNo, rowCount);
+    }
+}
+
+void TQvExport::SetProgressRow(int row) {
+    if (FProgressForm) {
+        FProgressForm->SetPageProgress(row);
+    }
+}
+
+void TQvExport::AddProgressObjects(int count) {
+    if (FProgressForm) {
+        FProgressForm->AddObjects(count);
+    }
+}
+
+}  // namespace qv

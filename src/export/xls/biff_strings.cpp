@@ -1,0 +1,65 @@
+#include "export/xls/biff_strings.h"
+
+namespace qv {
+namespace {
+
+constexpr int kStringsPerBucket = 8;
+constexpr std::size_t kCountsSize = 8;
+constexpr std::size_t kStringHeaderSize = 3;
+
+}  // namespace
+
+TBiffStringTable::TBiffStringTable() : FBodies{TBiffBytes().Fill(kCountsSize)} {}
+
+int TBiffStringTable::Add(QStringView text) {
+    CheckBiffTextLength(text, kBiffMaxTextLength);
+
+    // The header stays in one record with the first character.
+    const std::size_t firstUnits = !text.isEmpty() && text.front().isHighSurrogate() ? 2 : 1;
+    if (Room() < kStringHeaderSize + firstUnits * sizeof(char16_t)) {
+        FBodies.emplace_back();
+    }
+    if (FCount % kStringsPerBucket == 0) {
+        FBuckets.push_back({FBodies.size() - 1, kBiffHeaderSize + FBodies.back().Size()});
+    }
+
+    FBodies.back().Word(text.size()).Byte(kBiffWideFlag);
+    AddChars(text);
+    return FCount++;
+}
+
+void TBiffStringTable::AddChars(QStringView text) {
+    while (Room() < text.size() * sizeof(char16_t)) {
+        qsizetype units = static_cast<qsizetype>(Room() / sizeof(char16_t));
+        // Readers decode record by record, so a surrogate pair stays together.
+        if (text[units - 1].isHighSurrogate()) {
+            --units;
+        }
+        FBodies.back().Chars(text.first(units));
+        text = text.sliced(units);
+        FBodies.emplace_back().Byte(kBiffWideFlag);
+    }
+    FBodies.back().Chars(text);
+}
+
+void TBiffStringTable::Write(TBiffBytes& stream) const {
+    if (FCount == 0) {
+        return;
+    }
+
+    std::vector<std::size_t> positions;
+    for (const TBiffBytes& body : FBodies) {
+        positions.push_back(stream.Size());
+        WriteBiffRecord(stream, positions.size() == 1 ? TBiffId::Sst : TBiffId::Continue, body);
+    }
+    stream.Patch(positions.front() + kBiffHeaderSize, TBiffBytes().Long(FCount).Long(FCount));
+
+    TBiffBytes index;
+    index.Word(kStringsPerBucket);
+    for (const TBucket& bucket : FBuckets) {
+        index.Long(positions[bucket.Record] + bucket.Offset).Word(bucket.Offset).Word(0);
+    }
+    WriteBiffRecord(stream, TBiffId::ExtSst, index);
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+// The fonts, number formats, cell formats (XF) and palette of a BIFF8 workbook that is being saved.
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+#include "export/xls/biff_palette.h"
+#include "export/xls/biff_record.h"
+#include "export/xls/first_use_table.h"
+#include "export/xls/range.h"
+
+namespace qv {
+
+class TQvXLSWorkbook;
+
+/// The XF of cells, rows and columns that have no format of their own.
+constexpr int kBiffDefaultXf = 15;
+
+class TBiffStyles {
+public:
+    /// Collects the workbook's fonts, whose colours have the first claim on the palette.
+    explicit TBiffStyles(const TQvXLSWorkbook& workbook);
+
+    /// The index of the XF that describes the range; raises when the format's tables are full.
+    int XfIndex(const TQvXLSRange& range);
+    int ColorIndex(TColor color) { return FPalette.ColorIndex(color); }
+
+    /// Writes the FONT, FORMAT, XF, STYLE and PALETTE records, once every index has been asked for.
+    void Write(TBiffBytes& stream);
+
+private:
+    int FormatIndex(const QString& format);
+    unsigned BorderColorIndex(const TQvXLSBorder& border);
+    void AppendBorders(TBiffBytes& xf, const TQvXLSRange& range);
+
+    TBiffPalette FPalette;
+    TFirstUseTable<TQvXLSFont> FFonts;
+    TFirstUseTable<QString> FFormats;  ///< Keyed without regard to case.
+    TFirstUseTable<std::string> FCellXfs;
+};
+
+}  // namespace qv

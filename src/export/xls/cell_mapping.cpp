@@ -1,0 +1,126 @@
+#include "export/xls/cell_mapping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "export/cell_picture.h"
+#include "export/xls/number_formats.h"
+#include "model/cells/numeric_cell.h"
+#include "platform/rounding.h"
+
+namespace qv {
+namespace {
+
+/// Indexed by TQvLineStyle.
+constexpr TXLSLineStyle kLineStyles[] = {
+    TXLSLineStyle::Thin,       TXLSLineStyle::Dashed, TXLSLineStyle::Dotted, TXLSLineStyle::DashDot,
+    TXLSLineStyle::DashDotDot, TXLSLineStyle::None,   TXLSLineStyle::Double,
+};
+/// Indexed by TQvHAlign.
+constexpr TXLSHAlign kHAligns[] = {TXLSHAlign::Left, TXLSHAlign::Center, TXLSHAlign::Right};
+/// Indexed by TQvVAlign.
+constexpr TXLSVAlign kVAligns[] = {TXLSVAlign::Top, TXLSVAlign::Center, TXLSVAlign::Bottom};
+
+constexpr std::pair<TQvSide, TXLSSide> kSides[] = {
+    {TQvSide::Left, TXLSSide::Left},
+    {TQvSide::Top, TXLSSide::Top},
+    {TQvSide::Right, TXLSSide::Right},
+    {TQvSide::Bottom, TXLSSide::Bottom},
+};
+
+// A narrow cell around a large picture would otherwise ask for a drawing of gigabytes.
+constexpr double kMaxDrawingPixels = 32e6;
+constexpr double kMaxDrawingSide = 32767;
+
+/// A stored byte may hold a value that its enumeration does not name.
+template <class Value, std::size_t Count, class Enum>
+Value Mapped(const Value (&table)[Count], Enum key, Value other) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < Count ? table[index] : other;
+}
+
+TQvXLSBorder BorderOf(const TQvCellBorder& border) {
+    const TXLSLineWeight weight = border.Width == 1   ? TXLSLineWeight::Thin
+                                  : border.Width == 2 ? TXLSLineWeight::Medium
+                                                      : TXLSLineWeight::Thick;
+    return {border.Color, Mapped(kLineStyles, border.Style, TXLSLineStyle::Thin), weight};
+}
+
+TQvXLSFont FontOf(const TQvReportCell& cell) {
+    const TLogFont& font = cell.LogFont;
+    return {.Name = font.Name().Wide(),
+            .Size = font.Size(),
+            .Color = cell.FontColor,
+            .Bold = font.IsBold(),
+            .Italic = font.Italic != 0,
+            .Underline = font.Underline != 0,
+            .StrikeOut = font.StrikeOut != 0,
+            .Charset = font.CharSet,
+            .PitchAndFamily = font.PitchAndFamily};
+}
+
+QString FormatOf(const TQvReportCell& cell) {
+    const auto* date = dynamic_cast<const TQVDateTime*>(&cell);
+    if (cell.DisplayFormat.IsEmpty()) {
+        // Without a format a date would show as its serial number.
+        return !date ? QString() : date->Value == std::trunc(date->Value) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:mm:ss";
+    }
+    const QString picture = cell.DisplayFormat.Wide();
+    return date ? TranslateDateFormat(picture) : TranslateNumberFormat(picture);
+}
+
+}  // namespace
+
+void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
+    if (const TColor fill = cell.GetFillColor(); fill != kColorNone && fill != kColorWhite) {
+        range.FillPattern = TXLSPattern::Solid;
+        range.ForegroundFillColor = fill;
+        range.BackgroundFillColor = kColorWhite;
+    }
+    range.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
+    range.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
+    for (const auto& [reportSide, sheetSide] : kSides) {
+        if (cell.HasBorder(reportSide)) {
+            range.Borders.GetItem(sheetSide) = BorderOf(cell.GetBorder(reportSide));
+        }
+    }
+}
+
+void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
+    const QString text = cell.GetValueText();
+    if (text.isEmpty()) {
+        range.SetValue(" ");
+    } else if (&cell.Class() == &TQvReportCell::kClass) {
+        range.SetValue(TText(text));
+    } else {
+        range.SetValue(cell.GetValue());
+    }
+    if (range.GetCellType() == TXLSCellType::Number) {
+        range.FormattedText = TText(cell.GetDisplayText());
+    }
+    range.Format = FormatOf(cell);
+    range.WrapText = cell.WrapMode == TQvWrapMode::Grow;
+    range.Font = FontOf(cell);
+}
+
+TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {
+    const TPicture* source = cell.SourcePicture();
+    if (source && sourcePicture) {
+        return *source;
+    }
+    const TRect content = cell.GetCellContentRect();
+    const double width = content.Width() + 1;
+    const double height = content.Height() + 1;
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    // The drawing has the shape of the cell and the resolution of the picture.
+    const double wanted = source ? std::max(source->Width() / width, source->Height() / height) : 1;
+    const double scale =
+        std::min({wanted, std::sqrt(kMaxDrawingPixels / (width * height)), kMaxDrawingSide / std::max(width, height)});
+    const TSize size{RoundEven(width * scale), RoundEven(height * scale)};
+    return size.IsEmpty() ? TPicture() : TPicture(DrawCellImage(cell, size));
+}
+
+}  // namespace qv

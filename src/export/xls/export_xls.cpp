@@ -1,0 +1,139 @@
+#include "export/xls/export_xls.h"
+
+#include <QFileInfo>
+
+#include "export/excel/excel.h"
+#include "export/xls/cell_mapping.h"
+#include "export/xls/export_xls_dialog.h"
+#include "model/report.h"
+#include "model/units.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/rounding.h"
+
+namespace qv {
+namespace {
+
+constexpr int kPictureModeSource = 1;
+/// From here on, paper codes mean something else to a spreadsheet, or nothing.
+constexpr int kFirstForeignPaperCode = 66;
+
+bool IsXlsExtension(const QString& extension) {
+    return extension.toLower() == ".xls";
+}
+
+double MarginInches(int pixels) {
+    return RoundEven(ConvertPixels(pixels, TQvUnit::Inches) * 100) / 100.0;
+}
+
+TQvXLSPageSetup PageSetupOf(const TQvReport& report) {
+    TQvXLSPageSetup setup;
+    if (report.PaperSize >= 0 && report.PaperSize < kFirstForeignPaperCode) {
+        setup.PaperSize = static_cast<std::uint8_t>(report.PaperSize);
+    }
+    setup.LeftMargin = MarginInches(report.MarginPx.Left);
+    setup.TopMargin = MarginInches(report.MarginPx.Top);
+    setup.RightMargin = MarginInches(report.MarginPx.Right);
+    setup.BottomMargin = MarginInches(report.MarginPx.Bottom);
+    setup.Landscape = report.Orientation == TPrinterOrientation::poLandscape;
+    return setup;
+}
+
+}  // namespace
+
+TQVExportXls::TQVExportXls(TQvReport& report) : TQvExport(report) {
+    FCaption = "QVReport - 正在导出为Excel文档";
+    FExportTexts = false;
+}
+
+void TQVExportXls::Export(const QString& fileName) {
+    TDlgQVExportXls dialog(fileName, FReport.PreparedPageCount(), FOptions.PictureSource);
+    if (!IsXlsExtension(GetDefaultExt())) {
+        dialog.OfferHtml();
+    }
+    if (!dialog.ShowModal()) {
+        return;
+    }
+    FOptions = dialog.Options();
+    dialog.ApplyPageRange(*this);
+    TQvExport::Export(dialog.FileName());
+}
+
+void TQVExportXls::ExportTo(const QString& fileName, int fromPage, int toPage, int pictureMode, bool multiSheet,
+                            bool reSave, bool showProgress, bool openAfter) {
+    FOptions = {.PictureSource = pictureMode == kPictureModeSource,
+                .MultiSheet = multiSheet,
+                .ReSave = reSave,
+                .OpenAfter = openAfter};
+    SetPageRange(fromPage, toPage);
+    SetShowProgress(showProgress);
+    TQvExport::Export(fileName);
+}
+
+void TQVExportXls::BeginExport() {
+    FGrid = {};
+    if (!FOptions.MultiSheet) {
+        ForEachSelectedPage([this](TQvReport& page) { FGrid.AddEdges(page); });
+        AddSheet();
+    }
+}
+
+void TQVExportXls::BeginPage(TQvReport& page) {
+    if (FOptions.MultiSheet) {
+        FGrid = {};
+        FGrid.AddEdges(page);
+        AddSheet();
+    }
+    FPageTop = FOptions.MultiSheet ? 0 : FRowCount;
+    for (int row = 0; row < page.RowCount(); ++row) {
+        FSheet->RowByIndex(FPageTop + row).SetPixelHeight(page.Rows[row]->GetHeight());
+    }
+}
+
+void TQVExportXls::AddSheet() {
+    FSheet = &FWorkbook.AddSheet();
+    FSheet->PageSetup = PageSetupOf(FReport);
+    for (int column = 0; column < FGrid.Count(); ++column) {
+        FSheet->ColByIndex(column).SetPixelWidth(FGrid.Width(column));
+    }
+}
+
+void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
+    const TColumnSpan columns = FGrid.SpanOf(cell);
+    if (columns.Count == 0) {
+        return;
+    }
+    const int row = FPageTop + rowIndex;
+    const TXLSPlace place{columns.First, row, columns.First + columns.Count - 1, row + cell.CoveredCount()};
+    TQvXLSRange& range = FSheet->AddRange(place);
+    CopyCellLook(cell, range);
+    if (!cell.ExportsAsPicture()) {
+        CopyCellText(cell, range);
+    } else if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
+        FSheet->AddImage({place.FirstCol, place.FirstRow, place.LastCol + 1, place.LastRow + 1}, std::move(picture));
+    }
+}
+
+void TQVExportXls::EndExport() {
+    if (HasFailed() || FFileName.isEmpty()) {
+        return;
+    }
+    if (!IsXlsExtension(FileExtension(FFileName))) {
+        FWorkbook.SaveAsHTML(FFileName);
+        return;
+    }
+    FWorkbook.SaveAsXLS(FFileName);
+    if (FOptions.ReSave || FOptions.OpenAfter) {
+        PassToApplication();
+    }
+}
+
+void TQVExportXls::PassToApplication() const {
+    try {
+        ReSaveInExcel(QFileInfo(FFileName).absoluteFilePath(), FOptions.OpenAfter);
+    } catch (const EError& error) {
+        throw EError("文件\"" + FFileName + "\"已完整导出,只是未能用Excel转换或打开: " + MessageOf(error));
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// The filter that turns prepared pages into a workbook, on one sheet or a sheet per page, and saves it as .xls or as
+// Office HTML. The extension of the file name, not the filter's class, picks the format.
+#pragma once
+
+#include "export/column_grid.h"
+#include "export/export.h"
+#include "export/xls/workbook.h"
+
+namespace qv {
+
+struct TXlsExportOptions {
+    bool PictureSource = false;  ///< A picture cell gives its own picture instead of a drawing of the cell.
+    bool MultiSheet = false;     ///< One sheet per page.
+    // These two need the spreadsheet application and apply to .xls files only.
+    bool ReSave = false;     ///< It opens and saves the file once, which converts it to its own version of the format.
+    bool OpenAfter = false;  ///< The same, and it stays open for the user.
+};
+
+class TQVExportXls : public TQvExport {
+public:
+    explicit TQVExportXls(TQvReport& report);
+
+    QString GetDefaultExt() const override { return ".xls"; }
+    /// Asks for the options and the file name first.
+    void Export(const QString& fileName) override;
+    /// Exports without a dialog. The range is as for SetPageRange; picture mode 1 stands for PictureSource.
+    void ExportTo(const QString& fileName, int fromPage, int toPage, int pictureMode, bool multiSheet, bool reSave,
+                  bool showProgress, bool openAfter);
+
+protected:
+    void BeginExport() override;
+    void BeginPage(TQvReport& page) override;
+    void ExportCell(int rowIndex, TQvReportCell& cell) override;
+    void EndExport() override;
+
+private:
+    void AddSheet();
+    void PassToApplication() const;
+
+    TXlsExportOptions FOptions;
+    TQvXLSWorkbook FWorkbook;
+    TQvXLSWorksheet* FSheet = nullptr;  ///< The sheet that cells go to.
+    TColumnGrid FGrid;
+    int FPageTop = 0;  ///< The sheet row of the current page's first row.
+};
+
+/// The same filter, whose dialog offers the HTML variant.
+class TQVExportHtml2 : public TQVExportXls {
+public:
+    using TQVExportXls::TQVExportXls;
+
+    QString GetDefaultExt() const override { return ".html"; }
+};
+
+}  // namespace qv

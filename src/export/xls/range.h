@@ -1,0 +1,138 @@
+// One cell or merged area of a worksheet, with its value and its looks. The worksheet owns its ranges.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "platform/color.h"
+#include "platform/text.h"
+#include "platform/variant.h"
+
+namespace qv {
+
+// The alignment and line style values are the codes of the BIFF8 format.
+enum class TXLSHAlign : std::uint8_t { General, Left, Center, Right, Fill, Justify, CenterAcrossSelection };
+enum class TXLSVAlign : std::uint8_t { Top, Center, Bottom, Justify };
+enum class TXLSLineStyle : std::uint8_t {
+    None,
+    Thin,
+    Medium,
+    Dashed,
+    Dotted,
+    Thick,
+    Double,
+    Hair,
+    MediumDashed,
+    DashDot,
+    MediumDashDot,
+    DashDotDot,
+    MediumDashDotDot,
+    SlantedDashDot,
+};
+enum class TXLSLineWeight : std::uint8_t { Hairline, Thin, Medium, Thick };
+enum class TXLSSide : std::uint8_t { DiagonalDown, DiagonalUp, Bottom, Left, Right, Top };
+enum class TXLSPattern : std::uint8_t {
+    None,
+    Automatic,
+    Checker,
+    CrissCross,
+    Down,
+    Gray16,
+    Gray25,
+    Gray50,
+    Gray75,
+    Gray8,
+    Grid,
+    Horizontal,
+    LightDown,
+    LightHorizontal,
+    LightUp,
+    LightVertical,
+    SemiGray75,
+    Solid,
+    Up,
+    Vertical,
+};
+enum class TXLSCellType : std::uint8_t { Number, String, Formula };
+
+/// A rectangle of cells; all four zero-based indices are inclusive.
+struct TXLSPlace {
+    int FirstCol = 0;
+    int FirstRow = 0;
+    int LastCol = 0;
+    int LastRow = 0;
+
+    int ColCount() const { return LastCol - FirstCol + 1; }
+    int RowCount() const { return LastRow - FirstRow + 1; }
+    bool IsMerged() const { return ColCount() > 1 || RowCount() > 1; }
+    bool operator==(const TXLSPlace&) const = default;
+};
+
+struct TQvXLSBorder {
+    TColor Color = kColorBlack;
+    TXLSLineStyle LineStyle = TXLSLineStyle::None;
+    TXLSLineWeight Weight = TXLSLineWeight::Hairline;
+
+    bool IsDrawn() const { return LineStyle != TXLSLineStyle::None; }
+};
+
+class TQvXLSBorders {
+public:
+    TQvXLSBorder& GetItem(TXLSSide side) { return FItems[static_cast<std::size_t>(side)]; }
+    const TQvXLSBorder& GetItem(TXLSSide side) const { return FItems[static_cast<std::size_t>(side)]; }
+
+private:
+    std::array<TQvXLSBorder, 6> FItems;
+};
+
+/// A font as a workbook stores it.
+struct TQvXLSFont {
+    QString Name = QStringLiteral("Arial");
+    int Size = 10;  ///< In points.
+    TColor Color = kColorBlack;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    std::uint8_t Charset = 1;
+    std::uint8_t PitchAndFamily = 0;
+
+    bool operator==(const TQvXLSFont&) const = default;
+};
+
+std::size_t qHash(const TQvXLSFont& font, std::size_t seed = 0);
+
+class TQvXLSRange {
+public:
+    explicit TQvXLSRange(const TXLSPlace& place) : FPlace(place) {}
+
+    const TXLSPlace& Place() const { return FPlace; }
+    const TVariant& Value() const { return FValue; }
+    /// In a text, every CR LF becomes one LF.
+    void SetValue(const TVariant& value);
+    /// Dates, booleans and empty values count as strings.
+    TXLSCellType GetCellType() const;
+
+    TQvXLSBorders Borders;
+    TQvXLSFont Font;
+    TXLSHAlign HorizontalAlignment = TXLSHAlign::General;
+    TXLSVAlign VerticalAlignment = TXLSVAlign::Bottom;
+    bool WrapText = false;
+    std::uint8_t Rotation = 0;
+    TXLSPattern FillPattern = TXLSPattern::None;
+    TColor ForegroundFillColor = kColorBlack;
+    TColor BackgroundFillColor = kColorBlack;
+    QString Format;   ///< The number format; empty for the general one.
+    QString Formula;  ///< Without a leading "="; empty when there is none.
+    /// The value as its format shows it, for a writer that cannot apply formats; unset, the value's own text serves.
+    std::optional<TText> FormattedText;
+
+private:
+    TXLSPlace FPlace;
+    TVariant FValue;
+};
+
+}  // namespace qv
