@@ -1,0 +1,147 @@
+#include "export/export.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "export/export_manager.h"
+#include "export/progress_form.h"
+#include "export/registration.h"
+#include "export/sample_pages.h"
+#include "platform/errors.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+/// Writes down its hooks, and lets a test act inside them.
+class TRecordingExport : public TQvExport {
+public:
+    using TQvExport::FExportCells;
+    using TQvExport::TQvExport;
+
+    QStringList Calls;
+    std::vector<int> TextLefts;
+    std::function<void(const QString& call)> OnCall = [](const QString&) {};
+
+    QString Run() {
+        Export("name");
+        return Calls.join(' ');
+    }
+
+private:
+    void Note(const QString& call) {
+        Calls << call;
+        OnCall(call);
+    }
+    void BeginExport() override { Note("begin"); }
+    void EndExport() override { Note(HasFailed() ? "failed" : "end"); }
+    void BeginPage(TQvReport&) override { Note(QString("[%1").arg(FPageNo)); }
+    void EndPage(TQvReport&) override { Note(QString("%1]").arg(FRowCount)); }
+    void ExportCell(int, TQvReportCell& cell) override { Note(cell.GetValueText()); }
+    void ExportText(const TRect&, int x, int, const TText&, TQvReportCell&) override { TextLefts.push_back(x); }
+};
+
+TQvExportProgrForm* ProgressWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<TQvExportProgrForm*>(window)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Export, WalksTheSelectedPages) {
+    TQvReport report;
+    EXPECT_EQ(TRecordingExport(report).Run(), "begin end");
+
+    AddSamplePages(report, 3, {{80}});
+    const struct {
+        int From, To, Count;
+        const char* Calls;
+    } cases[] = {
+        {0, 1, 3, "begin [1 p1:0.0 1] [2 p2:0.0 2] [3 p3:0.0 3] end"},
+        {2, 99, 2, "begin [1 p2:0.0 1] [2 p3:0.0 2] end"},
+        {2, 2, 1, "begin [1 p2:0.0 1] end"},
+        {3, 1, 0, "begin end"},
+        {1, INT_MIN, 0, "begin end"},
+    };
+    for (const auto& range : cases) {
+        TRecordingExport filter(report);
+        filter.SetPageRange(range.From, range.To);
+        EXPECT_EQ(filter.GetPageCount(), range.Count);
+        EXPECT_EQ(filter.Run(), range.Calls);
+    }
+}
+
+TEST(Export, SkipsCoveredCellsAndPlacesTexts) {
+    const auto page = MakePage({{100, 100, 100}, {100}});
+    page->GetCell(0, 0)->AddCoveredCell(page->GetCell(1, 0));
+    page->GetCell(0, 1)->HAlign = TQvHAlign::Center;
+    page->GetCell(0, 2)->HAlign = TQvHAlign::Right;
+    TQvReport report;
+    AddPrepared(report, *page);
+
+    TRecordingExport filter(report);
+    EXPECT_EQ(filter.Run(), "begin [1 0.0 0.1 0.2 2] end");
+    const int left = page->MarginPx.Left;
+    const int width = page->GetCell(0, 1)->GetTextWidth();
+    EXPECT_THAT(filter.TextLefts, testing::ElementsAre(left + 6, left + 100 + (101 - width) / 2, left + 301 - width));
+}
+
+TEST(Export, AbortFinishesTheRowThePageAndTheFile) {
+    TQvReport report;
+    AddSamplePages(report, 3, {{80, 80}, {80}});
+    TRecordingExport filter(report);
+    filter.OnCall = [](const QString& call) {
+        if (call == "p2:0.0") {
+            EXPECT_EQ(ProgressWindow()->findChild<QLabel*>("Label1")->text(), "正在处理第2/3页");
+            EXPECT_EQ(ProgressWindow()->findChild<QLabel*>("CntLab")->text(), "3");
+            Click(*ProgressWindow(), {"BitBtn1"});
+        }
+    };
+    EXPECT_EQ(filter.Run(), "begin [1 p1:0.0 p1:0.1 p1:1.0 2] [2 p2:0.0 p2:0.1 3] end");
+    EXPECT_EQ(ProgressWindow(), nullptr);
+}
+
+TEST(Export, WithoutTheCellWalkOnlyTheOverallBarShows) {
+    TQvReport report;
+    AddSamplePages(report, 1, {{80}});
+    TRecordingExport filter(report);
+    filter.FExportCells = false;
+    filter.OnCall = [](const QString& call) {
+        if (call == "[1") {
+            EXPECT_FALSE(ProgressWindow()->findChild<QProgressBar*>("PrgBarPg")->isVisible());
+            EXPECT_TRUE(ProgressWindow()->findChild<QProgressBar*>("PrgBarAll")->isVisible());
+        }
+    };
+    EXPECT_EQ(filter.Run(), "begin [1 0] end");
+}
+
+TEST(Export, TheCallerGetsTheFirstError) {
+    TQvReport report;
+    AddSamplePages(report, 1, {{80}});
+    TRecordingExport filter(report);
+    filter.OnCall = [](const QString& call) { throw EError(call); };
+    EXPECT_EQ(ErrorOf([&] { filter.Run(); }), "begin");
+    EXPECT_EQ(filter.Calls.join(' '), "begin failed");
+    EXPECT_EQ(ProgressWindow(), nullptr);
+}
+
+TEST(ExportManager, KeepsOneItemPerFilter) {
+    RegisterExports();
+    const int count = ExportManager().Count();
+    RegisterExports();
+    EXPECT_EQ(ExportManager().Count(), count);
+
+    TQvReport report;
+    EXPECT_EQ(ExportManager().GetItem(0).Expla, "Excel文件(*.xls)");
+    EXPECT_EQ(ExportManager().GetItem(1).ExportClass(report)->GetDefaultExt(), ".html");
+    EXPECT_EQ(&GetExportItem(ExportManager(), "*.XLS"), &ExportManager().GetItem(0));
+    EXPECT_EQ(ErrorOf([] { GetExportItem(ExportManager(), "*.doc"); }), "数据列表参数错误！");
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,31 @@
+// Small hand-made prepared pages, and the user's side of an options dialog.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "model/report.h"
+
+class QWidget;
+
+namespace qv::test {
+
+constexpr int kSampleRowHeight = 30;
+
+/// A page with one row of bordered cells per list of widths; each cell's text is "<prefix><row>.<index>".
+std::unique_ptr<TQvReport> MakePage(const std::vector<std::vector<int>>& rows, const TText& prefix = {});
+
+/// Lays the page out and appends it to the report's prepared pages.
+void AddPrepared(TQvReport& report, TQvReport& page);
+
+/// Appends pages with these rows; the prefix of page n is "p<n>:".
+void AddSamplePages(TQvReport& report, int count, const std::vector<std::vector<int>>& rows);
+
+/// Clicks the buttons with these object names, in order.
+void Click(QWidget& window, std::initializer_list<const char*> names);
+void TypeInto(QWidget& window, const char* name, const QString& text);
+
+}  // namespace qv::test

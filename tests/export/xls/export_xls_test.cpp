@@ -1,0 +1,189 @@
+#include "export/xls/export_xls.h"
+
+#include <gmock/gmock.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include "export/excel/fake_excel.h"
+#include "export/sample_pages.h"
+#include "export/xls/cell_mapping.h"
+#include "export/xls/xls_reader.h"
+#include "model/cells/numeric_cell.h"
+#include "platform/files.h"
+#include "support/scripted_prompts.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ExportXls : public testing::Test {
+protected:
+    void ExportTo(const QString& path, int fromPage = 0, int toPage = 0, bool multiSheet = false) {
+        TQVExportXls(Report).ExportTo(path, fromPage, toPage, 0, multiSheet, false, false, false);
+    }
+
+    /// A row with a text, an empty cell, two numbers and two dates.
+    void AddPageOfValues() {
+        const auto page = MakePage({{90, 90, 90, 90, 150, 90}});
+        const auto makeValue = [&](int column, const TQvClass& kind, const char* format, double value) {
+            page->GetCell(0, column)->SetText("");
+            TQvReportCell* cell = page->ReplaceCell({column, 0}, kind);
+            cell->SetFormatStr(format);
+            cell->SetFloat(value);
+        };
+        page->GetCell(0, 0)->SetText("发票");
+        page->GetCell(0, 1)->SetText("");
+        makeValue(2, TQVNumeric::kClass, "0.00", 12.1);
+        makeValue(3, TQVNumeric::kClass, ",0.00", -1233.03);
+        makeValue(4, TQVDateTime::kClass, "yyyy年m月d日 hh:nn", 37820.75);
+        makeValue(5, TQVDateTime::kClass, "", 37820);
+        AddPrepared(Report, *page);
+    }
+
+    TScriptedPrompts User;
+    TTempFolder Folder;
+    QString Path = Folder.File("book.XLS");
+    TQvReport Report;
+};
+
+TEST_F(ExportXls, PagesFollowEachOtherOrBecomeSheets) {
+    AddSamplePages(Report, 2, {{70, 140}});
+    AddSamplePages(Report, 1, {{140, 70}});
+    const QString show = "for s in book.sheets(): print(s.name, [s.row_values(r) for r in range(s.nrows)])";
+    ExportTo(Path, 2, 99);
+    EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1', ''], ['p3:0.0', '', 'p3:0.1']]");
+    ExportTo(Path, 2, 3, true);
+    EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1']]\nSheet2 [['p3:0.0', 'p3:0.1']]");
+    ExportTo(Path, 3, 2, true);
+    EXPECT_EQ(ReadXls(Path, show), "Sheet1 []");
+}
+
+TEST_F(ExportXls, CarriesOverMergesSizesAndLooks) {
+    const auto page = MakePage({{210}, {210}, {210}, {70, 70, 70}});
+    TQvReportCell& merged = *page->GetCell(0, 0);
+    merged.AddCoveredCell(page->GetCell(1, 0));
+    merged.AddCoveredCell(page->GetCell(2, 0));
+    merged.SetFont({"黑体", 12, kFontItalic, kColorRed});
+    merged.SetFillColor(0x00FFFF);
+    merged.HAlign = TQvHAlign::Right;
+    merged.VAlign = TQvVAlign::Top;
+    merged.Borders = {{{1, TQvLineStyle::Dot}, {1, TQvLineStyle::None}, {1, TQvLineStyle::DashDot}, {}}};
+    page->GetCell(3, 0)->SetFillColor(kColorWhite);
+    page->GetCell(3, 0)->WrapMode = TQvWrapMode::Shrink;
+    AddPrepared(Report, *page);
+    Report.Orientation = TPrinterOrientation::poLandscape;
+    Report.PaperSize = 8;
+
+    ExportTo(Path);
+    EXPECT_EQ(ReadXls(Path, R"(
+print(sheet.merged_cells, [c.width for c in sheet.colinfo_map.values()], [r.height for r in sheet.rowinfo_map.values()])
+for x in xf(0, 0), xf(3, 0):
+    f, a, b = book.font_list[x.font_index], x.alignment, x.border
+    print(f.name, f.height, f.italic, book.colour_map[f.colour_index], x.background.fill_pattern, a.hor_align,
+          a.vert_align, a.text_wrapped, b.left_line_style, b.top_line_style, b.right_line_style)
+print(unpack('<6H', bodies(0xA1)[0]), unpack('<d', bodies(0x26)[0])))"),
+              "[(0, 3, 0, 3)] [2560, 2560, 2560] [450, 450, 450, 450]\n"
+              "黑体 240 1 (255, 0, 0) 1 3 0 1 4 0 9\n"
+              "宋体 180 0 (0, 0, 0) 0 1 1 0 1 1 1\n"
+              "(8, 100, 1, 1, 1, 0) (0.79,)");
+}
+
+TEST_F(ExportXls, NumbersAndDatesStayValuesAndShowAsInTheReport) {
+    AddPageOfValues();
+    ExportTo(Path);
+    EXPECT_EQ(ReadXls(Path, "print(sheet.row_values(0), book.format_map[xf(0, 2).format_key].format_str)"),
+              "['发票', ' ', 12.1, -1233.03, 37820.75, 37820.0] 0.00");
+    EXPECT_EQ(ReadFile(ConvertWithOffice(Path, "csv:Text - txt - csv (StarCalc):124,,76")),
+              "发票| |12.10|-1,233.03|2003年7月18日 18:00|2003-07-18\n");
+
+    ExportTo(Folder.File("book.HTML"));
+    EXPECT_TRUE(FileExists(Folder.File("book_files/header.htm")));
+    const std::string html = TText::FromBytes(ReadFile(Folder.File("book_files/Sheet0.htm")).toStdString()).Utf8();
+    for (const char* text : {">发票<", ">-1,233.03<", ">2003年7月18日 18:00<"}) {
+        EXPECT_THAT(html, HasSubstr(text));
+    }
+}
+
+TEST_F(ExportXls, ADamagedPageLeavesTheOldFile) {
+    AddSamplePages(Report, 1, {{80}});
+    Report.PreparedPages.emplace_back(QByteArray("damaged"));
+    WriteFile(Path, "old");
+    EXPECT_ANY_THROW(ExportTo(Path, 0, 0, true));
+    EXPECT_EQ(ReadFile(Path), "old");
+}
+
+TEST_F(ExportXls, TheApplicationReSavesAndOpensTheFile) {
+    AddSamplePages(Report, 1, {{80}});
+    const auto run = [&](bool openAfter) { TQVExportXls(Report).ExportTo(Path, 0, 0, 0, false, true, false, openAfter); };
+    EXPECT_THAT(ErrorOf([&] { run(true); }).toStdString(), HasSubstr("已完整导出"));
+    EXPECT_EQ(ReadXls(Path, "print(sheet.cell_value(0, 0))"), "p1:0.0");
+
+    TFakeExcel excel;
+    const QString open = "Open(" + Path + ")";
+    run(true);
+    EXPECT_THAT(std::exchange(excel.Log, {}), ElementsAre(open, "Save()", "Visible=True"));
+    excel.FailingMember = "Save";
+    EXPECT_THAT(ErrorOf([&] { run(false); }).toStdString(), HasSubstr("Save failed"));
+    EXPECT_THAT(excel.Log, ElementsAre(open, "Quit()"));
+}
+
+TEST_F(ExportXls, TheDialogChecksItsInput) {
+    AddSamplePages(Report, 3, {{80}});
+    const QString path = Folder.File("new/book.xls");
+    User.Files.push_back({path});
+    User.Answers = {TAnswer::No, TAnswer::Yes};
+    User.Dialogs.emplace_back([](QDialog& dialog) {
+        auto* lastPage = dialog.findChild<QLineEdit*>("Ed2");
+        EXPECT_FALSE(lastPage->isEnabled());
+        Click(dialog, {"BitBtn1", "SpeedButton1", "RB2", "CBOpenExcel", "CBReConfirm", "CBMultSheet"});
+        TypeInto(dialog, "Ed1", "2");
+        TypeInto(dialog, "Ed2", "1");
+        Click(dialog, {"BitBtn1"});
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(lastPage, Qt::Key_Up);
+        }
+        EXPECT_EQ(lastPage->text(), "3");
+        Click(dialog, {"BitBtn1", "BitBtn1"});
+    });
+    TQVExportXls(Report).Export(" ");
+
+    const QString question = "路径\"" + Folder.File("new/") + "\"不存在,是否创建?";
+    EXPECT_THAT(User.Messages, ElementsAre("请输入文件名!", "请正确输入选定页面", question, question));
+    EXPECT_EQ(ReadXls(path, "print([s.cell_value(0, 0) for s in book.sheets()])"), "['p2:0.0', 'p3:0.0']");
+}
+
+TEST_F(ExportXls, TheHtmlDialogOffersNoApplicationAndCancelWritesNothing) {
+    User.Dialogs.emplace_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "导出报表文档为html");
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>("CBReConfirm")->isVisible());
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>("CBOpenExcel")->isChecked());
+        Click(dialog, {"BitBtn2"});
+    });
+    TQVExportHtml2(Report).Export(Path);
+    EXPECT_FALSE(FileExists(Path));
+}
+
+TEST(CellPicture, HasTheShapeOfTheCellAndTheResolutionOfThePicture) {
+    struct TPictureCell : TQvReportCell {
+        TPicture Picture;
+        const TPicture* SourcePicture() const override { return &Picture; }
+    } cell;
+    cell.CellRect = {0, 0, 101, 101};
+    EXPECT_TRUE(PictureOfCell(cell, false).IsEmpty());
+
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    cell.Picture = TPicture(image);
+    EXPECT_EQ(PictureOfCell(cell, false).Image().size(), QSize(400, 400));
+    EXPECT_EQ(PictureOfCell(cell, true), cell.Picture);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,97 @@
+#include "export/xls/html_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "export/xls/html_text.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+class HtmlWriter : public testing::Test {
+protected:
+    /// Runs Python code that finds `parse(path)`, `follow(path, link)`, the paths `header` and `first`, and the first `page`.
+    QString Read(const QString& code, const QString& name = "book.html") {
+        Workbook.SaveAsHTML(Folder.File(name));
+        return RunPython(R"(
+import html5lib, os, sys, urllib.parse
+parse = lambda path: html5lib.parse(open(path, 'rb'), namespaceHTMLElements=False)
+follow = lambda base, link: os.path.join(os.path.dirname(base), urllib.parse.unquote(urllib.parse.urlparse(link).path))
+header, first = [follow(sys.argv[1], frame.get('src')) for frame in parse(sys.argv[1]).iter('frame')]
+page = parse(first)
+)" + code,
+                         {Folder.File(name)});
+    }
+
+    TTempFolder Folder;
+    TQvXLSWorkbook Workbook;
+    TQvXLSWorksheet& Sheet = Workbook.AddSheet();
+};
+
+TEST(HtmlEscape, KeepsBreaksAndSpacesVisible) {
+    EXPECT_EQ(HtmlEscape(u" a  b\r\nc\nd<&\">"), "&nbsp;a &nbsp;b<BR>c<BR>d&lt;&amp;&quot;&gt;");
+}
+
+TEST_F(HtmlWriter, LinksAndNamesSurviveAnyCharacter) {
+    Sheet.SetName("<b>账 & 表");
+    Workbook.AddSheet();
+    TQvXLSRange& range = Sheet.AddRange({});
+    range.SetValue("<i>金额");
+    range.Font.Name = "'</style>\\誠";
+    EXPECT_EQ(Read(R"(
+for link in parse(header).iter('a'):
+    print(''.join(link.itertext()), parse(follow(header, link.get('href'))).find('.//title').text.strip())
+print(page.find('.//span').text, page.find('.//style').text.split("'")[1]))",
+                   "月报 #1 100%.html"),
+              "<b>账 & 表 <b>账 & 表\nSheet2 Sheet2\n<i>金额 \\27 \\3c /style\\3e \\5c 誠");
+}
+
+TEST_F(HtmlWriter, MergesBecomeSpansBelowARowOfWidths) {
+    const QString rows = "for row in page.iter('tr'): print(row.get('style'), *[dict(td.attrib) for td in row])";
+    Sheet.AddRange({});
+    Sheet.ColByIndex(0).SetPixelWidth(40);
+    EXPECT_EQ(Read(rows), "height:19px {'style': 'width:40px', 'class': 'c2'}");
+
+    Sheet.AddRange({1, 0, 2, 1});
+    EXPECT_EQ(Read(rows),
+              "height:0px {'style': 'width:40px'} {'style': 'width:63px'} {'style': 'width:63px'}\n"
+              "height:19px {'class': 'c2'} {'rowspan': '2', 'colspan': '2', 'class': 'c2'}\n"
+              "height:19px {}");
+}
+
+TEST_F(HtmlWriter, FormatsBecomeClasses) {
+    TQvXLSRange& boxed = Sheet.AddRange({});
+    for (const TXLSSide side : {TXLSSide::Left, TXLSSide::Top, TXLSSide::Right, TXLSSide::Bottom}) {
+        boxed.Borders.GetItem(side).LineStyle = TXLSLineStyle::Thin;
+    }
+    boxed.VerticalAlignment = TXLSVAlign::Top;
+    TQvXLSRange& filled = Sheet.AddRange({1, 0, 1, 0});
+    filled.Borders.GetItem(TXLSSide::Left) = {kColorRed, TXLSLineStyle::Dotted};
+    filled.FillPattern = TXLSPattern::Solid;
+    filled.ForegroundFillColor = 0xABCDEF;
+    filled.HorizontalAlignment = TXLSHAlign::Center;
+    EXPECT_EQ(Read("print(page.find('.//style').text)"),
+              ".c0 { border-collapse:collapse } \n"
+              ".c1 { font-family : 'Arial'; font-size : 10pt; font-weight : normal; font-style : normal;  "
+              "text-decoration : none ; color : #000000 } \n"
+              ".c2 { border:.5pt solid #000000;  vertical-align:top;  } \n"
+              ".c3 { border-left: .5pt dotted #ff0000; background-color:#efcdab; vertical-align:bottom; "
+              "text-align:center; }");
+}
+
+TEST_F(HtmlWriter, PicturesAreBitmapFilesOverTheirCells) {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    Sheet.AddImage({2, 0, 5, 1}, TPicture(image));
+    EXPECT_EQ(Read(R"(
+from PIL import Image
+cell = page.find('.//td[img]')
+picture = Image.open(follow(first, cell[0].get('src')))
+print(cell.get('colspan'), cell[0].get('style'), picture.format, picture.convert('RGB').getpixel((7, 5))))"),
+              "3 width:100%;height:100%;border: #ffffff .5pt solid BMP (0, 0, 255)");
+}
+
+}  // namespace
+}  // namespace qv::test
