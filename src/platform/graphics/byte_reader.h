@@ -44,6 +44,12 @@ public:
     TPoint Point() { return {Int32(), Int32()}; }
     TPoint Point16() { return {Int16(), Int16()}; }
     TRect Rect() { return {Int32(), Int32(), Int32(), Int32()}; }
+    /// The range that a 32-bit offset and a 32-bit size describe.
+    QByteArrayView OffsetRange() {
+        const qsizetype offset = UInt32();
+        const qsizetype size = UInt32();
+        return size == 0 ? QByteArrayView() : Slice(offset, size);
+    }
     /// `count` points of 16-bit or 32-bit coordinates; the count is checked before anything is allocated.
     std::vector<TPoint> Points(std::uint32_t count, bool is16Bit);
 

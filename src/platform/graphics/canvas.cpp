@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include "platform/graphics/font_resolver.h"
+#include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_player.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/picture_drawing.h"
@@ -325,8 +326,8 @@ void TCanvas::StretchDraw(const TRect& rect, const TPicture& picture) {
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TMetafile& metafile) {
-    if (const TRect ordered = Ordered(rect); !ordered.IsEmpty())
-        PlayMetafile(metafile, *this, ordered);
+    if (const TRect ordered = Ordered(rect); !ordered.IsEmpty() && !metafile.IsEmpty())
+        (metafile.IsEnhanced() ? PlayEnhancedMetafile : PlayWindowsMetafile)(metafile, *this, ordered);
 }
 
 }  // namespace qv

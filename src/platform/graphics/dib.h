@@ -24,6 +24,12 @@ QByteArray ImageToBmpFile(const QImage& image, int bitCount = 0);
 /// premultiplied alpha, else it is ignored. Raises EInvalidGraphic for a damaged or outsized bitmap.
 QImage DibToImage(QByteArrayView info, QByteArrayView bits, bool withAlpha = false);
 
+/// The same from the bytes of a BMP file.
+QImage BmpFileToImage(QByteArrayView file);
+
+/// The image as it looks on white paper.
+QImage FlattenOnWhite(const QImage& image);
+
 /// Splits a bitmap whose bits follow its colour table directly; returns the size of the part before the bits.
 qsizetype DibInfoSize(QByteArrayView packed);
 

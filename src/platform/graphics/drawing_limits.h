@@ -14,6 +14,12 @@ constexpr int kMaxDeviceCoordinate = 1 << 20;
 /// The most pixels that a bitmap may have.
 constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 27;
 
+/// Whether that many bytes could hold an image of that many pixels, in any of the compressions that we read.
+inline bool IsPlausibleImage(std::int64_t pixels, std::int64_t bytes) {
+    constexpr std::int64_t kMaxPixelsPerByte = 4096;
+    return pixels <= std::min(kMaxImagePixels, bytes * kMaxPixelsPerByte);
+}
+
 inline int LimitCoordinate(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
 }

@@ -13,7 +13,9 @@ struct TPictureOptions {
 /// Stretches the picture over the rectangle.
 void DrawPicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, TPictureOptions options = {});
 
-/// A copy of the image in which the colour of its bottom left pixel is transparent.
+/// A copy of the image in which one colour is transparent.
+QImage WithTransparentColor(const QImage& image, TColor color);
+/// The same with the colour of its bottom left pixel.
 QImage WithTransparentBackground(const QImage& image);
 
 /// For devices that cannot combine an image with the page: a copy in which the colour that `op` would leave without
