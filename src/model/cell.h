@@ -261,20 +261,26 @@ protected:
 
 private:
     void RunScriptOnce();
-    void CalculateExpression(const TText& text);
+    void CalculateExpression(TText expression);
     void Freeze();
+    bool IsFrozenFormula(const TText& text) const;
+
+    void CopyText(const TQvReportCell& source);
     void CopyAnchoredViews(const TQvReportCell& source);
-    bool StoreBorder(TQvSide side, TQvCellBorder border);
-    int VerticalBorders() const;
+    void JoinMergeOf(const TQvReportCell& source, bool inFront);
+    void StoreBorder(TQvSide side, TQvCellBorder border);
+
+    int TopAndBottomBorders() const;
     TQvReportCell* LowestCoveredCell() const;
+    void TakeCoveredHeight();
     void SpreadSpanHeight();
+    void ViewMoved();
     void UpdateFreeBounds();
     void PlaceText(int textHeight, int centerShift, int rightInset);
-    void LoadMergeLinks(TStream& stream);
 
     TQvReportCell* FOwnerCell = nullptr;
     TQvCellList FCoveredCells;
-    bool FFrozen = false;
+    bool FFrozen = false;  // the text is a value that looks like a formula
 };
 
 }  // namespace qv

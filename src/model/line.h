@@ -88,6 +88,7 @@ public:
 
 private:
     void RenumberCells(int from);
+    void UpdateCellBounds();
 };
 
 using TQvRowList = std::vector<std::unique_ptr<TQvReportLine>>;

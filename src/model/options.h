@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 
+#include "model/print/papers.h"
 #include "platform/text.h"
 
 namespace qv {
@@ -11,18 +12,6 @@ namespace qv {
 class TQvReport;
 
 enum class TPrinterOrientation : std::uint8_t { poPortrait, poLandscape };
-
-constexpr int kPaperA4 = 9;
-constexpr int kPaperCustom = 256;
-
-/// From qvLetter to qvESheet the values are the printers' paper codes.
-// clang-format off
-enum class TQVPaperSize : std::uint8_t {
-    qvDefault, qvLetter, qvLetterSmall, qvTabloid, qvLedger, qvLegal, qvStatement, qvExecutive,
-    qvA3, qvA4, qvA4Small, qvA5, qvB4, qvB5, qvFolio, qvQuarto, qv10X14, qv11X17, qvNote,
-    qvEnv9, qvEnv10, qvEnv11, qvEnv12, qvEnv14, qvCSheet, qvDSheet, qvESheet, qvCustom,
-};
-// clang-format on
 
 /// A live view of a page's paper and margins, in 0.1 mm. Every write is applied to the page and
 /// its printer at once. Without a page it only keeps the values.
@@ -53,7 +42,7 @@ public:
 
 private:
     struct TValues {
-        int Code = kPaperA4;
+        int Code = kPaperCodeA4;
         int Width = 0;
         int Height = 0;
         int LeftMargin = 0;

@@ -117,6 +117,8 @@ public:
     void SetVariants(std::shared_ptr<TQvVariants> list) { Variants = std::move(list); }
     /// Makes this page and its sub-pages use the other page's data list and variables.
     void ShareDataOf(const TQvReport& other);
+    /// False on a sub-page or scratch page that uses another page's data list.
+    bool OwnsDataSets() const { return DataSets == FOwnDataSets; }
     /// Enters the custom tables into the data list; nothing while the report has none of its own.
     void BuildCustomData();
     /// Drops the schema tables and variable names that a template put into this page's own lists.
@@ -184,6 +186,7 @@ public:
     TRect GetCellRect(const TRect& range, TRect (TQvReportCell::*kind)() const = &TQvReportCell::GetBoundsRect) const;
     /// Copies cells inside their own rows, in front of or behind them; answers the copies.
     TQvCellList CloneCells(TQvCellList cells, bool before);
+    void CloneCellList(const TQvCellList& cells, bool before) { CloneCells(cells, before); }
     void CloneCellsInRect(const TRect& range);
     /// Frees the cells with all that they cover, and rows left empty.
     void DeleteCells(TQvCellList cells);
@@ -278,7 +281,7 @@ public:
     int BackPictureTop = 0;
 
     // ---- Paper: sizes in 0.1 mm, those ending in Px in page pixels ----
-    int PaperSize = kPaperA4;
+    int PaperSize = kPaperCodeA4;
     int PaperWidth = 2100;
     int PaperHeight = 2970;
     int PaperBin = 0;
@@ -371,7 +374,8 @@ protected:
 private:
     bool IsRowRange(int from, int to) const { return 0 <= from && from <= to && to < RowCount(); }
     void AdoptRows(int index, TQvRowList& rows);
-    void CalcPixelMetrics();
+    void FreeObjects();
+    void LayOutRows(int from, int to);
 
     // The lists made by this page; DataSets and Variants differ from them while shared.
     const std::shared_ptr<TQvDataList> FOwnDataSets;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/geometry.h"
+
 namespace qv {
 
 enum class TQvUnit { Pixels = 0, Inches = 1, Millimetres = 2, Micrometres = 3 };
@@ -22,6 +24,10 @@ constexpr int LimitExtent(int pixels) {
 }
 constexpr int LimitCoordinate(int pixels) {
     return std::clamp(pixels, -kMaxCoordinate, kMaxCoordinate);
+}
+
+constexpr TRect LimitRect(const TRect& rect, int (*limit)(int)) {
+    return {limit(rect.Left), limit(rect.Top), limit(rect.Right), limit(rect.Bottom)};
 }
 
 }  // namespace qv

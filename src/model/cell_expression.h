@@ -1,0 +1,22 @@
+// What the text of a cell means: plain text, or an expression and what that depends on.
+#pragma once
+
+#include "platform/text.h"
+
+namespace qv {
+
+class TQvDataList;
+
+/// Whether the text begins like an expression or a field reference, with "=" or "'".
+inline bool HasFormulaMark(const TText& text) {
+    return text.StartsWith('=') || text.StartsWith('\'');
+}
+
+/// Whether the text is evaluated: "=" and at least two more characters, or "'Set.Field".
+bool IsExpressionText(const TText& text);
+/// Whether the expression reads the page number or the page total, which only the second pass knows.
+bool UsesPageNumbers(const TText& expression);
+/// Whether the expression has "cell" in a name other than a data field's.
+bool RefersToCells(const TText& expression, const TQvDataList& dataSets);
+
+}  // namespace qv

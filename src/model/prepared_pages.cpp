@@ -1,0 +1,141 @@
+#include "model/prepared_pages.h"
+
+#include <optional>
+
+#include <QFileInfo>
+
+#include "model/page_files.h"
+#include "model/report.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::uint16_t kDocumentTag = 0xF8F9;
+// Its page records do not say where the next one begins.
+constexpr std::uint16_t kOldDocumentTag = 0xF8F8;
+constexpr int kMinPageRecordSize = 22;
+
+void RecogniseFrozenValues(TQvReport& page) {
+    for (const auto& row : page.Rows) {
+        for (const auto& cell : row->Cells) {
+            cell->RecogniseFrozenValue();
+        }
+    }
+    for (const auto& view : page.Objects) {
+        if (auto* cell = dynamic_cast<TQvReportCell*>(view.get())) {
+            cell->RecogniseFrozenValue();
+        }
+    }
+}
+
+TQvPreparedPage ReadPageRecord(TStream& stream, bool hasEndPosition) {
+    const std::optional<std::int64_t> next = hasEndPosition ? std::optional(stream.ReadEndPosition()) : std::nullopt;
+    TQvPreparedPage page(stream.ReadBytes(stream.ReadCount()));
+    page.Header.LoadFromStream(stream);
+    page.Footer.LoadFromStream(stream);
+    if (next && *next < stream.Position()) {
+        throw EStreamError("报表文件格式不正确!");
+    }
+    stream.Seek(next.value_or(stream.Position()));
+    return page;
+}
+
+void WritePageRecord(TStream& stream, const TQvPreparedPage& page) {
+    const QByteArray record = page.Bytes();
+    const std::int64_t next = stream.ReserveEndPosition();
+    stream.WriteInteger(static_cast<std::int32_t>(record.size()));
+    stream.WriteBytes(record);
+    page.Header.SaveToStream(stream);
+    page.Footer.SaveToStream(stream);
+    stream.PatchEndPosition(next);
+}
+
+}  // namespace
+
+TQvPreparedPage::TQvPreparedPage(TQvReport& page, bool withPages) {
+    Store(page, withPages);
+}
+
+TQvPreparedPage::TQvPreparedPage(QByteArray record) : FRecord(std::move(record)) {}
+
+TQvPreparedPage::TQvPreparedPage(TQvPreparedPage&&) noexcept = default;
+TQvPreparedPage& TQvPreparedPage::operator=(TQvPreparedPage&&) noexcept = default;
+TQvPreparedPage::~TQvPreparedPage() = default;
+
+void TQvPreparedPage::Store(TQvReport& page, bool withPages) {
+    TMemoryStream record;
+    page.WriteToStream(record, withPages);
+    FFile = SysWords().StoresPagesInFiles() ? std::make_unique<TTempPageFile>(HostPageFolder(), record.View()) : nullptr;
+    FRecord = FFile ? QByteArray() : record.Bytes();
+}
+
+void TQvPreparedPage::LoadInto(TQvReport& page) const {
+    TMemoryStream record(Bytes());
+    page.LoadFromStream(record);
+    RecogniseFrozenValues(page);
+}
+
+QByteArray TQvPreparedPage::Bytes() const {
+    return FFile ? FFile->Read() : FRecord;
+}
+
+bool TQVQvrRW::LoadFromStream(TStream& stream) {
+    const std::uint16_t tag = stream.ReadWord();
+    if (tag != kDocumentTag && tag != kOldDocumentTag) {
+        throw EStreamError("报表文件格式不正确!");
+    }
+    const int count = stream.ReadCount(kMinPageRecordSize);
+    if (count == 0) {
+        throw EStreamError("报表页数为0");
+    }
+    TQvPreparedPages pages;
+    while (std::ssize(pages) < count) {
+        pages.push_back(ReadPageRecord(stream, tag == kDocumentTag));
+    }
+    FReport.ClearPrepared();
+    FReport.PreparedPages = std::move(pages);
+    return true;
+}
+
+bool TQVQvrRW::SaveToStream(TStream& stream) const {
+    if (FReport.PreparedPages.empty()) {
+        return false;
+    }
+    stream.WriteWord(kDocumentTag);
+    stream.WriteInteger(FReport.PreparedPageCount());
+    for (const TQvPreparedPage& page : FReport.PreparedPages) {
+        WritePageRecord(stream, page);
+    }
+    return true;
+}
+
+bool TQVQvrRW::LoadFromFile(const QString& fileName) {
+    if (!FileExists(fileName)) {
+        ShowWarning("文件不存在");
+        return false;
+    }
+    try {
+        TMemoryStream stream(ReadFile(fileName));
+        return LoadFromStream(stream);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TQVQvrRW::SaveToFile(const QString& fileName) const {
+    try {
+        MakeFolder(QFileInfo(fileName).absolutePath());
+        TSafeFileStream stream(fileName);
+        if (!SaveToStream(stream)) {
+            return false;
+        }
+        stream.Commit();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#include "model/registration.h"
+
+#include <utility>
+
+#include "model/cells/format_manager.h"
+#include "model/cells/numeric_cell.h"
+#include "model/page_files.h"
+
+namespace qv {
+namespace {
+
+// In the order of the designer's list of kinds.
+void RegisterCellKinds() {
+    TQVFormatManager& kinds = FormatManager();
+    kinds.AddKind(TQvReportCell::kClass, "常规");
+    kinds.AddKind(TQVNumeric::kClass, "数值");
+    kinds.AddKind(TQVDateTime::kClass, "日期/时间");
+
+    *kinds.FormatsOf(TQVNumeric::kClass) = {
+        "0.00|12.10/总是固定两位小数点，有利于对齐。",
+        ",0.00|-1,233.03/自动分节",
+        ",0.000|23.320",
+        "#.##|23.2",
+        ",#.##|23/自动分节，最多保留2位小数",
+        ",0.##|0.32/至少保留一个整数位",
+    };
+    *kinds.FormatsOf(TQVDateTime::kClass) = {
+        "YYYY-MM-DD|2003-07-18/只显示日期部分(标准格式)。",
+        "YYYY-MM-DD HH:MM:SS|2003-07-18 12:01:00 /日期时间完全格式",
+        "YY-M-D HH:MM|03-7-18 12:01/日期时间简单格式",
+        "YYYY/MM/DD| 2003/07/19",
+    };
+}
+
+}  // namespace
+
+void RegisterModel() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) {
+        return;
+    }
+    RegisterCellKinds();
+    DeleteStalePageFiles(HostPageFolderPath());
+}
+
+}  // namespace qv
