@@ -15,7 +15,9 @@ bool ContainsCell(const TText& text) {
     constexpr std::string_view kLetters = "cell";
     // Most texts fail on their bytes alone, which spares them the copy that the exact test needs.
     const auto sameLetter = [](char byte, char letter) { return (byte | 0x20) == letter; };
-    return !std::ranges::search(text.Bytes(), kLetters, sameLetter).empty() && text.Lower().Contains(kCell);
+    const std::string& bytes = text.Bytes();
+    return std::search(bytes.begin(), bytes.end(), kLetters.begin(), kLetters.end(), sameLetter) != bytes.end() &&
+           text.Lower().Contains(kCell);
 }
 
 bool IsNameByte(char byte) {

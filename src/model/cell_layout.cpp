@@ -6,6 +6,7 @@
 #include "model/line.h"
 #include "model/report.h"
 #include "model/units.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/rounding.h"
 
 namespace qv {

@@ -124,11 +124,7 @@ void CellFields(TIo& io, TCell& cell) {
     io.String(cell.DisplayFormat);
     io.Boolean(cell.Invalid);
     io.Byte(cell.WrapMode);
-    if constexpr (TIo::kReading) {
-        cell.LogFont = ReadLogFont(io.Stream());
-    } else {
-        WriteLogFont(io.Stream(), cell.LogFont);
-    }
+    io.Value(cell.LogFont);
     if (io.Version() > 8) {
         io.Byte(cell.AutoMerge);
     }

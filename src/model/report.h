@@ -185,11 +185,11 @@ public:
     /// From the first corner cell to the second, in pixels; `kind` picks each cell's rectangle.
     TRect GetCellRect(const TRect& range, TRect (TQvReportCell::*kind)() const = &TQvReportCell::GetBoundsRect) const;
     /// Copies cells inside their own rows, in front of or behind them; answers the copies.
-    TQvCellList CloneCells(TQvCellList cells, bool before);
+    TQvCellList CloneCells(const TQvCellList& cells, bool before, TQvRelayout relayout = TQvRelayout::Now);
     void CloneCellList(const TQvCellList& cells, bool before) { CloneCells(cells, before); }
     void CloneCellsInRect(const TRect& range);
     /// Frees the cells with all that they cover, and rows left empty.
-    void DeleteCells(TQvCellList cells);
+    void DeleteCells(TQvCellList cells, TQvRelayout relayout = TQvRelayout::Now);
     /// `position` is (column, row).
     TQvReportCell* ReplaceCell(TPoint position, const TQvClass& cellClass);
     /// Answers the master; none, with nothing changed, unless the cells form a rectangle.

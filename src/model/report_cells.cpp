@@ -47,7 +47,9 @@ bool FormsRectangle(const TCellsByRow& rows) {
         return false;
     }
     const auto top = OuterCells(rows.begin()->second);
-    const auto lacksMaster = [&](const TQvReportCell* cell) { return cell->OwnerCell() && !IsListed(rows, *cell->OwnerCell()); };
+    const auto lacksMaster = [&](const TQvReportCell* cell) {
+        return cell->OwnerCell() && !IsListed(rows, *cell->OwnerCell());
+    };
     return std::ranges::all_of(rows, [&](const auto& entry) {
         const TQvCellList& cells = entry.second;
         const auto outer = OuterCells(cells);
@@ -109,7 +111,7 @@ TRect TQvReport::GetCellRect(const TRect& range, TRect (TQvReportCell::*kind)() 
     return {start.X, start.Y, end.X, end.Y};
 }
 
-TQvCellList TQvReport::CloneCells(TQvCellList cells, bool before) {
+TQvCellList TQvReport::CloneCells(const TQvCellList& cells, bool before, TQvRelayout relayout) {
     TQvCellList copies;
     std::map<const TQvReportCell*, TQvReportCell*> copyOfMaster;
     for (auto& [index, sources] : GroupByRow(cells)) {
@@ -121,14 +123,15 @@ TQvCellList TQvReport::CloneCells(TQvCellList cells, bool before) {
             if (source->OwnerCell() && master == copyOfMaster.end()) {
                 continue;
             }
-            TQvReportCell& copy = row.InsertCell(place++, source->Class().CreateCell());
+            TQvReportCell& copy = row.InsertCell(place, source->Class().CreateCell());
             copy.AssignCell(*source, {.WithText = true, .InsertIntoMerge = true});
+            copy.ColIndex = place++;
             copy.SetOwnerCell(source->OwnerCell() ? master->second : nullptr);
             copyOfMaster[source] = &copy;
             copies.push_back(&copy);
         }
     }
-    if (!cells.empty()) {
+    if (!cells.empty() && relayout == TQvRelayout::Now) {
         UpdateAllRows();
     }
     return copies;
@@ -138,17 +141,21 @@ void TQvReport::CloneCellsInRect(const TRect& range) {
     CloneCells(GetCellsInRect(range, false), true);
 }
 
-void TQvReport::DeleteCells(TQvCellList cells) {
+void TQvReport::DeleteCells(TQvCellList cells, TQvRelayout relayout) {
     std::erase_if(cells, [](const TQvReportCell* cell) { return !cell || cell->OwnerCell(); });
+    bool emptiedRow = false;
     for (const auto& [index, rowCells] : GroupByRow(cells)) {
         TQvReportLine& row = *rowCells.front()->Line;
         row.Invalidate();
         for (TQvReportCell* cell : rowCells) {
             row.TakeCell(*cell);
         }
+        emptiedRow |= row.Cells.empty();
     }
-    std::erase_if(Rows, [](const auto& row) { return row->Cells.empty(); });
-    UpdateAllRows();
+    if (emptiedRow || relayout == TQvRelayout::Now) {
+        std::erase_if(Rows, [](const auto& row) { return row->Cells.empty(); });
+        UpdateAllRows();
+    }
 }
 
 TQvReportCell* TQvReport::ReplaceCell(TPoint position, const TQvClass& cellClass) {
