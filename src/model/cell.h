@@ -28,7 +28,7 @@ using TQvCellList = std::vector<TQvReportCell*>;
 
 /// A side of a cell, or the direction of its neighbour.
 enum class TQvSide : std::uint8_t { Left, Top, Right, Bottom };
-constexpr std::array kAllSides{TQvSide::Left, TQvSide::Top, TQvSide::Right, TQvSide::Bottom};
+inline constexpr std::array kAllSides{TQvSide::Left, TQvSide::Top, TQvSide::Right, TQvSide::Bottom};
 
 enum class TQvHAlign : std::uint8_t { Left, Center, Right };
 enum class TQvVAlign : std::uint8_t { Top, Center, Bottom };
