@@ -58,6 +58,28 @@ int AverageWidth(const TFontFace& face) {
     return std::max(1, total / static_cast<int>(kSample.size()));
 }
 
+/// In place of a table's tag.
+constexpr FT_ULong kWholeFile = 0;
+
+FT_ULong TagCode(std::string_view tag) {
+    FT_ULong code = 0;
+    for (const char letter : tag) {
+        code = code << 8 | static_cast<unsigned char>(letter);
+    }
+    return code;
+}
+
+FT_ULong TableSize(FT_Face face, FT_ULong tag) {
+    FT_ULong size = 0;
+    return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &size) == 0 ? size : 0;
+}
+
+QByteArray LoadTable(FT_Face face, FT_ULong tag, FT_Long offset, FT_ULong size) {
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    auto* buffer = reinterpret_cast<FT_Byte*>(bytes.data());
+    return size > 0 && FT_Load_Sfnt_Table(face, tag, offset, buffer, &size) == 0 ? bytes : QByteArray();
+}
+
 }  // namespace
 
 void TFontFace::TCloser::operator()(FT_FaceRec_* face) const {
@@ -122,16 +144,16 @@ int TFontFace::GlyphAdvance(std::uint16_t glyph) const {
 }
 
 QByteArray TFontFace::Table(std::string_view tag) const {
-    FT_ULong code = 0;
-    for (const char letter : tag)
-        code = code << 8 | static_cast<unsigned char>(letter);
-    FT_ULong length = 0;
-    if (code == 0 || FT_Load_Sfnt_Table(FFace.get(), code, 0, nullptr, &length) != 0 || length == 0)
-        return {};
-    QByteArray table(static_cast<qsizetype>(length), Qt::Uninitialized);
-    if (FT_Load_Sfnt_Table(FFace.get(), code, 0, reinterpret_cast<FT_Byte*>(table.data()), &length) != 0)
-        return {};
-    return table;
+    return LoadTable(FFace.get(), TagCode(tag), 0, TableSize(FFace.get(), TagCode(tag)));
+}
+
+QByteArray TFontFace::TablePart(std::string_view tag, std::uint32_t offset, std::uint32_t size) const {
+    const bool inside = FT_ULong{offset} + size <= TableSize(FFace.get(), TagCode(tag));
+    return LoadTable(FFace.get(), TagCode(tag), offset, inside ? size : 0);
+}
+
+QByteArray TFontFace::FileBytes() const {
+    return LoadTable(FFace.get(), kWholeFile, 0, TableSize(FFace.get(), kWholeFile));
 }
 
 }  // namespace qv

@@ -53,6 +53,10 @@ public:
     int GlyphAdvance(std::uint16_t glyph) const;
     /// A table by its four-letter tag ("glyf", "cvt "), also out of a collection; empty when the face has none.
     QByteArray Table(std::string_view tag) const;
+    /// A range of a table, for those too large to copy; empty when it cannot be read.
+    QByteArray TablePart(std::string_view tag, std::uint32_t offset, std::uint32_t size) const;
+    /// The whole font file.
+    QByteArray FileBytes() const;
 
 private:
     struct TCloser {
