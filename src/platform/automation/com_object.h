@@ -41,16 +41,19 @@ public:
     std::uint32_t Release() final {
         const std::uint32_t left = --FReferences;
         if (left == 0) {
-            // A destructor that tells a host of the end may pass references around once more.
+            // A host that is told of the end may pass references around once more.
             FReferences = 1;
+            BeforeDelete();
             delete this;
         }
         return left;
     }
 
 protected:
-    // Its slots follow those of the primary interface, where no caller looks.
+    // These slots follow those of the primary interface, where no caller looks.
     virtual ~TComObject() = default;
+    /// Runs after the last reference has gone, while the object is still whole.
+    virtual void BeforeDelete() noexcept {}
 
 private:
     template <class I>

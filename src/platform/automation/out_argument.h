@@ -29,6 +29,9 @@ inline void Store(VARIANT_BOOL* out, bool value) {
 inline void Store(GUID* out, const GUID& value) {
     *out = value;
 }
+inline void Store(CY* out, CY value) {
+    *out = value;
+}
 inline void Store(DATE* out, TDateTime value) {
     *out = {value.Days};
 }

@@ -103,6 +103,8 @@ public:
     void SetDetailFields(const TText& fieldNames);
     /// Sets all three at once. Raises, and changes nothing, when an open data set lacks one of the fields.
     void LinkToMaster(TDataSet& master, const TText& masterFields, const TText& detailFields);
+    /// Whether a host may link and unlink this data set as a detail. A query follows its master by parameters instead.
+    virtual bool AcceptsHostRelation() const { return true; }
 
     /// The result field of the first visible record whose key fields hold the values, else Null. Nothing moves.
     TVariant Lookup(const TText& keyFields, std::span<const TVariant> keyValues, const TText& resultField);

@@ -1,0 +1,162 @@
+// qvdemo stands in for the application that hosts QVReport: it renders, shows or designs a report.
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "host.h"
+
+namespace demo {
+namespace {
+
+using qv::IQvRptEngine;
+using qv::VARIANT_FALSE;
+using qv::VARIANT_TRUE;
+
+constexpr auto kUsage = R"(Usage: qvdemo render TEMPLATE DATA.json OUT   write the report to OUT (.pdf, .xls or .qvr)
+       qvdemo view TEMPLATE DATA.json         show the report in the viewer
+       qvdemo design [TEMPLATE]               edit a template, or start a new one
+       qvdemo --help
+
+A TEMPLATE is a .qpt file. scripts/demo puts sample templates and their data into out/.
+)";
+constexpr int kUsageError = 2;
+constexpr int kAllPages = 0;
+constexpr QSize kWindowSize(1180, 820);
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail("cannot read " + path + ": " + file.errorString());
+    return QString::fromUtf8(file.readAll());
+}
+
+void LoadReport(IQvRptEngine& engine, const QString& templatePath, const QString& dataPath) {
+    CallChecked(engine, &IQvRptEngine::LoadReportFromFile, TString(templatePath));
+    CallChecked(engine, &IQvRptEngine::LoadJSONData, TString(ReadText(dataPath)));
+}
+
+void WritePages(IQvRptEngine& engine, const QString& path) {
+    const QString format = QFileInfo(path).suffix().toLower();
+    const TString fileName(path);
+    if (format == "pdf") {
+        Check(engine.ExportToPDFEx(fileName, kAllPages, kAllPages, /*compress=*/VARIANT_TRUE,
+                                   /*showProgress=*/VARIANT_FALSE, /*openAfterExport=*/VARIANT_FALSE),
+              "write " + path);
+    } else if (format == "xls") {
+        CallChecked(engine, &IQvRptEngine::ExportToExcelEx, fileName, kAllPages, kAllPages, /*pictureMode=*/0,
+                    /*multiSheet=*/VARIANT_FALSE, /*officeFormat=*/VARIANT_FALSE, /*showProgress=*/VARIANT_FALSE,
+                    /*openAfterExport=*/VARIANT_FALSE);
+    } else if (format == "qvr") {
+        Check(engine.SavePreparedReport(fileName), "write " + path);
+    } else {
+        Fail("cannot write " + path + ": the name must end with .pdf, .xls or .qvr");
+    }
+}
+
+void Render(const QStringList& arguments) {
+    const TControl<qv::IQvWebClientView> viewer(qv::CLSID_QvWebClientView);
+    IQvRptEngine& engine = *viewer.Engine;
+    LoadReport(engine, arguments[0], arguments[1]);
+    CallChecked(engine, &IQvRptEngine::PrepareReport);
+
+    std::int32_t pageCount = 0;
+    Check(engine.GetPageCount(&pageCount), "count the pages");
+    if (pageCount == 0)
+        Fail("the report has no pages");
+    WritePages(engine, arguments[2]);
+    std::cout << arguments[2].toStdString() << ": " << pageCount << (pageCount == 1 ? " page\n" : " pages\n");
+}
+
+/// Puts the control into the host's own window. The window must outlive the control, which owns its widget.
+void Embed(qv::IUnknown* control, QWidget& window, const QString& title) {
+    void* handle = nullptr;
+    Check(qv::Query<qv::IOleWindow>(control)->GetWindow(&handle), "get the control's window");
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins({});
+    layout->addWidget(static_cast<QWidget*>(handle));
+    window.setWindowTitle(title + " - qvdemo");
+    window.resize(kWindowSize);
+    window.show();
+}
+
+void View(const QStringList& arguments) {
+    QWidget window;
+    const TControl<qv::IQvWebClientView> viewer(qv::CLSID_QvWebClientView);
+    LoadReport(*viewer.Engine, arguments[0], arguments[1]);
+    Embed(viewer.Control.Get(), window, QFileInfo(arguments[0]).fileName());
+    Check(viewer.Engine->PreviewReport(), "show the report");
+    QApplication::exec();
+}
+
+void Design(const QStringList& arguments) {
+    QWidget window;
+    const TControl<qv::IQvReportDesigner> designer(qv::CLSID_QvReportDesigner);
+    const QString path = arguments.value(0);
+    Check(designer.Engine->OpenReport(TString(path)), "open " + path);
+    Embed(designer.Control.Get(), window, path.isEmpty() ? "新建报表" : QFileInfo(path).fileName());
+    Check(designer.Control->ShowReport(), "show the designer");
+    QApplication::exec();
+}
+
+struct TCommand {
+    const char* Name;
+    int MinArguments;
+    int MaxArguments;
+    bool HasWindow;
+    void (*Run)(const QStringList& arguments);
+};
+
+constexpr TCommand kCommands[] = {
+    {"render", 3, 3, false, Render},
+    {"view", 2, 2, true, View},
+    {"design", 0, 1, true, Design},
+};
+
+void ChoosePlatform(const TCommand& command) {
+    const auto isSet = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+    if (!command.HasWindow) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
+        Fail(QString(command.Name) + " needs a display");
+    }
+}
+
+int Run(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (arguments.contains("--help") || arguments.contains("-h")) {
+        std::cout << kUsage;
+        return EXIT_SUCCESS;
+    }
+    const QString name = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    const auto* command = std::ranges::find_if(kCommands, [&](const TCommand& known) { return name == known.Name; });
+    if (command == std::end(kCommands) || arguments.size() < command->MinArguments ||
+        arguments.size() > command->MaxArguments) {
+        std::cerr << kUsage;
+        return kUsageError;
+    }
+    ChoosePlatform(*command);
+    const QApplication application(argc, argv);
+    command->Run(arguments);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace demo
+
+int main(int argc, char** argv) {
+    try {
+        return demo::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "qvdemo: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,19 @@
+// A sample is a template and the data that fills it. To add one, write its function in a file of its own, declare it
+// here and list it in main.cpp.
+#pragma once
+
+#include "sample_data.h"
+#include "template_builder.h"
+
+namespace qv::samples {
+
+inline constexpr auto kCompany = "青岚商贸有限公司";
+
+// One for each report style.
+void MakeExpenseClaim(TTemplateBuilder& page, TSampleData& data);
+void MakeSalesLedger(TTemplateBuilder& page, TSampleData& data);
+void MakePayroll(TTemplateBuilder& page, TSampleData& data);
+void MakeRegionalSales(TTemplateBuilder& page, TSampleData& data);
+void MakeDeliveryNotes(TTemplateBuilder& page, TSampleData& data);
+
+}  // namespace qv::samples

@@ -1,0 +1,55 @@
+// TEngineCore is an engine as its control owns it: the report, the data and function libraries that the host has
+// given it, and its automation faces. The control holds the only lasting pointer; when that goes, the references
+// that hosts still have to the faces stop working.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/automation/function_libraries.h"
+#include "model/report.h"
+#include "qvreport/engine.h"
+#include "qvreport/ref.h"
+
+namespace qv {
+
+class TDataSet;
+class TQVRptEngineVCL;
+
+class TEngineCore : public std::enable_shared_from_this<TEngineCore> {
+    struct TKey {};
+
+public:
+    static std::shared_ptr<TEngineCore> Create();
+    explicit TEngineCore(TKey key);
+    ~TEngineCore();
+
+    /// What `ReportEngine` hands out; the same object for the core's whole life.
+    TRef<IQvRptEngine> Interface() const;
+
+    /// The report, for an operation that replaces its rows and cells. Raises while the host computes a value for one
+    /// of those cells, which would be freed in the middle of its calculation.
+    TQvReport& ReportToReplace();
+
+    TQvReport Report;
+    TFunctionLibraries FunctionLibraries;
+    /// The data sets over host recordsets; the report's data list only refers to them.
+    std::vector<std::unique_ptr<TDataSet>> Recordsets;
+    /// Has the field that the template was loaded from.
+    std::unique_ptr<TDataSet> BlobTable;
+
+    TRef<IQvDataBuilder> DataBuilder;
+    TRef<IQvDataBuilder> GlobalDataBuilder;
+    TRef<IQvEnginePreviewOptions> PreviewOptions;
+
+private:
+    // engine_events.cpp
+    void BindEvents();
+    void CallFunction(const TText& name, const TFunctionArguments& arguments, TVariant& result);
+    void AskValue(const TText& name, TVariant& value);
+
+    TRef<TQVRptEngineVCL> FEngine;
+    bool FHostIsComputing = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,90 @@
+// The engine's members that prepare the report, show it and print it.
+#include "engine/automation/rpt_engine.h"
+#include "platform/print/spooler.h"
+
+namespace qv {
+
+HRESULT TQVRptEngineVCL::PrepareReport(std::int32_t* errCode) {
+    return Attempt(errCode, kErrorReport, [](TEngineCore& core) { core.ReportToReplace().Prepare(); });
+}
+
+HRESULT TQVRptEngineVCL::GetPageCount(std::int32_t* count) {
+    return Give(count, [](TEngineCore& core) { return core.Report.PreparedPageCount(); });
+}
+
+HRESULT TQVRptEngineVCL::Get_ShowProgress(VARIANT_BOOL* value) {
+    return Give(value, [](TEngineCore& core) { return core.Report.PreviewOptions.ShowProgress; });
+}
+
+HRESULT TQVRptEngineVCL::Set_ShowProgress(VARIANT_BOOL value) {
+    return Do([&](TEngineCore& core) { core.Report.PreviewOptions.ShowProgress = value != VARIANT_FALSE; });
+}
+
+HRESULT TQVRptEngineVCL::Get_HideProgress(VARIANT_BOOL* value) {
+    return Give(value, [](TEngineCore& core) { return !core.Report.PreviewOptions.ShowProgress; });
+}
+
+HRESULT TQVRptEngineVCL::Set_HideProgress(VARIANT_BOOL value) {
+    return Set_ShowProgress(ToVariantBool(value == VARIANT_FALSE));
+}
+
+HRESULT TQVRptEngineVCL::Get_PreviewOptions(IQvEnginePreviewOptions** value) {
+    return Give(value, &TEngineCore::PreviewOptions);
+}
+
+HRESULT TQVRptEngineVCL::PreviewReport() {
+    return Do([](TEngineCore& core) { core.ReportToReplace().ShowPreview(/*forcePrepare=*/true); });
+}
+
+HRESULT TQVRptEngineVCL::DesignReport(VARIANT_BOOL* result) {
+    return Give(result, [](TEngineCore& core) { return core.ReportToReplace().DesignReport(); });
+}
+
+HRESULT TQVRptEngineVCL::SetPrinter(BSTR printerName, std::int32_t* errCode) {
+    return Attempt(errCode, kErrorGeneral, [&](TEngineCore& core) {
+        const QString name = WideOf(printerName);
+        if (!name.isEmpty() && !Spooler().PrinterNames().contains(name, Qt::CaseInsensitive))
+            throw EError("打印机不存在");
+        core.Report.PrinterName = TText(name);
+        LastError() = {};
+    });
+}
+
+HRESULT TQVRptEngineVCL::SelectPrinter(BSTR printerName, VARIANT_BOOL* result) {
+    return Give(result, [&](TEngineCore& core) { return core.Report.SetPrinterByName(TextOf(printerName)); });
+}
+
+HRESULT TQVRptEngineVCL::SetPaper(std::int32_t paperCode, std::int32_t width, std::int32_t height,
+                                  std::int32_t orientation, VARIANT_BOOL* result) {
+    using enum TPrinterOrientation;
+    const bool landscape = static_cast<std::uint8_t>(orientation) != 0;
+    return Give(result, [&](TEngineCore& core) {
+        return core.Report.SetPaper(paperCode, width, landscape ? poLandscape : poPortrait, /*bin=*/0, height);
+    });
+}
+
+HRESULT TQVRptEngineVCL::PrintReport() {
+    return Do([](TEngineCore& core) { core.ReportToReplace().PrintReport(); });
+}
+
+HRESULT TQVRptEngineVCL::Print() {
+    return PrintReport();
+}
+
+HRESULT TQVRptEngineVCL::PrintPages(std::int32_t fromPage, std::int32_t toPage, std::int32_t copies) {
+    return Do([&](TEngineCore& core) { core.Report.PrintPages(fromPage, toPage, copies); });
+}
+
+HRESULT TQVRptEngineVCL::PrintWithDialog() {
+    return Do([](TEngineCore& core) { core.ReportToReplace().PrintWithDialog(); });
+}
+
+HRESULT TQVRptEngineVCL::PrintDoubleSide(VARIANT_BOOL odd) {
+    return Do([&](TEngineCore& core) { core.ReportToReplace().PrintOddEven(odd != VARIANT_FALSE); });
+}
+
+HRESULT TQVRptEngineVCL::ShowDoubleSidePrintDialog() {
+    return Do([](TEngineCore& core) { core.ReportToReplace().ShowDoubleSidePrint(); });
+}
+
+}  // namespace qv

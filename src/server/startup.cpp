@@ -1,0 +1,23 @@
+#include "server/startup.h"
+
+#include <QApplication>
+
+#include "export/registration.h"
+#include "model/registration.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/graphics/font_resolver.h"
+
+namespace qv {
+
+void StartUp() {
+    EnsureApplication();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        throw EError("QVReport needs a QApplication, but its host has made another kind of Qt application");
+    }
+    RegisterFontSubstitutions();
+    RegisterModel();
+    RegisterExports();
+}
+
+}  // namespace qv
