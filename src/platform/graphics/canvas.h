@@ -52,6 +52,9 @@ struct TBrush {
     bool operator==(const TBrush&) const = default;
 };
 
+constexpr TPen kNoPen{kColorBlack, 1, TPenStyle::Clear};
+constexpr TBrush kNoBrush{kColorWhite, TBrushStyle::Clear};
+
 /// How an image combines with what is there; the values are the raster operation codes of metafiles.
 enum class TRasterOp : std::uint32_t { Copy = 0x00CC0020, And = 0x008800C6, Or = 0x00EE0086, Xor = 0x00660046 };
 

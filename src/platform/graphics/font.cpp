@@ -9,7 +9,6 @@
 namespace qv {
 namespace {
 
-constexpr double kPointsPerInch = 72;
 constexpr int kDefaultPoints = 9;
 
 int RoundAwayFromZero(double value) {
@@ -30,11 +29,11 @@ const TText& DefaultFaceName() {
 }  // namespace
 
 int PointsToFontHeight(int points) {
-    return -RoundAwayFromZero(1.0 * points * kScreenDpi / kPointsPerInch);
+    return -RoundAwayFromZero(points / kPointsPerPixel);
 }
 
 int FontHeightToPoints(int height) {
-    return -RoundAwayFromZero(height * kPointsPerInch / kScreenDpi);
+    return -RoundAwayFromZero(height * kPointsPerPixel);
 }
 
 TText TLogFont::Name() const {

@@ -14,6 +14,7 @@ class TStream;
 
 /// Logical pixels per inch of every layout, whatever the real screen has.
 constexpr int kScreenDpi = 96;
+constexpr double kPointsPerPixel = 72.0 / kScreenDpi;
 
 /// A set of the kFont... bits, in their in-memory order (the stored order swaps bold and italic).
 using TFontStyles = std::uint8_t;

@@ -15,8 +15,6 @@ namespace qv {
 namespace {
 
 constexpr std::int32_t kOne = std::bit_cast<std::int32_t>(1.0F);
-constexpr TBrush kNoBrush{kColorWhite, TBrushStyle::Clear};
-constexpr TPen kNoPen{kColorBlack, 1, TPenStyle::Clear};
 
 /// The inclusive device rectangle with which drawing records begin.
 TRect BoundsOf(const TMapping& mapping, const TRect& rect) {

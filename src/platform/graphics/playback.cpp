@@ -70,10 +70,10 @@ TPlaybackObject StockObject(std::uint32_t index) {
         case emf::kGrayBrush: return TBrush{kColorGray};
         case emf::kDarkGrayBrush: return TBrush{MakeColor(0x40, 0x40, 0x40)};
         case emf::kBlackBrush: return TBrush{kColorBlack};
-        case emf::kNullBrush: return TBrush{kColorWhite, TBrushStyle::Clear};
+        case emf::kNullBrush: return kNoBrush;
         case emf::kWhitePen: return TPen{kColorWhite, 0};
         case emf::kBlackPen: return TPen{kColorBlack, 0};
-        case emf::kNullPen: return TPen{kColorBlack, 0, TPenStyle::Clear};
+        case emf::kNullPen: return kNoPen;
         case emf::kOemFixedFont:
         case emf::kAnsiFixedFont:
         case emf::kAnsiVarFont:

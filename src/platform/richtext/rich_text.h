@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -53,6 +54,14 @@ public:
     void Assign(const QTextDocument& document);
 
 private:
+    struct TEdit {
+        qsizetype Position;
+        qsizetype Length;
+        QString Text;
+    };
+
+    /// The edits are in ascending order and do not overlap.
+    void Apply(const std::vector<TEdit>& edits);
     void Adopt(std::shared_ptr<QTextDocument> document);
 
     std::shared_ptr<QTextDocument> FDocument;
