@@ -145,6 +145,10 @@ TDateTime Now() {
     return Join(now.date(), now.time());
 }
 
+TDateTime TimeOfDay() {
+    return {std::fmod(Now().Days, 1)};
+}
+
 TDateTime Today() {
     return {std::trunc(Now().Days)};
 }

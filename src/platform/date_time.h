@@ -33,6 +33,8 @@ int DayOfWeek(TDateTime value);
 
 TDateTime Now();
 TDateTime Today();
+/// The present time on day 0.
+TDateTime TimeOfDay();
 
 /// Formats by a picture, letters in any case: yy yyyy, m mm mmm mmmm, d dd ddd dddd, h hh, n nn, s ss, z zzz, am/pm,
 /// c, t and tt. An m right after an hour means minutes; quoted and all other characters stand for themselves.

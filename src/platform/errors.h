@@ -48,4 +48,13 @@ decltype(auto) CheckedAt(List& list, std::int64_t index) {
     return list[index];
 }
 
+/// The entry that a look-up by name has found; raises when it has found none.
+template <class T>
+T& RequireEntry(T* found) {
+    if (!found) {
+        throw EError("数据列表参数错误！");
+    }
+    return *found;
+}
+
 }  // namespace qv

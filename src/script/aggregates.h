@@ -8,7 +8,6 @@
 namespace qv {
 
 class TFunctionContext;
-class TQvFunctionManger;
 struct TQvFunctionItem;
 struct TRunningAggregate;
 
@@ -33,7 +32,5 @@ private:
 /// An unknown table gives empty. The data set is left where it was.
 TVariant CalcAggregate(TFunctionContext& context, const TQvFunctionItem& function, const TVariant& p1,
                        const TVariant& p2, const TVariant& p3);
-
-void RegisterAggregateFunctions(TQvFunctionManger& manager);
 
 }  // namespace qv

@@ -20,6 +20,8 @@ struct TAggregateSource {
     const TBookmarkList& RowList;
     std::optional<TBookmark> PageStartMark;
     bool InStyleWalk;
+    /// The page that is being closed holds no record.
+    bool PageIsEmpty;
     TAggregateCache& Cache;
 };
 

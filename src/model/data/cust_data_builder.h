@@ -73,6 +73,7 @@ private:
     };
 
     TMemoryTable& TableByName(const TText& name) const;
+    TMemoryTable& SelectTable(const TVariant& selector, bool isIndex) const;
     void AddField(const TText& table, const TText& field, TFieldType type, int size = 0);
 
     std::vector<TEntry> FTables;

@@ -28,6 +28,8 @@ public:
     const TText& DispName() const { return FDispName; }
     /// An empty name stands for the data set's component name.
     void SetDispName(const TText& name);
+    /// True for the display name, and for the data set's component name when it has one.
+    bool IsNamed(const TText& name) const;
     /// Copies the data set and the display name.
     void Assign(const TQvDataItem& source);
 
@@ -44,6 +46,8 @@ public:
     bool InStyleWalk = false;
     /// The first record of the page that is being filled.
     std::optional<TBookmark> PageStartMark;
+    /// While set, per-page aggregates see no record, nor do running totals before the first page break.
+    bool PageIsEmpty = false;
     void SavePosition();
     void FreePosition() { PageStartMark.reset(); }
 

@@ -26,6 +26,8 @@ public:
     TQvDataItem* FindDataSet(const TText& name) const;
     /// Raises when there is none.
     TQvDataItem& DataSetByName(const TText& name) const;
+    /// FindDataSet among the entries that have a data set.
+    TQvDataItem* FindBound(const TText& name) const;
     /// The first entry of that display name that has a data set.
     TQvDataItem* FindByDispName(const TText& name) const;
     /// "Orders.Amount": a field by its display name or field name.
