@@ -28,6 +28,9 @@ struct TQvEditorOptions {
 
 TQvEditorOptions& EditorOptions();
 
+/// The character set of the fonts of text editors.
+inline constexpr std::uint8_t DefaultEditCharset = 0;
+
 /// What a host may change about the designer window; all empty by default.
 struct TQvDesignerSettings {
     TText DesignerTitle;

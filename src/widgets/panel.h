@@ -13,8 +13,8 @@ struct TPanelLook {
     bool ShowGradient = false;
     TGradientDirection GradientDirect = TGradientDirection::gdDiagonalDown;
     QColor BeginColor = Qt::white;
-    QColor EndColor;  ///< the button colour when not set
-    QColor Color;     ///< the plain background; the button colour when not set
+    QColor EndColor{};  ///< the button colour when not set
+    QColor Color{};     ///< the plain background; the button colour when not set
     bool ShowBorder = true;
     QColor BorderColor = Qt::darkGray;
     int BorderWidth = 1;
