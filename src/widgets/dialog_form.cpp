@@ -15,19 +15,12 @@ void ConnectClick(QAbstractButton& button, TNotifyEvent onClick) {
     QObject::connect(&button, &QAbstractButton::clicked, &button, [onClick = std::move(onClick)] { Fire(onClick); });
 }
 
-QWidget* LastTabStop(QWidget& window) {
-    QWidget* last = window.previousInFocusChain();
-    while (last != &window && (last->focusPolicy() & Qt::TabFocus) == 0) {
-        last = last->previousInFocusChain();
-    }
-    return last;
-}
-
 }  // namespace
 
 TDialogForm::TDialogForm(const QString& caption, QWidget* parent)
     : QDialog(parent),
       FBody(new QVBoxLayout),
+      FButtonRow(new QWidget),
       FExtraButtons(new QHBoxLayout),
       FOkButton(NewPushButton("确定", [this] { accept(); })),
       FCancelButton(NewPushButton("取消", [this] { reject(); })) {
@@ -36,22 +29,22 @@ TDialogForm::TDialogForm(const QString& caption, QWidget* parent)
     FOkButton->setObjectName("OkCmd");
     FCancelButton->setObjectName("CancelCmd");
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout(FButtonRow);
+    buttons->setContentsMargins({});
     buttons->addLayout(FExtraButtons);
     buttons->addStretch();
     buttons->addWidget(FOkButton);
     buttons->addWidget(FCancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(FBody, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(FButtonRow);
     FOkButton->setDefault(true);
 }
 
 bool TDialogForm::ShowModal() {
-    // The buttons were made first, yet they come last in the tab order.
-    for (QPushButton* button : {FOkButton, FCancelButton}) {
-        setTabOrder(LastTabStop(*this), button);
-    }
+    // A child that joins its window comes last in the tab order, which is where the buttons belong.
+    FButtonRow->setParent(nullptr);
+    layout()->addWidget(FButtonRow);
     return qv::ShowModal(*this);
 }
 

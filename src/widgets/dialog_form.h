@@ -39,6 +39,7 @@ protected:
 
 private:
     QVBoxLayout* FBody;
+    QWidget* FButtonRow;
     QHBoxLayout* FExtraButtons;
     QPushButton* FOkButton;
     QPushButton* FCancelButton;

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "widgets/flat_edit.h"
 #include "widgets/font_list.h"
@@ -22,6 +23,7 @@ constexpr int kMaxTypedSize = 9999;
 TQvFontBox::TQvFontBox(QWidget* parent) : TQvProPickBox(parent) {
     constexpr int kShownCharacters = 14;
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    view()->setIconSize({kIconSize, kIconSize});
     setMinimumContentsLength(kShownCharacters);
     ShowText(FSelFont.Name.Wide());
     ListFamilies();
@@ -85,7 +87,7 @@ void TQvFontBox::ListFamilies() {
     }
     SetIndex(findText(text));
     ShowText(text);
-    DropDownWidth = std::max(view()->sizeHintForColumn(0), sizeHint().width());
+    DropDownWidth = view()->sizeHintForColumn(0) + 2 * view()->verticalScrollBar()->sizeHint().width();
 }
 
 void TQvFontBox::UpdateLinkedBoxes() {

@@ -41,8 +41,9 @@ void FillGradientRect(QPainter& painter, const QRect& rect, const TColors& color
     const int spanY = (rect.height() - 1) / 2 - core.height();
     const int rings = std::max(spanX, spanY);
     for (int ring = 1; ring <= rings; ++ring) {
-        const int x = spanX * ring / rings;
-        const int y = spanY * ring / rings;
+        // Rounded up, so that every edge keeps the first colour.
+        const int x = (spanX * ring + rings - 1) / rings;
+        const int y = (spanY * ring + rings - 1) / rings;
         painter.fillRect(rect.adjusted(x, y, -x, -y), colors.At(static_cast<double>(ring) / rings));
     }
 }

@@ -26,7 +26,7 @@ void TQvPopupPanel::Popup(QWidget& anchor, TPopupAlignment alignment) {
     const int above = from.y() - height();
     const bool upwards = below + height() > screen.y() + screen.height() && above >= screen.y();
 
-    move(alignRight ? fromRight : fromLeft, upwards ? above : below);
+    setGeometry(alignRight ? fromRight : fromLeft, upwards ? above : below, width(), height());
     setAttribute(Qt::WA_NoMouseReplay, false);
     show();
     setFocus();

@@ -90,7 +90,7 @@ TEST(PopupPanel, HangsFromTheRightEdgeOfItsAnchor) {
     panel.OnClose = [&] { ++closed; };
 
     panel.Popup(anchor);
-    EXPECT_EQ(panel.pos(), QPoint(362, 120));
+    EXPECT_EQ(panel.geometry().topLeft(), anchor.mapToGlobal(QPoint(23 - 161, 20)));
     QTest::keyClick(&panel, Qt::Key_Escape);
     EXPECT_FALSE(panel.IsPoppedUp());
     EXPECT_EQ(closed, 1);
