@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -90,9 +91,9 @@ public:
 
     const std::vector<TQvStyleBandItem>& Bands() const { return FBands; }
     /// The start row of the kind's n-th band from the top, used or not; kNoBandRow for any other n.
-    virtual int GetBandRow(int n);
+    int GetBandRow(int n);
     /// Takes effect with RebuildBands.
-    virtual void SetBandRow(int n, int value);
+    void SetBandRow(int n, int value);
     /// Makes the band items anew from the band rows.
     virtual void RebuildBands();
     /// Lets the band rows follow their rows after these were inserted, moved or deleted.
@@ -130,12 +131,15 @@ protected:
 
     /// The kind's bands from top to bottom.
     virtual std::vector<TBandField> BandFields() = 0;
+    /// What GetBandRow and SetBandRow reach, or none.
+    virtual int* IndexedSetting(int n);
     /// Builds the pages; the bands are valid, unless NeedsValidBands is false.
     virtual void Execute() = 0;
     virtual bool NeedsValidBands() const { return true; }
     /// Called for every page that AddPage has finished, before it is stored.
     virtual void AfterPage(TQvReport& page);
 
+    static void SetNthText(std::initializer_list<TText*> texts, int n, const TText& text);
     /// The flags word, with which most records begin.
     template <class Io, class Self>
     static void FlagsField(Io& io, Self& style) {

@@ -44,7 +44,7 @@ public:
 private:
     std::vector<TBandField> BandFields() override;
     void Execute() override;
-    void InvalidateArea(const std::optional<TRect>& area);
+    void InvalidateArea();
     template <class Io, class Self>
     static void Fields(Io& io, Self& style);
 

@@ -37,15 +37,13 @@ public:
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) const override;
     void Assign(const TQvStyle& other) override;
-    int GetBandRow(int n) override;
-    void SetBandRow(int n, int value) override;
     /// Text 0 is DataListDt.
     void SetDataList(int n, const TText& text);
 
 private:
     std::vector<TBandField> BandFields() override;
     void Execute() override;
-    int* CountSetting(int n);
+    int* IndexedSetting(int n) override;
     template <class Io, class Self>
     static void Fields(Io& io, Self& style);
 };

@@ -1,0 +1,183 @@
+#include "model/styles/cross_run.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/data/data_list.h"
+#include "platform/application.h"
+
+namespace qv {
+
+namespace {
+
+/// The room that the last row needs below it.
+constexpr int kRowSlack = 1;
+constexpr const char* kBadCrossData = "报表样式中\"行数据集\"或\"列数据集\"设置错误!";
+
+}  // namespace
+
+using enum TSection;
+
+TCrossRun::TCrossRun(TQVStyleCross& style)
+    : FStyle(style),
+      FRows(style.DataSets(), style.DataListRow, kBadCrossData),
+      FColumns(style.DataSets(), style.DataListCol, kBadCrossData),
+      FPage(style),
+      FArea(FindArea(style)) {}
+
+std::optional<TCrossRun::TArea> TCrossRun::FindArea(const TQVStyleCross& style) {
+    const std::optional<TRect> range = style.GetCrossArea();
+    const TQvReportCell* first = range ? style.Report.GetCell(range->Top, range->Left) : nullptr;
+    const TQvReportCell* last = range ? style.Report.GetCell(range->Bottom, range->Right) : nullptr;
+    if (!first || !last) {
+        return std::nullopt;
+    }
+    return TArea{{range->Top, range->Bottom}, first->CellLeft, last->CellLeft + last->CellWidth};
+}
+
+void TCrossRun::Run() {
+    if (!FPage.Has(Detail)) {
+        return;
+    }
+    FStyle.DataSets().ResetAll();
+    ExpandAndCalc(ReportHead);
+    ExpandAndCalc(PageHead);
+    if (PlaceRecords()) {
+        StoreLastPages();
+        SplitAllWidePages();
+    }
+}
+
+/// Also notes the section's rows that lie in the area.
+TQvCellList TCrossRun::CollectCrossCells(TSection section) {
+    const int firstInTemplate = FPage.TemplateRows(section == Newest ? Detail : section).First;
+    TQvCellList cells;
+    for (int i = 0; i < FPage.Count(section); ++i) {
+        const int rowInArea = firstInTemplate + i - FArea->Rows.First;
+        if (rowInArea < 0 || rowInArea >= FArea->Rows.Count()) {
+            continue;
+        }
+        TQvReportLine* row = FPage.Page().GetRow(FPage.First(section) + i);
+        FExpandedRows.push_back({row, section != Newest && rowInArea < FStyle.MergeTitleRows});
+        for (const auto& cell : row->Cells) {
+            if (!cell->OwnerCell() && cell->CellLeft >= FArea->Left &&
+                cell->CellLeft + cell->CellWidth <= FArea->Right) {
+                cells.push_back(cell.get());
+            }
+        }
+    }
+    return cells;
+}
+
+void TCrossRun::ExpandColumns(TSection section) {
+    const TQvCellList cells = FArea ? CollectCrossCells(section) : TQvCellList();
+    if (cells.empty()) {
+        return;
+    }
+    TQvReport& page = FPage.Page();
+    FPage.Edit(section, [&] {
+        // Totals over the columns take all of them, so this is no style walk.
+        for (FColumns.MoveToFirst(); !FColumns.Eof(); FColumns.Next()) {
+            page.CalcCellList(page.CloneCells(cells, true, TQvRelayout::Later));
+        }
+        page.DeleteCells(cells, TQvRelayout::Later);
+    });
+}
+
+void TCrossRun::ExpandAndCalc(TSection section) {
+    ExpandColumns(section);
+    FPage.Calc(section);
+}
+
+bool TCrossRun::IsFull(int freedHeight) const {
+    return FPage.Bottom() - freedHeight + kRowSlack >= FPage.Limit();
+}
+
+bool TCrossRun::PlaceRecords() {
+    FRows.First();
+    FStyle.BeginProgress();
+    for (; !FRows.Eof(); FRows.Next()) {
+        if (IsFull() && (!FRecordRows.empty() || FPage.NextPageHasMoreRoom()) && !BreakPage()) {
+            return false;
+        }
+        FRecordRows.push_back(FPage.First(Detail));
+        FPage.CopyAsNewest(Detail);
+        ExpandAndCalc(Newest);
+        ProcessMessages();
+    }
+    return true;
+}
+
+/// Takes the records that pass the bottom off the page, but not one that would fit no better on the next.
+int TCrossRun::TakeBackRecords() {
+    const std::size_t kept = FPage.NextPageHasMoreRoom() ? 0 : 1;
+    int count = 0;
+    for (; FRecordRows.size() > kept && IsFull(FPage.Height(Detail)); ++count) {
+        FPage.Cut(FRecordRows.back(), FPage.First(Detail));
+        FRecordRows.pop_back();
+    }
+    return count;
+}
+
+bool TCrossRun::BreakPage() {
+    FStyle.StepProgress();
+    FRows.MoveTo(FRows.Index() - TakeBackRecords());
+    FPage.Delete(Detail);
+    FRows.EndPageBefore(FRows.Index(), [this] { ExpandAndCalc(PageFoot); });
+    FPage.Page().CalcObjects();
+    StorePage();
+    if (FStyle.IsStopped()) {
+        return false;
+    }
+    FPage.OpenNextPage();
+    ExpandAndCalc(PageHead);
+    return true;
+}
+
+void TCrossRun::StorePage() {
+    std::vector<TCrossRow>& rows = FStoredRows.emplace_back();
+    for (const TExpandedRow& expanded : std::exchange(FExpandedRows, {})) {
+        if (expanded.Row) {
+            rows.push_back({expanded.Row->Index, expanded.IsTitle});
+        }
+    }
+    FRecordRows.clear();
+    FPage.StoreUnprocessed();
+}
+
+void TCrossRun::StoreLastPages() {
+    FPage.Delete(Detail);
+    ExpandAndCalc(PageFoot);
+    FRows.Item().FreePosition();
+
+    const bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit();
+    if (!needsFootPage) {
+        FPage.PlaceReportFoot();
+        ExpandAndCalc(ReportFoot);
+    }
+    FPage.Page().CalcObjects();
+    StorePage();
+
+    if (needsFootPage) {
+        FPage.OpenReportFootPage(false);
+        ExpandAndCalc(ReportFoot);
+        StorePage();
+    }
+}
+
+void TCrossRun::SplitAllWidePages() {
+    TQvPreparedPages& stored = FStyle.Report.PreparedPages;
+    // A preview that was closed meanwhile has dropped pages.
+    if (!FArea || stored.size() != FStoredRows.size()) {
+        return;
+    }
+    TQvPreparedPages sheets;
+    TQvReport page;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        stored[i].LoadInto(page);
+        SplitWidePage(page, FStoredRows[i], FArea->Left, [&] { sheets.emplace_back(page, true); });
+    }
+    stored = std::move(sheets);
+}
+
+}  // namespace qv

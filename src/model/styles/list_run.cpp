@@ -1,0 +1,207 @@
+#include "model/styles/list_run.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace qv {
+
+namespace {
+
+/// The room that the last row needs below it.
+constexpr int kRowSlack = 2;
+constexpr int kRecordsWithoutProgress = 250;
+
+// Far beyond what a sheet holds; they keep a damaged template from filling the memory.
+constexpr int kMaxFilledRecords = 10000;
+constexpr int kMaxTitleColumns = 1000;
+
+}  // namespace
+
+using enum TSection;
+
+TListRun::TListRun(TQVStylerList& style)
+    : FStyle(style), FWalk(style.DataSets(), style.DataListDt, kBadDetailData), FPage(style) {}
+
+void TListRun::Run() {
+    FPage.Calc(ReportHead);
+    CalcPageHead();
+    if (FPage.Has(Detail) && !PlaceRecords()) {
+        return;
+    }
+    FillLastPage();
+    if (FStyle.DisableFootAtLast) {
+        FPage.Delete(PageFoot);
+    }
+    FPage.Calc(PageFoot);
+    FWalk.Item().FreePosition();
+    FPage.PlaceReportFoot();
+    FPage.Calc(ReportFoot);
+    StoreClosingPages();
+}
+
+void TListRun::CalcPageHead() {
+    FPage.Calc(PageHead);
+    if (FStyle.Cols > 1 && FStyle.ColTitleCount > 0) {
+        FPage.Edit(PageHead, [this] { RepeatColumnTitles(); });
+    }
+}
+
+void TListRun::RepeatColumnTitles() {
+    TQvReport& page = FPage.Page();
+    const int end = FPage.First(PageHead) + FPage.Count(PageHead);
+    TQvCellList titles;
+    for (int row = end - std::min(FStyle.ColTitleCount, FPage.Count(PageHead)); row < end; ++row) {
+        for (const auto& cell : page.GetRow(row)->Cells) {
+            titles.push_back(cell.get());
+        }
+    }
+    for (int column = 1; column < std::min(FStyle.Cols, kMaxTitleColumns); ++column) {
+        page.CloneCells(titles, false, TQvRelayout::Later);
+    }
+}
+
+bool TListRun::PlaceRecords() {
+    FWalk.First();
+    const TQvReport& report = FStyle.Report;
+    if ((FWalk.DataSet().RecordCount() > kRecordsWithoutProgress || report.PageCount() > 0) && !report.ParentReport) {
+        FStyle.BeginProgress();
+    }
+    for (; !FWalk.Eof(); FWalk.Next()) {
+        if (NeedsBreak() && !BreakPage()) {
+            return false;
+        }
+        PlaceRecord();
+        ProcessMessages();
+    }
+    return true;
+}
+
+bool TListRun::IsFull(int freedHeight) const {
+    return FPage.Bottom() - freedHeight + kRowSlack >= FPage.Limit();
+}
+
+bool TListRun::IsLineComplete() const {
+    return FStyle.Cols <= 1 || FRecordsOnPage % FStyle.Cols == 0;
+}
+
+bool TListRun::NeedsBreak() const {
+    if (!IsFull()) {
+        return FStyle.DtCount > 0 && FRecordsOnPage >= FStyle.DtCount;
+    }
+    return IsLineComplete() && (FRecordsOnPage > 0 || FPage.NextPageHasMoreRoom());
+}
+
+void TListRun::PlaceRecord() {
+    const int lineRows = FPage.Count(Newest);
+    FPage.CopyAsNewest(Detail);
+    FPage.Calc(Newest);
+    if (IsLineComplete()) {
+        FLineStart = FWalk.Index();
+    } else {
+        MergeColumnRecord(lineRows);
+    }
+    ++FRecordsOnPage;
+}
+
+void TListRun::MergeColumnRecord(int lineRows) {
+    TQvReport& page = FPage.Page();
+    const int record = FPage.First(Newest);
+    const int joined = std::min(lineRows, FPage.Count(Newest));
+    FPage.ExtendNewest(lineRows);
+    FPage.Edit(Newest, [&] {
+        for (int i = 0; i < joined; ++i) {
+            page.GetRow(record - lineRows + i)->AppendCellsOf(*page.GetRow(record + i));
+        }
+        page.DeleteRowRange(record, record + joined - 1);
+    });
+}
+
+bool TListRun::BreakPage() {
+    for (;;) {
+        FPage.Delete(Detail);
+        TOverflow overflow = MoveOverflowRows(FPage.First(PageFoot));
+        FWalk.EndPageBefore(overflow.HasWholeRecord ? FLineStart : FWalk.Index(), [this] { FPage.Calc(PageFoot); });
+        FPage.FillPageBottom(PageFoot, 0);
+        FPage.Page().CalcObjects();
+        FStyle.AddPage(FPage.Page());
+        if (FStyle.IsStopped()) {
+            return false;
+        }
+
+        FPage.OpenNextPage();
+        FRecordsOnPage = 0;
+        CalcPageHead();
+        if (overflow.Rows.empty()) {
+            return true;
+        }
+        FPage.Append(Records, overflow.Rows);
+        FPage.Calc(PageHead);
+        if (overflow.HasWholeRecord || !IsFull()) {
+            return true;
+        }
+    }
+}
+
+/// Every page keeps a row that no other page has, so that the run ends whatever the heights are.
+int TListRun::FirstMovableRow() const {
+    if (FPage.Has(Newest) && (FPage.Has(Records) || FPage.NextPageHasMoreRoom())) {
+        return FPage.First(Newest);
+    }
+    const bool hasRecords = FPage.Has(Records) || FPage.Has(Newest);
+    return (hasRecords ? FPage.First(Records) : FPage.Count(Lead)) + 1;
+}
+
+/// Takes out as many of the rows above `end` as make the page fit.
+TListRun::TOverflow TListRun::MoveOverflowRows(int end) {
+    const int firstMovable = FirstMovableRow();
+    int from = end;
+    for (int freed = 0; from > firstMovable && IsFull(freed);) {
+        freed += VisibleHeight(*FPage.Page().GetRow(--from));
+    }
+    const bool hasWholeRecord = FPage.Has(Newest) && from == FPage.First(Newest);
+    return {FPage.Cut(from, end), hasWholeRecord};
+}
+
+void TListRun::FillLastPage() {
+    const bool isCounted = FStyle.DtCount > 0;
+    if (!FStyle.AutoFillEmpty || !FPage.Has(Detail) || (isCounted && FRecordsOnPage >= FStyle.DtCount)) {
+        FPage.Delete(Detail);
+        return;
+    }
+    const int neededHeight = FPage.Height(Detail) + FPage.HeldFootHeight();
+    FPage.MakeFiller(Detail);
+    // The emptied band itself is the last filler.
+    FPage.AddFillers(Detail, OpenDetail, [&] {
+        const bool wantsMore = isCounted ? FRecordsOnPage + 1 < std::min(FStyle.DtCount, kMaxFilledRecords)
+                                         : FPage.Bottom() + neededHeight <= FPage.Limit();
+        if (wantsMore) {
+            ++FRecordsOnPage;
+            FWalk.Counter().Inc();
+        }
+        return wantsMore;
+    });
+}
+
+void TListRun::StoreClosingPages() {
+    while (FPage.Page().RowCount() > 0) {
+        TOverflow overflow = MoveOverflowRows(FPage.Page().RowCount());
+        FPage.Page().CalcObjects();
+        if (!FPage.FillPageBottom(PageFoot, FPage.Height(ReportFoot))) {
+            FPage.FillPageBottom(ReportFoot, 0);
+        }
+        FStyle.AddPage(FPage.Page());
+        if (overflow.Rows.empty() || FStyle.IsStopped()) {
+            return;
+        }
+
+        FPage.OpenBarePage();
+        if (!FWalk.DataSet().IsEmpty()) {
+            FWalk.DataSet().Last();
+            FWalk.Item().SavePosition();
+        }
+        FPage.Append(Records, overflow.Rows);
+    }
+}
+
+}  // namespace qv

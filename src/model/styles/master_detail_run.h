@@ -1,0 +1,49 @@
+// One preparation of a master-detail report.
+#pragma once
+
+#include <optional>
+
+#include "model/styles/record_walk.h"
+#include "model/styles/style_master_detail.h"
+#include "model/styles/work_page.h"
+
+namespace qv {
+
+/// Gives a data set its filter back, as the host had set it, at the end of the scope.
+class TFilterGuard {
+public:
+    explicit TFilterGuard(TDataSet& dataSet);
+    ~TFilterGuard();
+    TFilterGuard(const TFilterGuard&) = delete;
+    TFilterGuard& operator=(const TFilterGuard&) = delete;
+
+private:
+    TWeakRef<TDataSet> FDataSet;
+    TText FFilter;
+    bool FFiltered;
+};
+
+class TMasterDetailRun {
+public:
+    explicit TMasterDetailRun(TQVStylerMD& style);
+
+    void Run();
+
+private:
+    // These answer false when the user has stopped the run.
+    bool PlaceMasters();
+    bool PlaceDetails();
+    bool TurnPage();
+
+    void SelectDetails();
+    void CalcPageEnd();
+    void StoreLastPages();
+
+    TQVStylerMD& FStyle;
+    TRecordWalk FDetails;
+    TRecordWalk FMasters;
+    TWorkPage FPage;
+    std::optional<TFilterGuard> FHostFilter;
+};
+
+}  // namespace qv

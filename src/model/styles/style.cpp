@@ -1,0 +1,166 @@
+// The bands of a style, their labels in the design grid, and the style record.
+#include "model/styles/style.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/page_observer.h"
+#include "model/report.h"
+#include "model/styles/progress_window.h"
+#include "platform/graphics/canvas.h"
+#include "platform/prompts.h"
+#include "platform/record_io.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLabelLeft = 6;
+constexpr int kLabelHeight = 20;
+constexpr int kLabelFontSize = 11;
+constexpr TColor kLabelColor = MakeColor(201, 201, 201);
+
+/// The row's place on the page, or kNoBandRow. Its own Index is right except in the middle of a grid operation.
+int FindRow(const TQvReport& page, const TQvReportLine* row) {
+    if (!row || row->Report != &page) {
+        return kNoBandRow;
+    }
+    if (page.GetRow(row->Index) == row) {
+        return row->Index;
+    }
+    const auto found = std::ranges::find(page.Rows, row, &std::unique_ptr<TQvReportLine>::get);
+    return found == page.Rows.end() ? kNoBandRow : static_cast<int>(found - page.Rows.begin());
+}
+
+}  // namespace
+
+TQvStyle::TQvStyle(TQvReport& report) : Report(report) {}
+
+TQvStyle::~TQvStyle() = default;
+
+TQvDataList& TQvStyle::DataSets() const {
+    return *Report.DataSets;
+}
+
+void TQvStyle::LoadFromStream(TStream& stream) {
+    TRecordReader reader(stream, Report.Version);
+    FlagsField(reader, *this);
+}
+
+void TQvStyle::SaveToStream(TStream& stream) const {
+    TRecordWriter writer(stream);
+    FlagsField(writer, *this);
+}
+
+void TQvStyle::Assign(const TQvStyle& other) {
+    Flags = other.Flags;
+}
+
+int* TQvStyle::IndexedSetting(int n) {
+    const std::vector<TBandField> fields = BandFields();
+    return n >= 0 && n < std::ssize(fields) ? fields[n].Row : nullptr;
+}
+
+int TQvStyle::GetBandRow(int n) {
+    const int* const setting = IndexedSetting(n);
+    return setting ? *setting : kNoBandRow;
+}
+
+void TQvStyle::SetBandRow(int n, int value) {
+    int* const setting = IndexedSetting(n);
+    if (!setting || std::exchange(*setting, value) != value) {
+        Invalidate();
+    }
+}
+
+void TQvStyle::SetNthText(std::initializer_list<TText*> texts, int n, const TText& text) {
+    if (n >= 0 && n < std::ssize(texts)) {
+        *texts.begin()[n] = text;
+    }
+}
+
+bool TQvStyle::IsValidRow(int index) const {
+    return Report.GetRow(index) != nullptr;
+}
+
+void TQvStyle::RebuildBands() {
+    FBands.clear();
+    for (const TBandField& field : BandFields()) {
+        if (IsValidRow(*field.Row)) {
+            FBands.push_back({Report.GetRow(*field.Row), field.Row, field.Name});
+        }
+    }
+}
+
+void TQvStyle::CheckBands() {
+    if (FBands.empty()) {
+        RebuildBands();
+    }
+    for (const TQvStyleBandItem& band : FBands) {
+        *band.RowRef = FindRow(Report, band.Row.Get());
+    }
+    std::erase_if(FBands, [](const TQvStyleBandItem& band) { return *band.RowRef == kNoBandRow; });
+    Invalidate();
+}
+
+TBandRows TQvStyle::FindBand(const TText& name) const {
+    const auto band =
+        std::ranges::find_if(FBands, [&](const TQvStyleBandItem& item) { return SameText(item.Name, name); });
+    if (band == FBands.end()) {
+        return {};
+    }
+    const auto next = std::next(band);
+    return {*band->RowRef, (next == FBands.end() ? Report.RowCount() : *next->RowRef) - 1};
+}
+
+bool TQvStyle::BandsValid() const {
+    int previous = kNoBandRow;
+    for (const TQvStyleBandItem& band : FBands) {
+        if (!IsValidRow(*band.RowRef) || *band.RowRef <= previous) {
+            return false;
+        }
+        previous = *band.RowRef;
+    }
+    return !FBands.empty();
+}
+
+bool TQvStyle::Validate(bool showMessage) const {
+    const bool valid = BandsValid();
+    if (!valid && showMessage) {
+        ShowWarning("报表样式设置错误。");
+    }
+    return valid;
+}
+
+void TQvStyle::DrawDesign(TCanvas& canvas) {
+    if (FBands.empty()) {
+        RebuildBands();
+    }
+    const TCanvasStateGuard state(canvas);
+    canvas.Pen.Mode = TPenMode::NotMerge;
+    canvas.TextBackground.reset();
+    canvas.SetFont(LabelsHot ? TFont("Arial", kLabelFontSize, kFontBold | kFontUnderline, kColorBlue)
+                             : TFont("Arial", kLabelFontSize, 0, kLabelColor));
+    for (const TQvStyleBandItem& band : FBands) {
+        if (const TQvReportLine* row = Report.GetRow(*band.RowRef)) {
+            canvas.TextOut(kLabelLeft, row->Top, band.Name);
+            LabelWidth = std::max(LabelWidth, canvas.TextWidth(band.Name));
+        }
+    }
+}
+
+void TQvStyle::Invalidate() {
+    if (Report.Control) {
+        Report.Control->InvalidateRect({0, 0, Report.MarginPx.Left, Report.PageHeightPx});
+    }
+}
+
+bool TQvStyle::IsOverBandLabel(int x, int y) const {
+    const auto isBeside = [&](const TQvStyleBandItem& band) {
+        const TQvReportLine* row = Report.GetRow(*band.RowRef);
+        return row && y >= row->Top && y <= row->Top + kLabelHeight;
+    };
+    return x >= kLabelLeft && x <= LabelWidth + kLabelLeft && std::ranges::any_of(FBands, isBeside);
+}
+
+}  // namespace qv

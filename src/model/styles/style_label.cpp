@@ -1,0 +1,105 @@
+#include "model/styles/style_label.h"
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+
+#include "model/report.h"
+#include "model/styles/work_page.h"
+
+namespace qv {
+
+namespace {
+
+/// The room that a row needs below it.
+constexpr int kRowSlack = 2;
+
+using TRowSpan = std::span<std::unique_ptr<TQvReportLine>>;
+
+/// How many of the rows go on the next page: at least one, and all of them when only the last does not fit.
+std::size_t RowsOfNextPage(TRowSpan rows, const TQvReport& page) {
+    int bottom = page.MarginPx.Top;
+    for (std::size_t index = 0; index + 1 < rows.size(); ++index) {
+        bottom += VisibleHeight(*rows[index]);
+        if (rows[index]->IsVisible() && bottom + kRowSlack > PrintableBottom(page)) {
+            return std::max<std::size_t>(index, 1);
+        }
+    }
+    return rows.size();
+}
+
+/// The part of a merge that a page break cuts off becomes a merge of its own.
+void SplitMergesAbove(TQvReportLine& row) {
+    for (const auto& cell : row.Cells) {
+        const TQvReportCell* master = cell->OwnerCell();
+        if (!master) {
+            continue;
+        }
+        cell->SetOwnerCell(nullptr);
+        for (TQvReportCell* covered : TQvCellList(master->CoveredCells())) {
+            if (covered->Line->Index > row.Index) {
+                covered->SetOwnerCell(cell.get());
+            }
+        }
+    }
+}
+
+/// The indexes of the rows that open the second and later pages.
+std::vector<int> BreakIntoPages(TQvReport& page) {
+    std::vector<int> breaks;
+    TRowSpan rest(page.Rows);
+    while (!(rest = rest.subspan(RowsOfNextPage(rest, page))).empty()) {
+        SplitMergesAbove(*rest.front());
+        breaks.push_back(rest.front()->Index);
+    }
+    return breaks;
+}
+
+}  // namespace
+
+std::vector<TQvStyle::TBandField> TQVStyleLabel::BandFields() {
+    return {{"样式", &FStyleRow}};
+}
+
+void TQVStyleLabel::RebuildBands() {
+    FStyleRow = 0;
+    TQvStyle::RebuildBands();
+}
+
+void TQVStyleLabel::CheckBands() {
+    if (Bands().empty() || Bands().front().Row != Report.GetRow(0)) {
+        RebuildBands();
+    }
+    Invalidate();
+}
+
+void TQVStyleLabel::Execute() {
+    TQvReport work;
+    CopyTemplate(work, Report);
+    work.CalcAll();
+    work.UpdateAllRows();
+
+    if (const std::vector<int> breaks = BreakIntoPages(work); !breaks.empty()) {
+        TQvRowList cutRows;
+        work.CutRows(0, breaks.back() - 1, cutRows);
+        TQvReport cutPage;
+        cutPage.AssignReport(Report, false);
+        auto first = std::make_move_iterator(cutRows.begin());
+        for (const int next : breaks) {
+            const auto end = std::make_move_iterator(cutRows.begin() + next);
+            TQvRowList rows(std::exchange(first, end), end);
+            cutPage.ClearRows();
+            cutPage.AppendRows(rows);
+            AddPage(cutPage);
+            if (IsStopped()) {
+                return;
+            }
+        }
+    }
+    if (!work.IsEmpty()) {
+        work.State = 0;
+        AddPage(work);
+    }
+}
+
+}  // namespace qv

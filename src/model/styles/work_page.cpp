@@ -1,0 +1,223 @@
+#include "model/styles/work_page.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "model/styles/filler_rows.h"
+
+namespace qv {
+
+namespace {
+
+struct TBandSection {
+    const char* Band;
+    TSection Section;
+};
+
+constexpr TBandSection kBandSections[] = {
+    {kReportHeadBand, TSection::ReportHead}, {kPageHeadBand, TSection::PageHead},
+    {kMasterBand, TSection::Master},         {kGroupHeadBand, TSection::GroupHead},
+    {kDetailBand, TSection::Detail},         {kDetailItemBand, TSection::Detail},
+    {kGroupFootBand, TSection::GroupFoot},   {kDetailFootBand, TSection::DetailFoot},
+    {kPageFootBand, TSection::PageFoot},     {kReportFootBand, TSection::ReportFoot},
+};
+
+/// A gap up to this height is not worth a row.
+constexpr int kMaxUnfilledHeight = 8;
+
+int OuterHeight(std::span<const std::unique_ptr<TQvReportLine>> rows) {
+    const auto add = [](int sum, const auto& row) { return sum + VisibleHeight(*row); };
+    return rows.empty() ? 0 : std::accumulate(rows.begin(), rows.end(), 1, add);
+}
+
+}  // namespace
+
+void CopyTemplate(TQvReport& page, TQvReport& source) {
+    page.State = kStateScratch;
+    page.AssignReport(source, false);
+    page.ShareDataOf(source);
+    page.TemplateReport = &source;
+    page.OnFunction = source.TopReport().OnFunction;
+    page.OnGetValue = source.TopReport().OnGetValue;
+    page.State |= kStatePreparing;
+}
+
+int VisibleHeight(const TQvReportLine& row) {
+    return row.IsVisible() ? row.GetHeight() : 0;
+}
+
+int PrintableBottom(const TQvReport& page) {
+    return page.PageHeightPx - page.MarginPx.Bottom;
+}
+
+TWorkPage::TWorkPage(TQvStyle& style) : FStyle(style) {
+    int firstBandRow = style.Report.RowCount();
+    for (const auto& [band, section] : kBandSections) {
+        if (const TBandRows rows = style.FindBand(band); rows.Count() > 0) {
+            FTemplateRows[static_cast<int>(section)] = rows;
+            firstBandRow = std::min(firstBandRow, rows.First);
+        }
+    }
+    FTemplateRows[static_cast<int>(TSection::Lead)] = {0, firstBandRow - 1};
+    Open();
+}
+
+void TWorkPage::Open() {
+    FReportFoot.clear();
+    CopyTemplate(FPage, FStyle.Report);
+    std::ranges::transform(FTemplateRows, FCounts.begin(), &TBandRows::Count);
+    if (std::accumulate(FCounts.begin(), FCounts.end(), 0) != FPage.RowCount()) {
+        throw EError("报表模板在生成过程中被修改!");
+    }
+    FReportFoot = Cut(First(TSection::ReportFoot), FPage.RowCount());
+}
+
+void TWorkPage::OpenNextPage() {
+    Open();
+    Delete(TSection::ReportHead);
+}
+
+void TWorkPage::OpenBarePage() {
+    Open();
+    Cut(Count(TSection::Lead), FPage.RowCount());
+}
+
+void TWorkPage::OpenReportFootPage(bool withObjects) {
+    OpenBarePage();
+    Delete(TSection::Lead);
+    if (!withObjects) {
+        FPage.Objects.clear();
+        FPage.PageScript.Clear();
+    }
+    PlaceReportFoot();
+}
+
+int TWorkPage::First(TSection section) const {
+    return std::accumulate(FCounts.begin(), FCounts.begin() + static_cast<int>(section), 0);
+}
+
+TBandRows TWorkPage::TemplateRows(TSection section) const {
+    return FTemplateRows[static_cast<int>(section)];
+}
+
+int TWorkPage::Height(TSection section) const {
+    return OuterHeight(std::span(FPage.Rows).subspan(First(section), Count(section)));
+}
+
+int TWorkPage::HeldFootHeight() const {
+    return OuterHeight(FReportFoot);
+}
+
+int TWorkPage::Bottom() const {
+    const auto last =
+        std::find_if(FPage.Rows.rbegin(), FPage.Rows.rend(), [](const auto& row) { return row->IsVisible(); });
+    return last == FPage.Rows.rend() ? FPage.MarginPx.Top : (*last)->Bottom();
+}
+
+void TWorkPage::Edit(TSection section, const std::function<void()>& edit) {
+    const int rowsBefore = FPage.RowCount();
+    edit();
+    CountRef(section) += FPage.RowCount() - rowsBefore;
+    FPage.UpdateRows(First(section), FPage.RowCount() - 1);
+}
+
+void TWorkPage::Calc(TSection section) {
+    if (Has(section)) {
+        Edit(section, [this, section] { FPage.CalcRows(First(section), First(section) + Count(section) - 1); });
+    }
+}
+
+void TWorkPage::Delete(TSection section) {
+    const int first = First(section);
+    FPage.DeleteRowRange(first, first + std::exchange(CountRef(section), 0) - 1);
+}
+
+void TWorkPage::Copy(TSection source, TSection target) {
+    FPage.CopyRowsAbove(First(source), First(source) + Count(source) - 1);
+    CountRef(target) += Count(source);
+}
+
+void TWorkPage::CopyAsNewest(TSection source) {
+    Fold(TSection::Newest, TSection::Records);
+    Copy(source, TSection::Newest);
+}
+
+void TWorkPage::Fold(TSection source, TSection target) {
+    CountRef(target) += std::exchange(CountRef(source), 0);
+}
+
+void TWorkPage::OpenGroup() {
+    using enum TSection;
+    for (const TSection section : {OpenHead, Records, Newest, OpenDetail, OpenFoot}) {
+        Fold(section, DoneGroups);
+    }
+    FPage.CopyRowsAbove(First(GroupHead), First(GroupFoot) + Count(GroupFoot) - 1);
+    CountRef(OpenHead) = Count(GroupHead);
+    CountRef(OpenDetail) = Count(Detail);
+    CountRef(OpenFoot) = Count(GroupFoot);
+}
+
+void TWorkPage::ExtendNewest(int count) {
+    CountRef(TSection::Records) -= count;
+    CountRef(TSection::Newest) += count;
+}
+
+TQvRowList TWorkPage::Cut(int from, int end) {
+    TQvRowList rows;
+    FPage.CutRows(from, end - 1, rows, TQvRelayout::Later);
+    int first = 0;
+    for (int& count : FCounts) {
+        const int next = first + count;
+        count -= std::max(0, std::min(next, end) - std::max(first, from));
+        first = next;
+    }
+    FPage.UpdateRows(from - 1, FPage.RowCount() - 1);
+    return rows;
+}
+
+void TWorkPage::Append(TSection section, TQvRowList& rows) {
+    if (!rows.empty()) {
+        const int index = First(section) + Count(section);
+        CountRef(section) += static_cast<int>(rows.size());
+        FPage.InsertRowList(index, rows);
+    }
+}
+
+void TWorkPage::MakeFiller(TSection section) {
+    Edit(section, [this, section] {
+        for (const auto& row : std::span(FPage.Rows).subspan(First(section), Count(section))) {
+            MakeFillerRow(*row, FStyle.Flags);
+        }
+    });
+}
+
+void TWorkPage::AddFillers(TSection filler, TSection target, const std::function<bool()>& wantsMore) {
+    while (wantsMore()) {
+        const int bottom = Bottom();
+        Copy(filler, target);
+        if (Bottom() <= bottom) {
+            return;
+        }
+    }
+}
+
+bool TWorkPage::FillPageBottom(TSection below, int reserved) {
+    if (!Has(below)) {
+        return false;
+    }
+    const int height = Limit() - Bottom() - reserved;
+    if (FStyle.Report.GetFlag(IfKeepPageFooter) && height > kMaxUnfilledHeight) {
+        const TQvReportLine* above = FPage.GetRow(std::max(First(below) - 1, 0));
+        TQvRowList rows;
+        rows.push_back(MakeBlankRow(FPage, height, FStyle.Report.GetFlag(IfKeepFrame) ? above : nullptr));
+        Append(static_cast<TSection>(static_cast<int>(below) - 1), rows);
+    }
+    return true;
+}
+
+void TWorkPage::StoreUnprocessed() {
+    FStyle.Report.PreparedPages.emplace_back(FPage, true);
+}
+
+}  // namespace qv

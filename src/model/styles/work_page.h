@@ -1,0 +1,116 @@
+// The scratch page on which a style builds one prepared page after another.
+//
+// Its rows fall into sections, which are kept as row counts: calculating a sub-report cell replaces its row, so no
+// row can stand for a band.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "model/report.h"
+#include "model/styles/style.h"
+
+namespace qv {
+
+/// From the top of the page down. Those without a remark are the template's bands.
+enum class TSection {
+    Lead,  ///< the template's rows above its first band
+    ReportHead,
+    PageHead,
+    Master,
+    DoneGroups,  ///< the groups before the open one
+    OpenHead,    ///< the open group's copy of the group head
+    Records,     ///< the records placed before the newest, and rows carried over from the page before
+    Newest,      ///< the record placed last
+    OpenDetail,  ///< the open group's copy of the detail band; in a list, the filler rows
+    OpenFoot,    ///< the open group's copy of the group foot
+    GroupHead,
+    Detail,
+    GroupFoot,
+    DetailFoot,
+    PageFoot,
+    ReportFoot,
+};
+
+/// Makes the page a copy of the template, without sub-pages, that calculates as a part of the template's preparation.
+void CopyTemplate(TQvReport& page, TQvReport& source);
+
+/// What the row takes up on the page: nothing while it is hidden.
+int VisibleHeight(const TQvReportLine& row);
+int PrintableBottom(const TQvReport& page);
+
+class TWorkPage {
+public:
+    /// Opens the first page. On every page the report foot is held back until PlaceReportFoot.
+    explicit TWorkPage(TQvStyle& style);
+
+    TQvReport& Page() { return FPage; }
+    /// Starts over from the template, without the report head.
+    void OpenNextPage();
+    /// Starts over with nothing but the rows outside the bands.
+    void OpenBarePage();
+    /// Starts over with nothing but the report foot, and the template's objects and script if asked.
+    void OpenReportFootPage(bool withObjects);
+
+    bool Has(TSection section) const { return Count(section) > 0; }
+    int Count(TSection section) const { return FCounts[static_cast<int>(section)]; }
+    /// Where the section starts, or would.
+    int First(TSection section) const;
+    /// Where the section's band lies in the template.
+    TBandRows TemplateRows(TSection section) const;
+    /// Counts both outer lines, so it is 1 more than the rows' heights; 0 for an empty section.
+    int Height(TSection section) const;
+    /// Of the last visible row.
+    int Bottom() const;
+    int Limit() const { return PrintableBottom(FPage); }
+    /// False on a page that has all the room that a page can have.
+    bool NextPageHasMoreRoom() const { return Has(TSection::ReportHead); }
+
+    /// Runs an edit that may change the number of the section's rows, and lays the page out from there.
+    void Edit(TSection section, const std::function<void()>& edit);
+    void Calc(TSection section);
+    void Delete(TSection section);
+    /// Inserts a copy of a section above it, at the end of the target, which must be adjacent.
+    void Copy(TSection source, TSection target);
+    /// The same for a new record: the copy becomes the newest.
+    void CopyAsNewest(TSection source);
+    /// Closes the open group and opens the next as a copy of the group bands.
+    void OpenGroup();
+    /// Makes the last `count` rows of Records the beginning of Newest.
+    void ExtendNewest(int count);
+    /// Takes out the rows from one index up to, not including, another.
+    TQvRowList Cut(int from, int end);
+    /// Moves the rows to the end of the section.
+    void Append(TSection section, TQvRowList& rows);
+
+    bool HoldsReportFoot() const { return !FReportFoot.empty(); }
+    /// As Height, for the report foot while it is held back.
+    int HeldFootHeight() const;
+    void PlaceReportFoot() { Append(TSection::ReportFoot, FReportFoot); }
+
+    /// Turns the section into empty rows with the lines that the style's flags ask for.
+    void MakeFiller(TSection section);
+    /// Adds copies of the filler while the test holds and they take up room.
+    void AddFillers(TSection filler, TSection target, const std::function<bool()>& wantsMore);
+    /// When the template keeps its foot at the bottom: inserts a blank row above the section that pushes it down,
+    /// leaving `reserved` pixels. False when there is no such section.
+    bool FillPageBottom(TSection below, int reserved);
+
+    /// Appends the page to the report's as it is, sub-pages inside.
+    void StoreUnprocessed();
+
+private:
+    static constexpr int kSectionCount = static_cast<int>(TSection::ReportFoot) + 1;
+
+    void Open();
+    int& CountRef(TSection section) { return FCounts[static_cast<int>(section)]; }
+    void Fold(TSection source, TSection target);
+
+    TQvStyle& FStyle;
+    TQvReport FPage;
+    TQvRowList FReportFoot;
+    std::array<TBandRows, kSectionCount> FTemplateRows;
+    std::array<int, kSectionCount> FCounts{};
+};
+
+}  // namespace qv
