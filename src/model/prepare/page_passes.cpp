@@ -1,0 +1,148 @@
+#include "model/prepare/page_passes.h"
+
+#include <algorithm>
+
+#include "model/print/papers.h"
+#include "model/report.h"
+#include "model/styles/filler_rows.h"
+#include "model/styles/work_page.h"
+#include "platform/graphics/screen_units.h"
+#include "platform/rounding.h"
+#include "platform/scope_guard.h"
+#include "script/counters.h"
+
+namespace qv {
+
+namespace {
+
+/// Left below the last row of a page that is cut to its content, beside the margin.
+constexpr int kCutAllowance = 10;
+
+/// `fullRows` is the number of rows that the column before brought; those below are padded to keep the column straight.
+void AppendColumnPage(TQvReport& page, TQvReport& other, int fullRows) {
+    const int width = page.RowCount() > 0 ? RowWidth(*page.GetRow(0)) : 0;
+    TQvRowList added;
+    for (int i = page.RowCount(); i < other.RowCount(); ++i) {
+        auto& row = added.emplace_back(std::make_unique<TQvReportLine>(&page));
+        row->Height = other.GetRow(i)->Height;
+        row->Flags = other.GetRow(i)->Flags;
+    }
+    page.AppendRows(added);
+    for (int i = 0; i < other.RowCount(); ++i) {
+        TQvReportLine& row = *page.GetRow(i);
+        if (const int gap = width - RowWidth(row); i >= fullRows && gap > 0) {
+            row.AddCells(page.MarginPx.Left + width - gap, 1, gap);
+        }
+        row.AppendCellsOf(*other.GetRow(i));
+    }
+    other.ClearRows();
+    page.UpdateAllRows();
+}
+
+bool ShowsPageNumbers(const TQvReportCell& cell) {
+    static const TText kPageNumber = "页码#";
+    static const TText kTotalPages = "总页数#";
+    const TText text = cell.GetText();
+    return text.StartsWith('=') && (text.Contains(kPageNumber) || text.Contains(kTotalPages));
+}
+
+void CalcPageNumberCells(TQvReport& page) {
+    for (const auto& row : page.Rows) {
+        for (const auto& cell : row->Cells) {
+            if (!cell->ReplacesRow() && ShowsPageNumbers(*cell)) {
+                cell->Calculate();
+            }
+        }
+    }
+    page.CalcObjects();
+}
+
+TQvPgHeadFoot CopyForPage(const TQvPgHeadFoot& source, int pageNumber, int pageCount) {
+    if ((source.SkipFirstPage && pageNumber == 1) || (source.SkipLastPage && pageNumber == pageCount)) {
+        return {};
+    }
+    TQvPgHeadFoot copy = source;
+    copy.ReplaceMacros(pageNumber, pageCount);
+    copy.Visible = true;
+    return copy;
+}
+
+}  // namespace
+
+void MergeColumnPages(TQvReport& report) {
+    TQvPreparedPages& pages = report.PreparedPages;
+    const std::size_t columns = report.Columns;
+    TQvReport sheet;
+    TQvReport column;
+    for (std::size_t first = 0; first < pages.size(); first += columns) {
+        pages[first].LoadInto(sheet);
+        int fullRows = sheet.RowCount();
+        for (std::size_t i = first + 1; i < std::min(first + columns, pages.size()); ++i) {
+            pages[i].LoadInto(column);
+            const int rowsBefore = std::exchange(fullRows, column.RowCount());
+            AppendColumnPage(sheet, column, rowsBefore);
+        }
+        pages[first].Store(sheet, true);
+    }
+    TQvPreparedPages sheets;
+    for (std::size_t first = 0; first < pages.size(); first += columns) {
+        sheets.push_back(std::move(pages[first]));
+    }
+    pages = std::move(sheets);
+}
+
+void SecondPass(TQvReport& report) {
+    constexpr std::uint8_t kState = kStatePreparing | kStateSecondPass;
+    const TScopeExit restore([&report, state = report.State] {
+        report.SetState(state);
+        GlobalVar().Reset();
+    });
+    report.SetState(kState);
+    GlobalVar().TotalPages = report.PreparedPageCount();
+    TQvReport page;
+    // A script may let events run, and they may drop the pages.
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        GlobalVar().PageNo = i + 1;
+        report.PreparedPages[i].LoadInto(page);
+        page.SetState(kState);
+        page.ShareDataOf(report);
+        CalcPageNumberCells(page);
+        CheckedAt(report.PreparedPages, i).Store(page, true);
+    }
+}
+
+void FitLastPageHeight(TQvReport& report) {
+    if (!report.PreparedPages.empty()) {
+        TQvReport page;
+        report.PreparedPages.back().LoadInto(page);
+        page.FitHeightToContent();
+        report.PreparedPages.back().Store(page, true);
+    }
+}
+
+void AddHeadersAndFooters(TQvReport& report, int ownPages) {
+    const int pageCount = report.PreparedPageCount();
+    for (int i = 0; i < std::min(ownPages, pageCount); ++i) {
+        TQvPgHeadFoot header = CopyForPage(report.Header, i + 1, pageCount);
+        TQvPgHeadFoot footer = CopyForPage(report.Footer, i + 1, pageCount);
+        TQvPreparedPage& page = CheckedAt(report.PreparedPages, i);
+        page.Header = std::move(header);
+        page.Footer = std::move(footer);
+    }
+}
+
+// The printer learns of the paper when the page is printed; preparing must not wait for the print server.
+void TQvReport::FitHeightToContent() {
+    if (!AutoPageHeight || Rows.empty()) {
+        return;
+    }
+    UpdatePixelSize();
+    const int height = ContentBottom(*this) + MarginPx.Bottom + kCutAllowance;
+    if (height < PageHeightPx) {
+        PaperSize = IsCustomPaperCode(PaperSize) ? PaperSize : kPaperCodeUser;
+        PaperHeight = RoundHalfUp(PixelsToTenthMMY(height));
+        UpdatePixelSize();
+    }
+}
+
+}  // namespace qv
