@@ -233,7 +233,10 @@ public:
     void BindParser();
 
     // ---- Preparation (prepare/) ----
+    /// Makes the prepared pages of the whole page tree. The template is reloaded afterwards, also after a failure:
+    /// its rows, cells, objects, sub-pages and style are then new objects.
     void Prepare();
+    /// The part of Prepare that concerns this page, without dialog pages and without the reload.
     void PrepareReport();
     void StopPrepare() { Stopped = true; }
     /// Frees the prepared pages, also those of sub-pages.
@@ -249,19 +252,28 @@ public:
     void DesignInForm(TQvDesignWindow& window, bool show);
 
     // ---- Printer, printing and page drawing (print/) ----
+    /// False when the printer refuses the paper and takes a custom one of that size instead.
     bool SetPaper(int code, int width, TPrinterOrientation orientation, int bin, int height);
     bool SetPrinter(int previousIndex, int index);
     bool SetPrinterByName(const TText& name);
     void ApplyPrinterSettings();
     void PrintWithDialog();
     void PrintReport();
+    /// Pages count from 0. Raises, before anything is printed, for a range that leaves the prepared pages.
     void PrintPages(int from, int to, int copies);
     void PrintOddEven(bool oddPages);
     void CancelPrint() { PrintCancelled = true; }
     void ShowDoubleSidePrint();
     void SetupCanvasScale(TCanvas& canvas, int width, int height) const;
     void DrawBackground(TCanvas& canvas, bool forPrinting) const;
+    /// Rows, free objects, header and footer.
     void DrawGrid(TCanvas& canvas);
+    /// Loads a prepared page, with its header and footer, into a scratch page. Raises for an index outside the pages.
+    void LoadPreparedPage(int index, TQvReport& page) const;
+    /// The whole page as output, in page pixels: background and grid.
+    void DrawPage(TCanvas& canvas, bool forPrinting);
+    TRect HeaderRect() const;
+    TRect FooterRect() const;
 
     // ---- Content ----
     TText PageName = "主页面";
@@ -376,6 +388,9 @@ private:
     void AdoptRows(int index, TQvRowList& rows);
     void FreeObjects();
     void LayOutRows(int from, int to);
+    void Notify(const TNotifyEvent& event);
+
+    bool FInPrepare = false;
 
     // The lists made by this page; DataSets and Variants differ from them while shared.
     const std::shared_ptr<TQvDataList> FOwnDataSets;

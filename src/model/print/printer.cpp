@@ -215,6 +215,11 @@ void TQVPrinter::FillPrnInfo(TPageMetrics& metrics) const {
     metrics.Printable = ToPrintUnits(geometry.Printable, geometry.Dpi);
 }
 
+bool& NoPrinterFlag() {
+    static bool flag = false;
+    return flag;
+}
+
 TQVPrinter& Printer() {
     static TQVPrinter printer;
     static TWeakRef<TSpooler> bound;

@@ -91,4 +91,7 @@ private:
 /// loading, preparing and exporting a report never come here.
 TQVPrinter& Printer();
 
+/// Set when a report was to be printed and the system had no printer.
+bool& NoPrinterFlag();
+
 }  // namespace qv

@@ -47,6 +47,12 @@ int VisibleHeight(const TQvReportLine& row) {
     return row.IsVisible() ? row.GetHeight() : 0;
 }
 
+int ContentBottom(const TQvReport& page) {
+    const auto last =
+        std::find_if(page.Rows.rbegin(), page.Rows.rend(), [](const auto& row) { return row->IsVisible(); });
+    return last == page.Rows.rend() ? page.MarginPx.Top : (*last)->Bottom();
+}
+
 int PrintableBottom(const TQvReport& page) {
     return page.PageHeightPx - page.MarginPx.Bottom;
 }
@@ -107,12 +113,6 @@ int TWorkPage::Height(TSection section) const {
 
 int TWorkPage::HeldFootHeight() const {
     return OuterHeight(FReportFoot);
-}
-
-int TWorkPage::Bottom() const {
-    const auto last =
-        std::find_if(FPage.Rows.rbegin(), FPage.Rows.rend(), [](const auto& row) { return row->IsVisible(); });
-    return last == FPage.Rows.rend() ? FPage.MarginPx.Top : (*last)->Bottom();
 }
 
 void TWorkPage::Edit(TSection section, const std::function<void()>& edit) {

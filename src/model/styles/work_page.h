@@ -37,6 +37,8 @@ void CopyTemplate(TQvReport& page, TQvReport& source);
 
 /// What the row takes up on the page: nothing while it is hidden.
 int VisibleHeight(const TQvReportLine& row);
+/// The bottom of the last visible row.
+int ContentBottom(const TQvReport& page);
 int PrintableBottom(const TQvReport& page);
 
 class TWorkPage {
@@ -60,8 +62,7 @@ public:
     TBandRows TemplateRows(TSection section) const;
     /// Counts both outer lines, so it is 1 more than the rows' heights; 0 for an empty section.
     int Height(TSection section) const;
-    /// Of the last visible row.
-    int Bottom() const;
+    int Bottom() const { return ContentBottom(FPage); }
     int Limit() const { return PrintableBottom(FPage); }
     /// False on a page that has all the room that a page can have.
     bool NextPageHasMoreRoom() const { return Has(TSection::ReportHead); }

@@ -1,0 +1,174 @@
+// The grouped, master-detail and cross-tab styles.
+#include <gmock/gmock.h>
+
+#include "model/script_binding.h"
+#include "model/styles/style_cross.h"
+#include "model/styles/style_group.h"
+#include "model/styles/style_master_detail.h"
+#include "report_fixture.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+class GroupStyle : public testing::Test {
+protected:
+    TQVStyleGroup& Build(const std::vector<TVariant>& keys) {
+        AddTextRows(Report, {"G|=T.K", "=LineNo(T)|=T.N", "g|=sum(T,T.N)", "p|=sum(T,T.N)", "r|=sum(T,T.N)"});
+        TRecords records;
+        for (const TVariant& key : keys) {
+            records.push_back({key, records.size() + 1});
+        }
+        AddTable(Report, "T", "K,N", records);
+        auto& style = SetStyle<TQVStyleGroup>(Report, {-1, -1, 0, 1, 2, 3, 4});
+        style.DataListDt = "T";
+        style.GroupField = "K";
+        style.GroupHeadOnNewPage = true;
+        return style;
+    }
+
+    TQvReport Report;
+};
+
+TEST_F(GroupStyle, SortsTheGroupsWithNullFirstAndNumbersWithinThem) {
+    Build({3, 1, TVariant::Null(), 1, TVariant::Null()});
+    EXPECT_THAT(Prepared(Report), ElementsAre("G| 1|3 2|5 g|8 G|1 1|2 2|4 g|6 G|3 1|1 g|1 p|15 r|15"));
+}
+
+TEST_F(GroupStyle, LeavesAFinishedFootAloneWhenTheNextGroupOpensAPage) {
+    auto& style = Build({1, 1, 2});
+    style.GroupStartNewPage = true;
+    style.GroupHeadOnNewPage = false;
+    // The word "cell" keeps an expression from freezing.
+    Report.GetCell(2, 1)->Memo.SetText("=sum(T,T.N)+Len('cell')");
+    Report.IfTwicePrepare = true;
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 g|7 p|3", "1|3 g|7 p|3 r|6"));
+}
+
+TEST_F(GroupStyle, ContinuesALongGroupAndLeavesNoLoneHead) {
+    Build({1, 1, 1, 1, 2});
+    SetPrintableHeight(Report, 160);
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 3|3 p|6", "G|1 4|4 g|10 p|4", "G|2 1|5 g|5 p|5 r|15"));
+}
+
+TEST_F(GroupStyle, RepeatsTheFootAndFillsThePageOnRequest) {
+    auto& style = Build({1, 1, 1, 1});
+    style.GroupStartNewPage = true;
+    style.Options = kGroupFillEmptyRows | kGroupFootOnEveryPage;
+    SetPrintableHeight(Report, 160);
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 3|3 g|10 p|6", "G|1 4|4 | | g|10 p|4", "r|10"));
+}
+
+TEST_F(GroupStyle, CountsTheGroupsUnderTheirExpression) {
+    auto& style = Build({1, 2, 3});
+    style.GroupByExpr = true;
+    style.GroupExpr = "T.K>1";
+    Report.GetCell(0, 1)->Memo.SetText("=LineNo('T.K>1')");
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 g|1 G|2 1|2 2|3 g|5 p|6 r|6"));
+}
+
+class MasterDetailStyle : public testing::Test {
+protected:
+    MasterDetailStyle() {
+        AddTextRows(Report, {"RH", "=M.K", "=LineNo(D)|=D.N", "t|=sum(D,D.N)", "p|=M.K", "r|=sum(D,D.N)"});
+        AddTable(Report, "M", "K", {{"a"}, {"O'Brien"}, {"none"}});
+        Details = &AddTable(Report, "D", "K,N", {{"O'Brien", 1}, {"a", 2}, {"a", 3}, {"O'Brien", 4}});
+        Style = &SetStyle<TQVStylerMD>(Report, {0, -1, 1, 2, 3, 4, 5});
+        int n = 0;
+        for (const char* text : {"M", "D", "k", "K"}) {
+            Style->SetText(n++, text);
+        }
+    }
+
+    TQvReport Report;
+    TMemoryTable* Details;
+    TQVStylerMD* Style;
+};
+
+TEST_F(MasterDetailStyle, GivesEachMasterAPageAndTheHostItsFilterBack) {
+    Details->SetFilter("N > 1", false);
+    EXPECT_THAT(Prepared(Report),
+                ElementsAre("RH a 1|2 2|3 t|5 p|a", "O'Brien 1|1 2|4 t|5 p|O'Brien", "none t|0 p|none r|10"));
+    EXPECT_EQ(Details->Filter(), "N > 1");
+    EXPECT_FALSE(Details->Filtered());
+}
+
+TEST_F(MasterDetailStyle, ReliesOnTheDataWhenAKeyNamesNoField) {
+    Style->DetailKey = "Other";
+    Details->SetFilter("N > 3", true);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH a 1|4 t|4 p|a", "O'Brien 1|4 t|4 p|O'Brien", "none 1|4 t|4 p|none r|4"));
+    EXPECT_TRUE(Details->Filtered());
+}
+
+TEST_F(MasterDetailStyle, PutsAReportFootThatDoesNotFitOnTheTemplatesPaper) {
+    Report.GetRow(5)->SetHeight(300);
+    SetPrintableHeight(Report, 320);
+    EXPECT_EQ(Prepared(Report).last(), "r|10");
+    EXPECT_EQ(LoadPage(Report, 3)->PaperHeight, Report.PaperHeight);
+}
+
+TEST_F(MasterDetailStyle, RaisesForAMissingMaster) {
+    Style->DataListMaster = "";
+    EXPECT_EQ(ErrorOf([&] { Report.Prepare(); }), "报表样式中\"主表数据\"设置错误!");
+}
+
+TEST(CrossArea, IsReadFromItsText) {
+    TQvReport page;
+    TQVStyleCross style(page);
+    style.SetText(2, "3:5,5:8");
+    EXPECT_EQ(style.GetCrossArea(), (TRect{4, 2, 7, 4}));
+    for (const char* text : {"", "3:5", "3:5,5", "3:x,5:8", "0:1,1:1"}) {
+        style.SetText(2, text);
+        EXPECT_FALSE(style.GetCrossArea()) << text;
+    }
+}
+
+class CrossStyle : public testing::Test {
+protected:
+    /// A4 has room for the row titles and five columns.
+    TQVStyleCross& Build(int rows, const std::vector<TVariant>& titles) {
+        AddTextRows(Report, {"RH", "#|=C.Title", "=T.N|=T.N*10+C.N", "r|=sum(T,T.N)*C.N"});
+        TRecords columns;
+        for (const TVariant& title : titles) {
+            columns.push_back({title, columns.size() + 1});
+        }
+        AddTable(Report, "C", "Title,N", columns);
+        AddNumbers(Report, rows);
+        auto& style = SetStyle<TQVStyleCross>(Report, {0, 1, 2, -1, 3});
+        style.SetText(0, "C");
+        style.SetText(1, "T");
+        style.SetText(2, "2:2,4:2");
+        return style;
+    }
+
+    TQvReport Report;
+};
+
+TEST_F(CrossStyle, SplitsEveryPageAndRepeatsTheRowTitles) {
+    Build(5, {"A", "A", "B", "C", "C", "C", "D"}).MergeTitleRows = 1;
+    SetPrintableHeight(Report, 110);
+    EXPECT_THAT(Prepared(Report),
+                ElementsAre("RH #|A|B|C 1|11|12|13|14|15 2|21|22|23|24|25", "RH #|C|D 1|16|17 2|26|27",
+                            "#|A|B|C 3|31|32|33|34|35 4|41|42|43|44|45 5|51|52|53|54|55", "#|C|D 3|36|37 4|46|47 5|56|57",
+                            "r|15|30|45|60|75", "r|90|105"));
+    EXPECT_EQ(LoadPage(Report, 2)->GetCell(0, 1)->CellWidth, 2 * kCellWidth);
+}
+
+TEST_F(CrossStyle, MovesOnByAColumnWhenNoneFits) {
+    Build(1, {"A", "B"});
+    Report.PaperWidth = 700;
+    Report.UpdatePixelSize();
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH #|A 1|11 r|1", "RH #|B 1|12 r|2"));
+}
+
+TEST_F(CrossStyle, ExpandsNothingWithoutAnAreaAndRaisesWithoutData) {
+    Build(1, {"A", "B"}).SetText(2, "2:2,9:9");
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH #|A 1|11 r|1"));
+    dynamic_cast<TQVStyleCross&>(*Report.Styler).SetText(0, "Other");
+    EXPECT_EQ(ErrorOf([&] { Report.Prepare(); }), "报表样式中\"行数据集\"或\"列数据集\"设置错误!");
+}
+
+}  // namespace
+}  // namespace qv::test

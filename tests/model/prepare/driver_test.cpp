@@ -1,0 +1,204 @@
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "model/control.h"
+#include "model/designer_link.h"
+#include "model/preview_link.h"
+#include "model/report_context.h"
+#include "model/script_binding.h"
+#include "model/styles/style_list.h"
+#include "platform/scope_guard.h"
+#include "report_fixture.h"
+#include "script/counters.h"
+#include "support/file_spooler.h"
+#include "support/scripted_prompts.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// A list with one record to a page.
+void BuildPages(TQvReport& report, int pages, const TText& detail = "=T.N") {
+    AddTextRow(report, detail);
+    AddNumbers(report, pages);
+    auto& style = SetStyle<TQVStylerList>(report, {-1, -1, 0});
+    style.DataListDt = "T";
+    style.DtCount = 1;
+}
+
+QByteArray BytesOf(TQvReport& report) {
+    TMemoryStream stream;
+    report.WriteToStream(stream, true);
+    return stream.Bytes();
+}
+
+QStringList Headers(const TQvReport& report) {
+    QStringList texts;
+    for (const TQvPreparedPage& page : report.PreparedPages) {
+        texts.append(page.Header.Visible ? page.Header.RichText.PlainText().trimmed() : "-");
+    }
+    return texts;
+}
+
+TEST(Prepare, LeavesTemplateAndProcessAsTheyWereAlsoAfterAFailure) {
+    TQvReport other;
+    TQvReport report;
+    BuildPages(report, 2);
+    report.AddObject(std::make_unique<TQvReportCell>()).Name = "Note";
+    report.PageScript = {"Note.Left := 77"};
+    report.Prepare();
+    const TCurReportGuard current(&other);
+    const TParserBindingGuard binding(other);
+
+    for (const char* script : {"", "if then"}) {
+        report.GetCell(0, 0)->Script.SetText(script);
+        const QByteArray before = BytesOf(report);
+        if (*script) {
+            EXPECT_THAT(ErrorOf([&] { report.Prepare(); }).toStdString(), testing::StartsWith("Line 1"));
+        } else {
+            EXPECT_THAT(Prepared(report), ElementsAre("1", "2"));
+        }
+        EXPECT_EQ(BytesOf(report), before);
+        EXPECT_EQ(report.FindObject("Note")->Left, 0);
+        EXPECT_EQ(report.State, 0);
+        EXPECT_EQ(CurReport(), &other);
+        EXPECT_EQ(BoundReport(), &other);
+    }
+}
+
+TEST(Prepare, FreezesValuesAndNamesTheCellThatFails) {
+    TQvReport report;
+    AddTextRows(report, {"=5|=5+1|=T.Text", "a|b|c"});
+    AddTable(report, "T", "Text", {{"=1+1"}});
+    report.SetFlag(IfCalcAfterPage, true);
+    report.IfTwicePrepare = true;
+    EXPECT_THAT(Prepared(report), ElementsAre("=5|6|=1+1 a|b|c"));
+
+    report.GetCell(1, 2)->Memo.SetText("=1+(");
+    EXPECT_TRUE(ErrorOf([&] { report.Prepare(); }).contains("单元格[2行,3格] 表达式22: "));
+}
+
+TEST(Prepare, KnowsPageNumbersOnlyInTheSecondPass) {
+    TQvReport report;
+    BuildPages(report, 2, "=页码#|=总页数#");
+    EXPECT_THAT(Prepared(report), ElementsAre("0|0", "0|0"));
+    report.IfTwicePrepare = true;
+    EXPECT_THAT(Prepared(report), ElementsAre("1|2", "2|2"));
+    EXPECT_EQ(GlobalVar().TotalPages, 0);
+}
+
+TEST(Prepare, PutsPagesSideBySide) {
+    TQvReport report;
+    BuildPages(report, 7);
+    report.Columns = 3;
+    report.Header.RichText.SetPlainText("&[页码]/&[总页数]");
+    EXPECT_THAT(Prepared(report), ElementsAre("1|2|3", "4|5|6", "7"));
+    EXPECT_THAT(Headers(report), ElementsAre("1/3", "2/3", "3/3"));
+}
+
+TEST(Prepare, KeepsAColumnStraightBesideShorterOnes) {
+    TQvReport report;
+    AddTextRows(report, {"a", "b"});
+    AddTextRow(AddSubPage(report, "Short"), "c");
+    AddTextRows(AddSubPage(report, "Long"), {"d", "e", "f"});
+    report.Columns = 3;
+    EXPECT_THAT(Prepared(report), ElementsAre("a|c|d b||e |f"));
+    EXPECT_EQ(LoadPage(report, 0)->GetCell(2, 1)->CellLeft, report.MarginPx.Left + 2 * kCellWidth);
+}
+
+TEST(Prepare, AppendsIndependentSubPagesWithTheirOwnHeaders) {
+    TQvReport report;
+    BuildPages(report, 2);
+    report.Header.RichText.SetPlainText("&[页码]/&[总页数]");
+    report.Header.SkipFirstPage = true;
+    TQvPage& appendix = AddSubPage(report, "Appendix");
+    AddTextRow(appendix, "=countAll(T)*10");
+    appendix.Header.RichText.SetPlainText("own");
+    EXPECT_THAT(Prepared(report), ElementsAre("1", "2", "20"));
+    EXPECT_THAT(Headers(report), ElementsAre("-", "2/3", "own"));
+}
+
+TEST(Prepare, CutsTheLastPageToItsContentWithoutAskingForPrinters) {
+    const TFileSpooler spooler;
+    TQvReport report;
+    BuildPages(report, 2);
+    report.AutoPageHeight = true;
+    report.Prepare();
+    EXPECT_EQ(LoadPage(report, 0)->PaperHeight, 2970);
+    EXPECT_EQ(LoadPage(report, 1)->PageHeightPx, report.MarginPx.Top + kRowHeight + report.MarginPx.Bottom + 10);
+    EXPECT_EQ(LoadPage(report, 1)->PaperSize, kPaperCustom);
+    EXPECT_FALSE(spooler.WasAsked);
+}
+
+TEST(Prepare, LetsTheHostRenumberTheNextPage) {
+    const TScopedValue counters(GlobalVar());
+    TQvReport report;
+    report.OnNewPage = [](TQvReport&, int& number) { number += 10; };
+    EXPECT_EQ(report.NextPageNumber(), 11);
+    EXPECT_EQ(GlobalVar().PageNo, 11);
+}
+
+class PreviewEntry : public testing::Test, public TQvPreviewSite {
+protected:
+    PreviewEntry() {
+        BuildPages(Report, 2);
+        PreviewLink().ShowPreviewWindow = [this](TQvReport& report) { ShowReport(report); };
+    }
+
+    void ShowReport(TQvReport& report) override { PagesWhenShown.push_back(report.PreparedPageCount()); }
+    bool ShowOwnerWindow(bool /*modal*/) override { return true; }
+
+    TScopedValue<TQvPreviewLink> Link{PreviewLink()};
+    TQvReport Report;
+    std::vector<int> PagesWhenShown;
+};
+
+TEST_F(PreviewEntry, PreparesAfterOpeningUnlessProgressIsShown) {
+    Report.PreviewOptions.Modal = false;
+    Report.ShowPreview(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Report.PreparedPageCount() == 2; }));
+
+    Report.PreviewOptions.ShowProgress = true;
+    Report.PreviewOptions.Modal = true;
+    Report.ShowPreview(true);
+    EXPECT_THAT(PagesWhenShown, ElementsAre(0, 2));
+    EXPECT_EQ(Report.PreparedPageCount(), 0);
+}
+
+TEST_F(PreviewEntry, UsesTheHostsControlAndCanBeStopped) {
+    Report.ShowInPreview(*this, false, true);
+    Report.CustomPreview = this;
+    PreviewLink().ShowPreviewWindow = nullptr;
+    Report.PreviewOptions.Modal = false;
+    Report.ShowPreview(false);
+    Report.BeforePreview = [](TQvReport& report) { report.StopPrepare(); };
+    Report.ShowPreview(false);
+    EXPECT_THAT(PagesWhenShown, ElementsAre(2, 2));
+    EXPECT_EQ(Report.PreparedPageCount(), 0);
+}
+
+TEST(DesignReport, LoadsAnEmptyReportsFileAndLetsGoAfterwards) {
+    struct TWindow : TQvDesignWindow {
+        void AttachReport(TQvReport* report) override { Report = report; }
+        bool ShowModal() override { return Report->HasState(kStateDesigning) && Report->RowCount() == 2; }
+        void SetWindowVisible(bool) override {}
+        void KeepOpen() override {}
+        TQvReport* Report = nullptr;
+    };
+    const TScopedValue link(DesignerLink());
+    DesignerLink().CreateDesignWindow = [] { return std::make_unique<TWindow>(); };
+    const TTempFolder folder;
+    TQvReport report;
+    report.NewTable(1, 2);
+    report.SaveToFile(folder.File("form.qpt"));
+    report.ClearRows();
+
+    EXPECT_TRUE(report.DesignReport());
+    EXPECT_EQ(report.State, 0);
+}
+
+}  // namespace
+}  // namespace qv::test

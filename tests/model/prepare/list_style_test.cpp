@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "model/styles/style_list.h"
+#include "model/styles/work_page.h"
+#include "report_fixture.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ListStyle : public testing::Test {
+protected:
+    TQVStylerList& Build(int records, const TText& detail = "=T.N") {
+        AddTextRows(Report, {"RH", "PH", detail, "=sum(T,T.N)", "=sum(T,T.N)*1000"});
+        AddNumbers(Report, records);
+        auto& style = SetStyle<TQVStylerList>(Report, {0, 1, 2, 3, 4});
+        style.DataListDt = " t ";
+        return style;
+    }
+
+    TQvReport Report;
+};
+
+TEST_F(ListStyle, LimitsTheRecordsPerPageAndFillsTheLast) {
+    auto& style = Build(25);
+    style.DtCount = 10;
+    style.AutoFillEmpty = true;
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3 4 5 6 7 8 9 10 55", "PH 11 12 13 14 15 16 17 18 19 20 155",
+                                              "PH 21 22 23 24 25      115 325000"));
+}
+
+TEST_F(ListStyle, FillerRowsShowOnlyTheLinesAskedFor) {
+    auto& style = Build(0, "=T.N|=T.N");
+    style.AutoFillEmpty = true;
+    style.Flags = 0;
+    SetPrintableHeight(Report, 190);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH | | | 0 0"));
+
+    const auto page = LoadPage(Report, 0);
+    const auto sides = [&](int column) {
+        std::vector<bool> lines;
+        for (const TQvSide side : kAllSides) {
+            lines.push_back(page->GetCell(3, column)->HasBorder(side));
+        }
+        return lines;
+    };
+    EXPECT_THAT(sides(0), ElementsAre(true, false, false, false));
+    EXPECT_THAT(sides(1), ElementsAre(false, false, true, false));
+}
+
+TEST_F(ListStyle, PutsRecordsSideBySideUnderRepeatedTitles) {
+    auto& style = Build(7, "=LineNo(T)");
+    style.Cols = 3;
+    style.ColTitleCount = 1;
+    style.DisableFootAtLast = true;
+    SetPrintableHeight(Report, 130);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH|PH|PH 1|2|3 4|5|6 21", "PH|PH|PH 7 28000"));
+}
+
+TEST_F(ListStyle, ContinuesTheReportFootOnABarePage) {
+    Build(2);
+    SetPrintableHeight(Report, 130);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
+}
+
+TEST_F(ListStyle, KeepsTheFootAtTheBottomInsideTheFrame) {
+    Build(3).DtCount = 2;
+    Report.SetFlag(IfKeepPageFooter, true);
+    Report.SetFlag(IfKeepFrame, true);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2  3", "PH 3  3 6000"));
+
+    const auto page = LoadPage(Report, 0);
+    EXPECT_EQ(ContentBottom(*page), PrintableBottom(*page));
+    EXPECT_TRUE(page->GetCell(4, 0)->HasBorder(TQvSide::Right));
+    EXPECT_FALSE(page->GetCell(4, 0)->HasBorder(TQvSide::Top));
+}
+
+TEST_F(ListStyle, StopsFillingWithRowsThatTakeNoRoom) {
+    Build(2).AutoFillEmpty = true;
+    Report.GetRow(2)->SetVisible(false);
+    Report.Prepare();
+    EXPECT_EQ(Report.PreparedPageCount(), 1);
+}
+
+TEST_F(ListStyle, CarriesAnAnchoredViewWithEachRecordButNotWithFillers) {
+    auto& style = Build(3);
+    style.DtCount = 5;
+    style.AutoFillEmpty = true;
+    TQvView& view = Report.AddObject(std::make_unique<TQvReportCell>());
+    view.Memo.SetText("=T.N*10");
+    view.SetLeft(Report.MarginPx.Left + 50);
+    view.SetTop(Report.GetRow(2)->Top + 1);
+    Report.Prepare();
+
+    const auto page = LoadPage(Report, 0);
+    std::map<int, QString> values;
+    for (const auto& object : page->Objects) {
+        values[(object->Top - page->MarginPx.Top) / kRowHeight] = dynamic_cast<TQvReportCell&>(*object).GetValueText();
+    }
+    EXPECT_EQ(values, (std::map<int, QString>{{2, "10"}, {3, "20"}, {4, "30"}}));
+}
+
+TEST_F(ListStyle, RaisesForAMissingDataSet) {
+    Build(1).DataListDt = "Other";
+    EXPECT_EQ(ErrorOf([&] { Report.Prepare(); }), "报表样式中\"明细数据\"设置错误!");
+}
+
+}  // namespace
+}  // namespace qv::test

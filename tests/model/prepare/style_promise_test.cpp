@@ -1,0 +1,232 @@
+// The promise of every style, over random layouts: each record prints exactly once, each total is right, and the run
+// ends, also where a row is higher than the page.
+//
+// Rows are tagged by their first cell: d a record, e its second row, p a page foot, g a group foot, r a report foot.
+#include <numeric>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "model/styles/style_cross.h"
+#include "model/styles/style_group.h"
+#include "model/styles/style_list.h"
+#include "model/styles/style_master_detail.h"
+#include "report_fixture.h"
+
+namespace qv::test {
+namespace {
+
+constexpr int kLayouts = 120;
+constexpr int kKeys = 4;
+
+using TRow = QStringList;
+using TPage = std::vector<TRow>;
+
+class TRandomReport {
+public:
+    explicit TRandomReport(int seed) : FRandom(seed), RecordCount(Pick({0, 1, 2, 3, 7, 12, 23})) {
+        SetPrintableHeight(Report, Between(120, 330));
+        TRecords records;
+        for (int n = 1; n <= RecordCount; ++n) {
+            // The lines of the text make the record's row grow.
+            const QString text = QString("x\r\n").repeated(Pick({0, 0, 0, 0, 0, 2, 5, 30})) + "x";
+            Keys.push_back(Between(1, kKeys));
+            records.push_back({n, Keys.back(), TText(text)});
+        }
+        AddTable(Report, "T", "N,K,Text", records);
+    }
+
+    int Between(int low, int high) { return low + static_cast<int>(FRandom() % (high - low + 1)); }
+    bool Chance() { return Between(0, 1) == 1; }
+    int Pick(std::vector<int> values) { return values[Between(0, static_cast<int>(values.size()) - 1)]; }
+
+    /// Adds a band of one row and answers where.
+    int Band(const TText& texts) {
+        AddTextRow(Report, texts, Pick({20, 25, 25, 25, 25, 25, 40, 40, 90, 400}));
+        return Report.RowCount() - 1;
+    }
+    int OptionalBand(const TText& texts) { return Chance() ? Band(texts) : kNoBandRow; }
+
+    std::vector<TPage> Prepare() {
+        Report.Prepare();
+        std::vector<TPage> pages(Report.PreparedPageCount());
+        for (int i = 0; i < Report.PreparedPageCount(); ++i) {
+            for (const QString& row : RowTexts(*LoadPage(Report, i))) {
+                pages[i].push_back(row.split('|'));
+            }
+        }
+        return pages;
+    }
+
+    std::vector<int> AllRecords() const {
+        std::vector<int> numbers(RecordCount);
+        std::iota(numbers.begin(), numbers.end(), 1);
+        return numbers;
+    }
+    std::vector<int> RecordsByKey() const {
+        std::vector<int> numbers = AllRecords();
+        std::ranges::stable_sort(numbers, {}, [&](int n) { return Keys[n - 1]; });
+        return numbers;
+    }
+    int SumOfKey(int key) const {
+        int sum = 0;
+        for (const int n : AllRecords()) {
+            sum += Keys[n - 1] == key ? n : 0;
+        }
+        return sum;
+    }
+    std::vector<int> GrandTotal() const { return {RecordCount * (RecordCount + 1) / 2}; }
+
+private:
+    std::mt19937 FRandom;
+
+public:
+    const int RecordCount;
+    std::vector<int> Keys;
+    TQvReport Report;
+};
+
+/// The numbers that stand `offset` cells after each such tag.
+std::vector<int> Values(std::span<const TPage> pages, const QString& tag, int offset = 1) {
+    std::vector<int> values;
+    for (const TPage& page : pages) {
+        for (const TRow& row : page) {
+            for (auto at = row.indexOf(tag); at >= 0; at = row.indexOf(tag, at + 1)) {
+                values.push_back(row.value(at + offset).toInt());
+            }
+        }
+    }
+    return values;
+}
+
+/// Each page foot holds the sum of the records since the one before, and then, if asked, of all so far.
+void ExpectPageTotals(std::span<const TPage> pages, bool running) {
+    int sinceFoot = 0;
+    int soFar = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const auto page = pages.subspan(i, 1);
+        for (const int n : Values(page, "d")) {
+            sinceFoot += n;
+            soFar += n;
+        }
+        for (const int total : Values(page, "p")) {
+            EXPECT_EQ(total, std::exchange(sinceFoot, 0)) << "page " << i;
+            EXPECT_TRUE(!running || Values(page, "p", 2).front() == soFar) << "page " << i;
+        }
+    }
+}
+
+void ForEachLayout(const std::function<void(TRandomReport&)>& check) {
+    for (int seed = 0; seed < kLayouts && !testing::Test::HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        TRandomReport random(seed);
+        check(random);
+    }
+}
+
+constexpr const char* kDetail = "d|=T.N|=T.Text";
+constexpr const char* kPageFoot = "p|=sum(T,T.N)|=sumTotal(T,T.N)";
+constexpr const char* kReportFoot = "r|=sum(T,T.N)";
+
+TEST(StylePromise, List) {
+    ForEachLayout([](TRandomReport& random) {
+        std::vector<int> bands{random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band(kDetail)};
+        const bool hasSecondRow = random.OptionalBand("e|=T.N|=T.Text") != kNoBandRow;
+        bands.insert(bands.end(), {random.OptionalBand(kPageFoot), random.Band(kReportFoot)});
+        auto& style = SetStyle<TQVStylerList>(random.Report, bands);
+        style.DataListDt = "T";
+        style.AutoFillEmpty = random.Chance();
+        style.DtCount = random.Pick({0, 0, 1, 4});
+        style.Cols = random.Pick({0, 0, 2, 3});
+        random.Report.SetFlag(IfKeepPageFooter, random.Chance());
+
+        const auto pages = random.Prepare();
+        EXPECT_EQ(Values(pages, "d"), random.AllRecords());
+        EXPECT_EQ(Values(pages, "e"), hasSecondRow ? random.AllRecords() : std::vector<int>());
+        ExpectPageTotals(pages, true);
+        EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
+    });
+}
+
+TEST(StylePromise, Grouped) {
+    ForEachLayout([](TRandomReport& random) {
+        auto& style = SetStyle<TQVStyleGroup>(
+            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH"), random.Band(kDetail),
+                            random.OptionalBand("g|=sum(T,T.N)|=T.K"), random.OptionalBand(kPageFoot),
+                            random.Band(kReportFoot)});
+        style.DataListDt = "T";
+        style.GroupField = "K";
+        style.GroupHeadOnNewPage = random.Chance();
+        style.GroupStartNewPage = random.Chance();
+        style.Options = static_cast<std::uint8_t>(random.Between(0, 3));
+        random.Report.SetFlag(IfKeepPageFooter, random.Chance());
+
+        const auto pages = random.Prepare();
+        EXPECT_EQ(Values(pages, "d"), random.RecordsByKey());
+        ExpectPageTotals(pages, false);
+        std::vector<int> groupTotals = Values(pages, "g", 2);
+        std::ranges::transform(groupTotals, groupTotals.begin(), [&](int key) { return random.SumOfKey(key); });
+        EXPECT_EQ(Values(pages, "g"), groupTotals);
+        EXPECT_EQ(Values(pages, "r"), random.RecordCount > 0 ? random.GrandTotal() : std::vector<int>());
+    });
+}
+
+TEST(StylePromise, MasterDetail) {
+    ForEachLayout([](TRandomReport& random) {
+        TRecords masters;
+        std::vector<int> totals;
+        for (int key = 1; key <= kKeys; ++key) {
+            masters.push_back({key});
+            totals.push_back(random.SumOfKey(key));
+        }
+        AddTable(random.Report, "M", "K", masters);
+        auto& style = SetStyle<TQVStylerMD>(
+            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("m|=M.K"),
+                            random.Band(kDetail), random.Band("=Trim(' g')|=sum(T,T.N)"), random.OptionalBand("PF"),
+                            random.Band(kReportFoot)});
+        style.DataListMaster = "M";
+        style.DataListDt = "T";
+        style.MasterKey = style.DetailKey = "K";
+
+        const auto pages = random.Prepare();
+        EXPECT_THAT(Values(pages, "m"), testing::ElementsAre(1, 2, 3, 4));
+        EXPECT_EQ(Values(pages, "d"), random.RecordsByKey());
+        EXPECT_EQ(Values(pages, "g"), totals);
+        EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
+    });
+}
+
+TEST(StylePromise, CrossTab) {
+    ForEachLayout([](TRandomReport& random) {
+        TRecords columns(random.Pick({0, 1, 2, 5}));
+        std::vector<int> expected;
+        for (int column = 0; column < std::ssize(columns); ++column) {
+            columns[column] = {column};
+            for (const int n : random.AllRecords()) {
+                expected.push_back(n * 10 + column);
+            }
+        }
+        AddTable(random.Report, "C", "N", columns);
+        const std::vector<int> bands{random.OptionalBand("RH"), random.Band("PH|-|-|=C.N|-"),
+                                     random.Band("d|=T.N|=T.Text|v|=T.N*10+C.N"), random.OptionalBand(kPageFoot),
+                                     random.Band(kReportFoot)};
+        auto& style = SetStyle<TQVStyleCross>(random.Report, bands);
+        style.DataListCol = "C";
+        style.DataListRow = "T";
+        style.SetText(2, TText::Number(bands[1] + 1) + ":4," + TText::Number(bands[2] + 1) + ":5");
+        // Room for two columns beside the row titles.
+        random.Report.PaperWidth = 2400;
+        random.Report.UpdatePixelSize();
+
+        const auto pages = random.Prepare();
+        EXPECT_THAT(Values(pages, "v"), testing::UnorderedElementsAreArray(expected));
+        if (columns.size() <= 2) {
+            EXPECT_EQ(Values(pages, "d"), random.AllRecords());
+            ExpectPageTotals(pages, true);
+            EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
+        }
+    });
+}
+
+}  // namespace
+}  // namespace qv::test

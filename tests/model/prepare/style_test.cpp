@@ -1,0 +1,180 @@
+// What the styles share: bands, records, merging, progress; and the fixed table.
+#include <gmock/gmock.h>
+
+#include "model/styles/progress_window.h"
+#include "model/styles/style_cross.h"
+#include "model/styles/style_group.h"
+#include "model/styles/style_label.h"
+#include "model/styles/style_list.h"
+#include "model/styles/style_manager.h"
+#include "model/styles/style_master_detail.h"
+#include "platform/graphics/painter_canvas.h"
+#include "platform/scope_guard.h"
+#include "report_fixture.h"
+#include "support/scripted_prompts.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(StyleBands, FollowTheirRowsAndGoWithThem) {
+    TQvReport page;
+    page.NewTable(1, 5);
+    auto& style = SetStyle<TQVStylerList>(page, {0, -1, 2, 4});
+
+    page.InsertRow(1);
+    EXPECT_EQ(style.DetailRow, 3);
+    EXPECT_EQ(style.FindBand("表头").Count(), 3);
+    EXPECT_EQ(style.FindBand("明细").Count(), 2);
+
+    page.DeleteRowRange(3, 3);
+    EXPECT_EQ(style.DetailRow, kNoBandRow);
+    EXPECT_EQ(style.PageFootRow, 4);
+    EXPECT_EQ(style.FindBand("明细").Count(), 0);
+}
+
+TEST(StyleBands, OutOfOrderOrMissingPrepareNothing) {
+    for (const std::vector<int>& rows : {std::vector{0, 3, 3}, {0, 3, 2}, {}}) {
+        TScriptedPrompts prompts;
+        TQvReport report;
+        report.NewTable(1, 5);
+        AddNumbers(report, 1);
+        SetStyle<TQVStylerList>(report, rows).DataListDt = "T";
+        EXPECT_THAT(Prepared(report), ElementsAre());
+        EXPECT_THAT(prompts.Messages, ElementsAre("报表样式设置错误。"));
+    }
+}
+
+TEST(StyleBands, LabelsAnswerTheMouseAsWideAsTheyWereDrawn) {
+    TQvReport page;
+    page.NewTable(1, 3);
+    auto& style = SetStyle<TQVStylerMD>(page, {-1, -1, -1, -1, 1});
+    const int top = page.GetRow(1)->Top;
+    EXPECT_FALSE(style.IsOverBandLabel(40, top));
+
+    TBitmapCanvas canvas(200, 200);
+    style.DrawDesign(canvas);
+    EXPECT_TRUE(style.IsOverBandLabel(40, top + 20));
+    EXPECT_FALSE(style.IsOverBandLabel(40, top + 21));
+    EXPECT_FALSE(style.IsOverBandLabel(5, top));
+}
+
+TEST(StyleRecord, HasTheLayoutOfItsKindAndVersion) {
+    const struct {
+        int Code;
+        int Version;
+        int Size;
+    } cases[] = {{1225, 33, 4},  {1225, 18, 0},  {99, 33, 4},    {1271, 33, 42}, {1271, 18, 38}, {1271, 15, 34},
+                 {1271, 14, 30}, {1271, 3, 26},  {1271, 2, 25},  {1270, 33, 48}, {1270, 16, 43}, {1270, 5, 42},
+                 {1267, 33, 40}, {1267, 32, 36}, {1004, 33, 44}};
+    for (const auto& [code, version, size] : cases) {
+        TQvReport page;
+        page.Version = version;
+        TMemoryStream zeros(QByteArray(100, 0));
+        StylerClassByCode(code).Create(page)->LoadFromStream(zeros);
+        EXPECT_EQ(zeros.Position(), size) << code << " of version " << version;
+    }
+}
+
+TEST(StyleRecord, SurvivesSavingAndAssigning) {
+    for (int kind = 1; kind < StylerManager().Count(); ++kind) {
+        const TQvStyleClass& styleClass = *StylerManager().GetStyler(kind).StylerClass;
+        TQvReport page;
+        TMemoryStream blank;
+        styleClass.Create(page)->SaveToStream(blank);
+        // Read as a record, a run of small numbers gives every field but the texts a value of its own.
+        TMemoryStream source;
+        for (int n = 0; n < 200; ++n) {
+            source.WriteInteger(n < 6 ? 3 : 0);
+        }
+        source.Seek(0);
+        const auto loaded = styleClass.Create(page);
+        loaded->LoadFromStream(source);
+        const auto copy = styleClass.Create(page);
+        copy->Assign(*loaded);
+
+        TMemoryStream saved;
+        copy->SaveToStream(saved);
+        EXPECT_EQ(saved.Bytes(), source.Bytes().left(blank.Size())) << styleClass.Code;
+    }
+}
+
+TEST(AutoMerge, JoinsRunsAndKeepsThemInsideTheBlocksToTheLeft) {
+    TQvReport report;
+    AddTextRows(report, {"a|x|x", "A|x|x", "b|x|x", "b|y|y", "wide", "b|y|y", "b|y|y"});
+    for (const auto& row : report.Rows) {
+        const TQvAutoMerge modes[] = {TQvAutoMerge::Equal, TQvAutoMerge::WithinLeftBlock, TQvAutoMerge::Equal};
+        for (const auto& cell : row->Cells) {
+            cell->AutoMerge = row->CellCount() == 3 ? modes[cell->ColIndex] : TQvAutoMerge::None;
+        }
+    }
+    EXPECT_THAT(Prepared(report), ElementsAre("a|x|x ^|^|^ b|x|^ ^|y|y wide b|y|y ^|^|^"));
+}
+
+TEST(StyleProgress, CountsPagesAndStopsAfterThePageAtHand) {
+    struct TWindow : TQvProgressWindow {
+        void Start(TQvReport& report) override { Report = &report; }
+        void StepPage() override {
+            if (++Pages == 2) {
+                Report->StopPrepare();
+            }
+        }
+        TQvReport* Report = nullptr;
+        int Pages = 0;
+    };
+    const TScopedValue factory(ProgressWindowFactory(), [] { return std::make_unique<TWindow>(); });
+    for (const auto& [records, pages] : {std::pair{250, 7}, {251, 2}}) {
+        TQvReport report;
+        AddTextRow(report, "=T.N", 20);
+        AddNumbers(report, records);
+        auto& style = SetStyle<TQVStylerList>(report, {-1, -1, 0});
+        style.DataListDt = "T";
+        style.DtCount = 40;
+        report.PreviewOptions.ShowProgress = true;
+        report.Prepare();
+        EXPECT_EQ(report.PreparedPageCount(), pages);
+    }
+}
+
+TEST(FixedTable, IsCutWhereTheRowsEnd) {
+    const struct {
+        std::vector<int> Heights;
+        int Room;
+        std::vector<int> RowsPerPage;
+    } cases[] = {
+        {std::vector(100, 25), 1002, {40, 40, 20}},
+        {std::vector(100, 25), 1001, {39, 39, 22}},
+        {std::vector(5, 25), 102, {5}},  // the last row stays although it alone overflows
+        {{500, 25, 25, 500, 25, 25, 25, 25, 25, 25}, 102, {1, 2, 1, 4, 2}},
+        {{500, 500}, 102, {1, 1}},
+        {{}, 102, {}},
+    };
+    for (const auto& [heights, room, rowsPerPage] : cases) {
+        TQvReport report;
+        SetPrintableHeight(report, room);
+        QStringList expected;
+        for (const int height : heights) {
+            AddTextRow(report, "=0+" + TText::Number(expected.size()), height);
+            expected.append(QString::number(expected.size()));
+        }
+        const QStringList pages = Prepared(report);
+        std::vector<int> counts;
+        for (const QString& page : pages) {
+            counts.push_back(static_cast<int>(page.count(' ')) + 1);
+        }
+        EXPECT_EQ(counts, rowsPerPage);
+        EXPECT_EQ(pages.join(' '), expected.join(' '));
+    }
+}
+
+TEST(FixedTable, SplitsAMergeAtThePageBreak) {
+    TQvReport report;
+    AddTextRows(report, {"m|1", "m|2", "m|3", "m|4", "m|5", "m|6"});
+    report.MergeRect({0, 0, 0, 5});
+    SetPrintableHeight(report, 60);
+    EXPECT_THAT(Prepared(report), ElementsAre("m|1 ^|2", "|3 ^|4", "|5 ^|6"));
+}
+
+}  // namespace
+}  // namespace qv::test
