@@ -1,9 +1,6 @@
-#include <QDialog>
-#include <QLineEdit>
 #include <QTest>
 #include <gmock/gmock.h>
 
-#include "model/control.h"
 #include "model/designer_link.h"
 #include "model/preview_link.h"
 #include "model/report_context.h"
@@ -13,7 +10,6 @@
 #include "report_fixture.h"
 #include "script/counters.h"
 #include "support/file_spooler.h"
-#include "support/scripted_prompts.h"
 
 namespace qv::test {
 namespace {
