@@ -1,6 +1,7 @@
 // The papers that are known without asking a printer.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/print/spooler.h"
@@ -14,6 +15,13 @@ inline constexpr int kPaperCodeAlternateUser = 4096;
 constexpr bool IsCustomPaperCode(int code) {
     return code == kPaperCodeUser || code == kPaperCodeAlternateUser;
 }
+
+/// The members from qvLetter to qvESheet are their paper codes.
+enum class TQVPaperSize : std::uint8_t {
+    qvDefault, qvLetter, qvLetterSmall, qvTabloid, qvLedger, qvLegal, qvStatement, qvExecutive, qvA3, qvA4, qvA4Small,
+    qvA5, qvB4, qvB5, qvFolio, qvQuarto, qv10X14, qv11X17, qvNote, qvEnv9, qvEnv10, qvEnv11, qvEnv12, qvEnv14,
+    qvCSheet, qvDSheet, qvESheet, qvCustom
+};
 
 struct TPaperInfo {
     int Code;

@@ -27,11 +27,7 @@ TQVStylerItem* TQVStylerManager::FindStylerByName(const TText& name) {
 }
 
 TQVStylerItem& TQVStylerManager::GetStylerByName(const TText& name) {
-    TQVStylerItem* const item = FindStylerByName(name);
-    if (!item) {
-        throw EError("数据列表参数错误！");
-    }
-    return *item;
+    return RequireEntry(FindStylerByName(name));
 }
 
 TQVStylerManager& StylerManager() {

@@ -44,7 +44,7 @@ int CodeOfSize(const std::vector<TPaper>& papers, const QPageSize& size) {
 QPageSize SizeOfMode(const std::vector<TPaper>& papers, const TDeviceMode& mode) {
     if (mode.CustomSize) {
         const QSizeF size = QSizeF(mode.CustomSize->Width, mode.CustomSize->Height) / kTenthsPerMillimetre;
-        return {mode.Landscape ? size.transposed() : size, QPageSize::Millimeter, {}, QPageSize::ExactMatch};
+        return QPageSize(mode.Landscape ? size.transposed() : size, QPageSize::Millimeter, {}, QPageSize::ExactMatch);
     }
     const auto paper = std::ranges::find(papers, mode.PaperCode, &TPaper::Code);
     return paper == papers.end() ? QPageSize() : paper->Size;

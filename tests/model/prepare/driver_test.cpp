@@ -125,7 +125,7 @@ TEST(Prepare, CutsTheLastPageToItsContentWithoutAskingForPrinters) {
     report.Prepare();
     EXPECT_EQ(LoadPage(report, 0)->PaperHeight, 2970);
     EXPECT_EQ(LoadPage(report, 1)->PageHeightPx, report.MarginPx.Top + kRowHeight + report.MarginPx.Bottom + 10);
-    EXPECT_EQ(LoadPage(report, 1)->PaperSize, kPaperCustom);
+    EXPECT_EQ(LoadPage(report, 1)->PaperSize, kPaperCodeUser);
     EXPECT_FALSE(spooler.WasAsked);
 }
 

@@ -31,7 +31,7 @@ void AddTextRows(TQvReport& page, const std::vector<TText>& rows) {
 }
 
 void SetPrintableHeight(TQvReport& page, int pixels) {
-    page.PaperSize = kPaperCustom;
+    page.PaperSize = kPaperCodeUser;
     page.PaperHeight = RoundHalfUp(PixelsToTenthMMY(pixels + page.MarginPx.Top + page.MarginPx.Bottom));
     page.UpdatePixelSize();
 }
