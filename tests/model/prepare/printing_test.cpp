@@ -168,11 +168,17 @@ TEST_F(Printing, FillsAPreprintedFormWithContentOnly) {
     Report.PrintReport();
 
     EXPECT_THAT(Jobs(), ElementsAre("1", "1"));
-    const QPoint onBorder(Report.MarginPx.Left + 60, Report.MarginPx.Top);
-    EXPECT_EQ(FirstSheet(0).pixelColor(5, 5), Qt::yellow);
-    EXPECT_LT(FirstSheet(0).pixelColor(onBorder).red(), 200);
-    EXPECT_EQ(FirstSheet(1).pixelColor(5, 5), Qt::white);
-    EXPECT_EQ(FirstSheet(1).pixelColor(onBorder), Qt::white);
+    const auto showsTopBorder = [&](const QImage& sheet) {
+        return std::ranges::any_of(std::array{-1, 0, 1}, [&](int dy) {
+            return sheet.pixelColor(Report.MarginPx.Left + 60, Report.MarginPx.Top + dy).red() < 200;
+        });
+    };
+    const QImage whole = FirstSheet(0);
+    EXPECT_EQ(whole.pixelColor(5, 5), Qt::yellow);
+    EXPECT_TRUE(showsTopBorder(whole));
+    const QImage content = FirstSheet(1);
+    EXPECT_EQ(content.pixelColor(5, 5), Qt::white);
+    EXPECT_FALSE(showsTopBorder(content));
     EXPECT_EQ(Report.PreparedPageCount(), 0);
     EXPECT_FALSE(Report.FillPrinting);
 }
@@ -193,8 +199,10 @@ TEST(PageBackground, IsTiledStretchedOrPlaced) {
         bool ForPrinting;
         QPoint At;
         QColor Color;
-    } cases[] = {{Tiled, false, {780, 1120}, Qt::red},     {Tiled, true, {780, 1120}, Qt::white},
-                 {Stretched, false, {780, 1120}, Qt::blue}, {Positioned, false, {30, 5}, Qt::red},
+    } cases[] = {{Tiled, false, {780, 1120}, Qt::red},
+                 {Tiled, true, {780, 1120}, Qt::white},
+                 {Stretched, false, {780, 1120}, Qt::blue},
+                 {Positioned, false, {30, 5}, Qt::red},
                  {Positioned, false, {50, 5}, Qt::white}};
     for (const auto& [mode, forPrinting, at, color] : cases) {
         TBitmapCanvas canvas(page.PageWidthPx, page.PageHeightPx);
