@@ -14,7 +14,9 @@ namespace {
 
 using enum TEmfRecordType;
 
-constexpr std::int32_t kStock = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Stock(std::uint32_t object) {
+    return static_cast<std::int32_t>(emf::kStockObject | object);
+}
 
 std::int32_t Real(float value) {
     return std::bit_cast<std::int32_t>(value);
@@ -42,7 +44,9 @@ TRecords Pen(TPenStyle style, int width, TColor color) {
 
 TRecords Font(const char* name, int height, std::uint8_t charset = kDefaultCharset, int escapement = 0) {
     const QString padded = QString(name).leftJustified(32, QChar(0));
-    return {{ExtCreateFontIndirectW, {3, height, 0, escapement, 0, kWeightNormal, charset << 24, 0}, BytesOf(padded).toByteArray()},
+    return {{ExtCreateFontIndirectW,
+             {3, height, 0, escapement, 0, kWeightNormal, charset << 24, 0},
+             BytesOf(padded).toByteArray()},
             {SelectObject, {3}}};
 }
 
@@ -52,8 +56,8 @@ TRecord TextAt(TPoint at, QByteArray bytes, const std::vector<int>& advances, in
     constexpr int kTextOffset = 76;
     bytes.resize(PaddedSize(bytes.size()));
     return {type,
-            {0, 0, 0, 0, 1, 0, 0, at.X, at.Y, static_cast<int>(advances.size()), kTextOffset, options, rect.Left, rect.Top,
-             rect.Right, rect.Bottom, kTextOffset + static_cast<int>(bytes.size())},
+            {0, 0, 0, 0, 1, 0, 0, at.X, at.Y, static_cast<int>(advances.size()), kTextOffset, options, rect.Left,
+             rect.Top, rect.Right, rect.Bottom, kTextOffset + static_cast<int>(bytes.size())},
             bytes + BytesOf(advances).toByteArray()};
 }
 
@@ -67,9 +71,30 @@ TRecord Blit(TEmfRecordType type, TRect target, std::uint32_t operation, const Q
     const TDib dib = image.isNull() ? TDib() : ImageToDib(image);
     const int start = 100 + 4 * static_cast<int>(extra.size());
     const int infoSize = static_cast<int>(dib.Info.size());
-    TRecord record{type, {0, 0, 0, 0, target.Left, target.Top, target.Width(), target.Height(), static_cast<int>(operation),
-                          source.X, source.Y, 0, 0, 0, 0, 0, 0, 0, 0, start, infoSize, start + infoSize,
-                          static_cast<int>(dib.Bits.size())},
+    TRecord record{type,
+                   {0,
+                    0,
+                    0,
+                    0,
+                    target.Left,
+                    target.Top,
+                    target.Width(),
+                    target.Height(),
+                    static_cast<int>(operation),
+                    source.X,
+                    source.Y,
+                    0,
+                    0,
+                    0,
+                    0,
+                    0,
+                    0,
+                    0,
+                    0,
+                    start,
+                    infoSize,
+                    start + infoSize,
+                    static_cast<int>(dib.Bits.size())},
                    dib.Info + dib.Bits};
     record.Fields.insert(record.Fields.end(), extra.begin(), extra.end());
     return record;
@@ -83,8 +108,8 @@ QImage TwoColours() {
     return image;
 }
 
-const TRecords kNoPen = {{SelectObject, {kStock + emf::kNullPen}}};
-const TRecords kBlackPen = {{SelectObject, {kStock + emf::kBlackPen}}};
+const TRecords kNoPen = {{SelectObject, {Stock(emf::kNullPen)}}};
+const TRecords kBlackPen = {{SelectObject, {Stock(emf::kBlackPen)}}};
 const TRecords kFillAll = {Blit(BitBlt, {0, 0, 700, 700}, emf::kRopPatCopy)};
 
 class PdfConverter : public TPdfTest {
@@ -129,7 +154,12 @@ TEST_F(PdfConverter, MapsCoordinates) {
           {ModifyWorldTransform, {Real(1), 0, 0, Real(1), Real(8), 0, emf::kLeftMultiply}}},
          "72 812 m"},
         {{{SetWorldTransform, {Real(std::numeric_limits<float>::quiet_NaN()), 0, 0, 0, 0, 0}}}, "30 812 m"},
-        {{{SaveDC}, {SetViewportOrgEx, {4, 0}}, {SaveDC}, {SetViewportOrgEx, {8, 0}}, {RestoreDC, {-2}}, {RestoreDC, {-1}}},
+        {{{SaveDC},
+          {SetViewportOrgEx, {4, 0}},
+          {SaveDC},
+          {SetViewportOrgEx, {8, 0}},
+          {RestoreDC, {-2}},
+          {RestoreDC, {-1}}},
          "30 812 m"},
     };
     for (const auto& [state, expected] : cases) {
@@ -154,13 +184,15 @@ TEST_F(PdfConverter, FiguresAndPaths) {
     const std::string outline = "0 842 m|3 842 l|0 839 l|h|";
     const std::pair<TRecords, std::string> cases[] = {
         {{triangle}, outline + "B*"},
-        {{{SelectObject, {kStock + emf::kNullBrush}}, triangle}, outline + "S"},
-        {{{BeginPath}, triangle, TextAt({}, Wide("x"), {8}), {EndPath}, {FillPath}, {FillPath}}, "0 842 m|" + outline + "f*"},
+        {{{SelectObject, {Stock(emf::kNullBrush)}}, triangle}, outline + "S"},
+        {{{BeginPath}, triangle, TextAt({}, Wide("x"), {8}), {EndPath}, {FillPath}, {FillPath}},
+         "0 842 m|" + outline + "f*"},
         {{{SetPolyFillMode, {emf::kWinding}}, {BeginPath}, triangle, {StrokeAndFillPath}}, "0 842 m|" + outline + "B"},
         {{{BeginPath}, triangle, {AbortPath}, {StrokePath}, {Rectangle, {4, 0, 4, 8}}}, ""},
         {{{PolyBezierTo, {0, 0, 0, 0, 3, 4, 0, 8, 0, 8, 4}}, {LineTo, {0, 0}}},
          "0 842 m|3 842 6 842 6 839 c|S|6 839 m|0 842 l|S"},
-        {{{PolyPolygon16, {0, 0, 0, 0, 2, 4, 2, 2, 0, 4, 8, 12}}}, "0 842 m|3 842 l|0 842 l|6 842 m|9 842 l|6 842 l|B*"},
+        {{{PolyPolygon16, {0, 0, 0, 0, 2, 4, 2, 2, 0, 4, 8, 12}}},
+         "0 842 m|3 842 l|0 842 l|6 842 m|9 842 l|6 842 l|B*"},
         {{{PolyDraw, {0, 0, 0, 0, 3, 4, 0, 9, 9, 8, 0}, QByteArray("\6\0\3", 3)}}, "0 842 m|3 842 m|6 842 l|3 842 l|S"},
         {{{PolyDraw16, {0, 0, 0, 0, 2, 4, 8}, "\6\6"}}, "2 J|2 j|0 842 m|3 842 m|6 842 l|S"},
     };
@@ -191,20 +223,28 @@ TEST_F(PdfConverter, ArcsAreThoseThatTheRecordsDescribe) {
 }
 
 TEST_F(PdfConverter, ClipsIntersectAndBelongToTheirSavedLevel) {
-    const TRecords twoRects = {{ExtSelectClipRgn, {64, emf::kRegionAnd, 32, 1, 2, 32, 0, 0, 0, 0, 0, 0, 300, 20, 0, 40, 300, 60}}};
+    const TRecords twoRects = {
+        {ExtSelectClipRgn, {64, emf::kRegionAnd, 32, 1, 2, 32, 0, 0, 0, 0, 0, 0, 300, 20, 0, 40, 300, 60}}};
     Convert(TRecords{{IntersectClipRect, {0, 0, 100, 100}}, {SaveDC}, {RestoreDC, {-1}}} + Brush(kColorRed) + kFillAll +
             TRecords{{SaveDC}, {IntersectClipRect, {50, 0, 200, 200}}} + twoRects + Brush(0x00FF00) + kFillAll +
-            TRecords{{RestoreDC, {-1}}, {BeginPath}, {Ellipse, {0, 80, 40, 120}}, {EndPath}, {SelectClipPath, {emf::kRegionAnd}},
+            TRecords{{RestoreDC, {-1}},
+                     {BeginPath},
+                     {Ellipse, {0, 80, 40, 120}},
+                     {EndPath},
+                     {SelectClipPath, {emf::kRegionAnd}},
                      TextAt({0, 0}, Wide("x"), {8}, emf::kOptionClipped, {0, 0, 2, 2})} +
             Brush(kColorBlue) + kFillAll +
-            TRecords{{ExtSelectClipRgn, {0, emf::kRegionCopy}}, {SelectObject, {kStock + emf::kNullBrush}},
+            TRecords{{ExtSelectClipRgn, {0, emf::kRegionCopy}},
+                     {SelectObject, {Stock(emf::kNullBrush)}},
                      {FillRgn, {0, 0, 0, 0, 48, 2, 32, 1, 1, 16, 0, 0, 0, 0, 300, 300, 320, 320}}});
-    EXPECT_EQ(ColoursAt({{25, 10}, {75, 10}, {75, 30}, {75, 50}, {150, 10}, {20, 90}, {20, 110}, {310, 310}}), "rgrgwbwb");
+    EXPECT_EQ(ColoursAt({{25, 10}, {75, 10}, {75, 30}, {75, 50}, {150, 10}, {20, 90}, {20, 110}, {310, 310}}),
+              "rgrgwbwb");
 }
 
 TEST_F(PdfConverter, StateIsRightAfterClippedText) {
     const TRecords line = {{MoveToEx, {0, 0}}, {LineTo, {4, 0}}};
-    const TRecords setUp = Font("Courier New", -20) + Pen(TPenStyle::Dot, 1, kColorBlue) + TRecords{{SetTextColor, {kColorRed}}};
+    const TRecords setUp =
+        Font("Courier New", -20) + Pen(TPenStyle::Dot, 1, kColorBlue) + TRecords{{SetTextColor, {kColorRed}}};
     const TRecord fitting = TextAt({0, 40}, Wide("ab"), {12, 12}, emf::kOptionClipped, {0, 0, 100, 100});
     const TRecord cut = TextAt({0, 40}, Wide("ab"), {12, 12}, emf::kOptionClipped, {0, 0, 20, 100});
     const std::string text = "1 0 0 rg|BT|15 0 0 15 0 812 Tm|/TT1 1 Tf|(ab) Tj|ET|";
@@ -220,10 +260,12 @@ TEST_F(PdfConverter, TextIsAlignedAndScaled) {
         {aligned(emf::kAlignBaseline | emf::kAlignRight), "15 0 0 15 57 812 Tm"},
         {aligned(emf::kAlignCenter), "15 0 0 15 66 799.505 Tm"},
         {aligned(emf::kAlignBottom), "15 0 0 15 75 816.755 Tm"},
-        {aligned(emf::kAlignBaseline | emf::kAlignUpdatePosition) + TRecords{{MoveToEx, {0, 40}}, text}, "15 0 0 15 18 812 Tm"},
+        {aligned(emf::kAlignBaseline | emf::kAlignUpdatePosition) + TRecords{{MoveToEx, {0, 40}}, text},
+         "15 0 0 15 18 812 Tm"},
         {Font("Courier New", -20, kDefaultCharset, 900), "0 15 -15 0 74.745 812 Tm"},
         {Font("Courier New", -13), "10 0 0 10 75 812 Tm"},
-        {aligned(emf::kAlignBaseline | emf::kAlignRight) + TRecords{{SetWorldTransform, {Real(2), 0, 0, Real(1), 0, 0}}},
+        {aligned(emf::kAlignBaseline | emf::kAlignRight) +
+             TRecords{{SetWorldTransform, {Real(2), 0, 0, Real(1), 0, 0}}},
          "15 0 0 15 114 812 Tm|/TT1 1 Tf|(a) Tj|1.2 0 Td"},
         {{TextAt({}, {}, {}, emf::kOptionOpaque, {0, 0, 4, 4})}, "1 1 1 rg|0 839 3 3 re|f"},
     };
@@ -249,9 +291,8 @@ TEST_F(PdfConverter, BlitsHonourSourceDestinationAndTransparency) {
     mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     mask.setPixel(0, 0, 1);
     mask.setPixel(1, 0, 0);
-    const TDib maskDib = ImageToDib(mask);
     TRecord masked = Blit(MaskBlt, {0, 0, 2, 1}, 0xAACC0020, TwoColours(), {}, {0, 0, 0, 176, 48, 224, 4});
-    masked.Tail += maskDib.Info + maskDib.Bits;
+    masked.Tail += ImageToDib(mask).Info + QByteArray("\x80\0\0\0", 4);
 
     const std::pair<TRecords, const char*> cases[] = {
         {{Blit(StretchBlt, target, emf::kRopSrcCopy, TwoColours(), {}, {2, 1})}, "rg"},
@@ -261,8 +302,11 @@ TEST_F(PdfConverter, BlitsHonourSourceDestinationAndTransparency) {
         {{Blit(TransparentBlt, target, kColorRed, TwoColours(), {}, {2, 1})}, "bg"},
         {{Blit(AlphaBlend, target, 0, TwoColours(), {}, {2, 1})}, "bb"},
         {{{SetWorldTransform, {Real(50), 0, 0, Real(100), 0, 0}}, masked}, "rb"},
-        {{Blit(BitBlt, {0, 0, 50, 100}, emf::kRopBlackness), Blit(BitBlt, {50, 0, 100, 100}, emf::kRopWhiteness)}, "kw"},
-        {Brush(kColorRed) + TRecords{Blit(BitBlt, target, emf::kRopNothing), {SelectObject, {kStock + emf::kNullBrush}}} + kFillAll, "bb"},
+        {{Blit(BitBlt, {0, 0, 50, 100}, emf::kRopBlackness), Blit(BitBlt, {50, 0, 100, 100}, emf::kRopWhiteness)},
+         "kw"},
+        {Brush(kColorRed) + TRecords{Blit(BitBlt, target, emf::kRopNothing), {SelectObject, {Stock(emf::kNullBrush)}}} +
+             kFillAll,
+         "bb"},
     };
     for (const auto& [records, colours] : cases) {
         Convert(Brush(kColorBlue) + kFillAll + records);
@@ -284,7 +328,8 @@ TEST_F(PdfConverter, MalformedRecordsLeaveNoTrace) {
 }
 
 TEST_F(PdfConverter, RandomRecordsGiveAValidFile) {
-    constexpr std::int32_t kValues[] = {0, 0, 1, 1, 2, 3, 4, 16, 76, 100, -1, -20, kStock, kStock + 5, 0x7FFFFFFF, 0x7F7FFFFF};
+    constexpr std::int32_t kValues[] = {0,  0,   1,  1,   2,        3,        4,          16,
+                                        76, 100, -1, -20, Stock(0), Stock(5), 0x7FFFFFFF, 0x7F7FFFFF};
     std::mt19937 random(1);
     for (int round = 0; round < 40; ++round) {
         TRecords records(400);

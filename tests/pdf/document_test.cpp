@@ -11,6 +11,7 @@
 #include "pdf/outlines.h"
 #include "pdf/syntax.h"
 #include "pdf_fixture.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"
 
@@ -21,7 +22,7 @@ using PdfDocument = TPdfTest;
 
 TEST(PdfSyntax, NumbersStringsAndNames) {
     const std::pair<double, const char*> numbers[] = {
-        {0, "0"},       {-0.00004, "0"},          {12.5, "12.5"},     {-0.0305, "-0.0305"}, {1.0 / 3, "0.3333"},
+        {0, "0"},        {-0.00004, "0"},       {12.5, "12.5"},      {-0.0305, "-0.0305"}, {1.0 / 3, "0.3333"},
         {9.99996, "10"}, {1e300, "1000000000"}, {std::nan(""), "0"},
     };
     for (const auto& [value, text] : numbers) {
@@ -67,7 +68,8 @@ TEST_F(PdfDocument, RefusesWhatItsStateDoesNotAllow) {
     EXPECT_EQ(ErrorOf([&] { Page().CreateCanvas(); }), "Canvas for this page already created");
     EXPECT_EQ(ErrorOf([&] { Page().ShowImage(0, {}, 1, 1); }), "Out of range");
     EXPECT_EQ(ErrorOf([&] { Page().AddURLLink({}, ""); }), "URL cannot be empty");
-    EXPECT_EQ(ErrorOf([&] { FDocument.Watermarks().Add().AddURLLink({}, "ftp://a"); }), "Cannot create URL to watermark");
+    EXPECT_EQ(ErrorOf([&] { FDocument.Watermarks().Add().AddURLLink({}, "ftp://a"); }),
+              "Cannot create URL to watermark");
     Finish();
 }
 
@@ -150,9 +152,9 @@ TEST_F(PdfDocument, NavigationAndFormsAreReadBackAlsoWhenEncrypted) {
     EXPECT_TRUE(Inspect("pdfinfo", {"-dests"}).contains(QRegularExpression("FitH +800 .*\"zeta\"")));
     EXPECT_TRUE(Inspect("pdfinfo", {"-js"}).contains("function twice(x){return 2*x;}"));
     const QString objects = Inspect("qpdf", {"--json"}).simplified();
-    for (const char* expected : {R"("title": "第一章")", R"x("title": "a(1)")x", R"("/Count": -3)", R"("/F": 2)",
-                                 "http://chained/", R"("/Ff": 32770)", R"("/T": "u:choice")", R"("/V": "/Yes")",
-                                 "/TwoColumnLeft", R"("/FitWindow": true)"}) {
+    for (const char* expected :
+         {R"("title": "第一章")", R"x("title": "a(1)")x", R"("/Count": -3)", R"("/F": 2)", "http://chained/",
+          R"("/Ff": 32770)", R"("/T": "u:choice")", R"("/V": "/Yes")", "/TwoColumnLeft", R"("/FitWindow": true)"}) {
         EXPECT_TRUE(objects.contains(expected)) << expected;
     }
 }

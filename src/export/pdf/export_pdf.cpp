@@ -5,6 +5,7 @@
 #include "export/pdf/export_pdf_dialog.h"
 #include "model/print/papers.h"
 #include "model/report.h"
+#include "model/report_context.h"
 #include "pdf/page.h"
 #include "platform/prompts.h"
 #include "platform/rounding.h"
@@ -70,6 +71,7 @@ void TQVExportPDF::BeginPage(TQvReport& page) {
 void TQVExportPDF::EndPage(TQvReport& page) {
     page.Header = CurrentPreparedPage().Header;
     page.Footer = CurrentPreparedPage().Footer;
+    const TRunModeGuard runMode(true);
     TCanvas& canvas = *FDocument.GetCanvas();
     page.DrawBackground(canvas, true);
     page.DrawGrid(canvas);

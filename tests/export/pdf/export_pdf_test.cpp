@@ -1,0 +1,116 @@
+#include "export/pdf/export_pdf.h"
+
+#include <QDialog>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "export/sample_pages.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/scripted_prompts.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+class ExportPdf : public testing::Test {
+protected:
+    QString Inspect(const QString& tool, QStringList arguments = {}) const {
+        return QString::fromUtf8(RunTool(tool, arguments << FPath)).simplified();
+    }
+
+    QStringList PageTexts() const {
+        QStringList pages = QString::fromUtf8(RunTool("pdftotext", {"-raw", FPath, "-"})).split('\f');
+        pages.removeLast();
+        for (QString& page : pages) {
+            page = page.simplified();
+        }
+        return pages;
+    }
+
+    void AddPaper(int code, TSize size, TPrinterOrientation orientation, const std::vector<int>& cellWidths) {
+        const auto page = MakePage({cellWidths});
+        page->PaperSize = code;
+        page->PaperWidth = size.Width;
+        page->PaperHeight = size.Height;
+        page->Orientation = orientation;
+        page->UpdatePixelSize();
+        AddPrepared(FReport, *page);
+    }
+
+    TTempFolder FFolder;
+    const QString FPath = FFolder.File("report.pdf");
+    TScriptedPrompts FPrompts;
+    TQvReport FReport;
+};
+
+TEST_F(ExportPdf, ARangeKeepsEachPagesOwnTextHeaderAndFooter) {
+    for (int number = 1; number <= 5; ++number) {
+        AddPrepared(FReport, *MakePage({{150, 150}}, "发票" + TText::Number(number) + "-"));
+        TQvPreparedPage& page = FReport.PreparedPages.back();
+        page.Header.Visible = page.Footer.Visible = true;
+        page.Header.RichText.SetPlainText(QString("页眉%1").arg(number));
+        page.Footer.RichText.SetPlainText(QString("页脚%1").arg(number));
+    }
+    TQVExportPDF(FReport).ExportTo(FPath, 2, 99, true, true, false);
+
+    Inspect("qpdf", {"--check"});
+    const QStringList pages = PageTexts();
+    ASSERT_EQ(pages.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pages[i], QString("发票%1-0.0 发票%1-0.1 页眉%1 页脚%1").arg(i + 2));
+    }
+    EXPECT_TRUE(Inspect("pdfimages", {"-list"}).endsWith("---"));
+    EXPECT_TRUE(FPrompts.Launched.isEmpty());
+}
+
+TEST_F(ExportPdf, EveryPageHasItsOwnPaper) {
+    constexpr int kPaperA3 = 8;
+    constexpr int kPaperCustom = 256;
+    AddPaper(kPaperA4, {2970, 2100}, TPrinterOrientation::poLandscape, {100});
+    AddPaper(kPaperA4, {2100, 2970}, TPrinterOrientation::poPortrait, {100});
+    AddPaper(kPaperA3, {2970, 4200}, TPrinterOrientation::poPortrait, {860, 100});
+    AddPaper(kPaperCustom, {2410, 1400}, TPrinterOrientation::poPortrait, {100});
+    TQVExportPDF(FReport).ExportTo(FPath, 0, 0, false, true, false);
+
+    const QString info = Inspect("pdfinfo", {"-l", "4"});
+    for (const char* size : {"1 size: 842 x 595", "2 size: 595 x 842", "3 size: 842 x 1191", "4 size: 683 x 397"}) {
+        EXPECT_TRUE(info.contains(size)) << size;
+    }
+    EXPECT_EQ(PageTexts().value(2), "0.0 0.1");
+}
+
+TEST_F(ExportPdf, TheDialogSetsRangeCompressionAndOpening) {
+    AddSamplePages(FReport, 3, {{100}});
+    TQVExportPDF(FReport).Export(FPath);
+    EXPECT_FALSE(FileExists(FPath));
+
+    FPrompts.Dialogs.push_back([](QDialog& dialog) { Click(dialog, {"BitBtn1"}); });
+    TQVExportPDF(FReport).Export(FPath);
+    EXPECT_EQ(PageTexts().size(), 3);
+    EXPECT_FALSE(ReadFile(FPath).contains("(p1:0.0) Tj"));
+    EXPECT_EQ(FPrompts.Launched, QStringList{FPath});
+
+    FPrompts.Dialogs.push_back([](QDialog& dialog) {
+        Click(dialog, {"RB2", "CBCompress", "CBOpenExcel"});
+        TypeInto(dialog, "Ed1", "3");
+        Click(dialog, {"BitBtn1"});
+    });
+    TQVExportPDF(FReport).Export(FPath);
+    EXPECT_EQ(PageTexts(), QStringList{"p3:0.0"});
+    EXPECT_TRUE(ReadFile(FPath).contains("(p3:0.0) Tj"));
+    EXPECT_EQ(FPrompts.Launched.size(), 1);
+}
+
+TEST_F(ExportPdf, AFailureIsReportedAndLeavesNoFile) {
+    AddSamplePages(FReport, 1, {{100}});
+    EXPECT_THROW(TQVExportPDF(FReport).ExportTo(FFolder.File("no/such.pdf"), 0, 0, false, true, true), EStreamError);
+
+    FReport.PreparedPages.emplace_back(QByteArray("damaged"));
+    EXPECT_THROW(TQVExportPDF(FReport).ExportTo(FPath, 0, 0, false, true, true), EError);
+    EXPECT_TRUE(QDir(FFolder.Path()).isEmpty());
+    EXPECT_TRUE(FPrompts.Launched.isEmpty());
+}
+
+}  // namespace
+}  // namespace qv::test
