@@ -23,8 +23,9 @@ public:
 
     /// A range counted from the start of the bytes; the cursor does not move.
     QByteArrayView Slice(qsizetype offset, qsizetype count) const {
-        if (offset < 0 || count < 0 || count > FBytes.size() - offset)
+        if (offset < 0 || count < 0 || count > FBytes.size() - offset) {
             RaiseTruncated();
+        }
         return FBytes.sliced(offset, count);
     }
 

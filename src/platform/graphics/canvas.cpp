@@ -32,8 +32,9 @@ bool IsControlUnit(QChar unit) {
 }
 
 int AlignedStart(int start, int room, int size, bool centered, bool atEnd) {
-    if (centered)
+    if (centered) {
         return start + (room - size) / 2;
+    }
     return atEnd ? start + room - size : start;
 }
 
@@ -50,8 +51,9 @@ TRect TMapping::ToDevice(const TRect& rect) const {
 }
 
 TPoint OffsetAlongText(TPoint origin, const TLogFont& font, int along, int down) {
-    if (font.Escapement == 0)
+    if (font.Escapement == 0) {
         return {LimitCoordinate(std::int64_t{origin.X} + along), LimitCoordinate(std::int64_t{origin.Y} + down)};
+    }
     const double angle = qDegreesToRadians(font.Escapement / 10.0);
     const double sine = std::sin(angle);
     const double cosine = std::cos(angle);
@@ -68,8 +70,9 @@ TCanvas::~TCanvas() = default;
 // Mapping and clipping
 
 void TCanvas::SetIsotropicMapping(TSize window, TSize viewport) {
-    if (window.Width <= 0 || window.Height <= 0 || viewport.Width <= 0 || viewport.Height <= 0)
+    if (window.Width <= 0 || window.Height <= 0 || viewport.Width <= 0 || viewport.Height <= 0) {
         return;
+    }
     FMapping.ScaleX = std::min(1.0 * viewport.Width / window.Width, 1.0 * viewport.Height / window.Height);
     FMapping.ScaleY = FMapping.ScaleX;
 }
@@ -99,8 +102,9 @@ void TCanvas::ExcludeClipRect(const TRect& rect) {
 
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = std::exchange(FPenPos, TPoint{x, y});
-    if (Pen.Style != TPenStyle::Clear && from != FPenPos)
+    if (Pen.Style != TPenStyle::Clear && from != FPenPos) {
         PaintLine(from, FPenPos);
+    }
 }
 
 void TCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -143,13 +147,15 @@ void TCanvas::Pie(const TRect& rect, TPoint start, TPoint end) {
 void TCanvas::DrawFigure(const TFigure& figure) {
     TFigure ordered = figure;
     ordered.Box = Ordered(figure.Box);
-    if (!ordered.Box.IsEmpty())
+    if (!ordered.Box.IsEmpty()) {
         PaintFigure(ordered);
+    }
 }
 
 void TCanvas::DrawPath(const TPath& path, TPathPaint paint) {
-    if (path.Points().size() > 1)
+    if (path.Points().size() > 1) {
         PaintPath(path, paint);
+    }
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -166,14 +172,16 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::FillRect(const TRect& rect, TColor color) {
     const TRect ordered = Ordered(rect);
-    if (!ordered.IsEmpty() && color != kColorNone)
+    if (!ordered.IsEmpty() && color != kColorNone) {
         PaintFill(ordered, color);
+    }
 }
 
 void TCanvas::FrameRect(const TRect& rect, TColor color) {
     const TRect box = Ordered(rect);
-    if (box.IsEmpty())
+    if (box.IsEmpty()) {
         return;
+    }
     FillRect({box.Left, box.Top, box.Right, box.Top + 1}, color);
     FillRect({box.Left, box.Bottom - 1, box.Right, box.Bottom}, color);
     FillRect({box.Left, box.Top, box.Left + 1, box.Bottom}, color);
@@ -185,15 +193,17 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 }
 
 void TCanvas::InvertRect(const TRect& rect) {
-    if (const TRect ordered = Ordered(rect); !ordered.IsEmpty())
+    if (const TRect ordered = Ordered(rect); !ordered.IsEmpty()) {
         PaintInversion(ordered);
+    }
 }
 
 // Text
 
 void TCanvas::SetFont(const TLogFont& font) {
-    if (font == FLogFont)
+    if (font == FLogFont) {
         return;
+    }
     FLogFont = font;
     FScaledFont.reset();
 }
@@ -204,8 +214,9 @@ void TCanvas::SetFont(const TFont& font) {
 }
 
 const TScaledFont& TCanvas::ScaledFont() const {
-    if (!FScaledFont)
+    if (!FScaledFont) {
         FScaledFont = ResolveFont(FLogFont);
+    }
     return *FScaledFont;
 }
 
@@ -241,8 +252,9 @@ void TCanvas::TextRect(const TRect& clip, int x, int y, const TText& text) {
 }
 
 void TCanvas::TextOutAtBaseline(TPoint origin, QStringView text, std::span<const int> advances) {
-    if (text.isEmpty() || advances.size() != static_cast<std::size_t>(text.size()))
+    if (text.isEmpty() || advances.size() != static_cast<std::size_t>(text.size())) {
         return;
+    }
     QString printable;
     if (std::ranges::any_of(text, IsControlUnit)) {
         printable = text.toString();
@@ -251,8 +263,9 @@ void TCanvas::TextOutAtBaseline(TPoint origin, QStringView text, std::span<const
     }
     const int width = LimitCoordinate(std::accumulate(advances.begin(), advances.end(), std::int64_t{0}));
     const TTextRun run{origin, text, advances, width};
-    if (TextBackground)
+    if (TextBackground) {
         PaintTextBackground(run);
+    }
     PaintText(run);
 }
 
@@ -279,8 +292,9 @@ int TCanvas::DrawText(QStringView text, const TRect& rect, TTextFlags flags) {
     const int lineHeight = TextHeight();
     const int height = LimitCoordinate(std::ssize(lines) * lineHeight);
     const bool clips = (flags & kTextNoClip) == 0;
-    if (clips && box.IsEmpty())
+    if (clips && box.IsEmpty()) {
         return height;
+    }
 
     // Most text fits, and then its device is spared the clipping.
     std::optional<TCanvasStateGuard> guard;
@@ -292,8 +306,9 @@ int TCanvas::DrawText(QStringView text, const TRect& rect, TTextFlags flags) {
 
     int y = AlignedStart(box.Top, box.Height(), height, flags & kTextVCenter, flags & kTextBottom);
     for (const TTextLine& line : lines) {
-        if (clips && y >= box.Bottom)
+        if (clips && y >= box.Bottom) {
             break;
+        }
         const int x = AlignedStart(box.Left, box.Width(), line.Width, flags & kTextCenter, flags & kTextRight);
         TextOut(x, y, text.sliced(line.Start, line.Length));
         y = LimitCoordinate(std::int64_t{y} + lineHeight);
@@ -309,8 +324,9 @@ int TCanvas::DrawText(const TText& text, const TRect& rect, TTextFlags flags) {
 
 void TCanvas::DrawImage(const TRect& rect, const QImage& image, TRasterOp op) {
     const TRect ordered = Ordered(rect);
-    if (!ordered.IsEmpty() && !image.isNull())
+    if (!ordered.IsEmpty() && !image.isNull()) {
         PaintImage(ordered, image.mirrored(rect.Right < rect.Left, rect.Bottom < rect.Top), op);
+    }
 }
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
@@ -326,8 +342,9 @@ void TCanvas::StretchDraw(const TRect& rect, const TPicture& picture) {
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TMetafile& metafile) {
-    if (const TRect ordered = Ordered(rect); !ordered.IsEmpty() && !metafile.IsEmpty())
+    if (const TRect ordered = Ordered(rect); !ordered.IsEmpty() && !metafile.IsEmpty()) {
         (metafile.IsEnhanced() ? PlayEnhancedMetafile : PlayWindowsMetafile)(metafile, *this, ordered);
+    }
 }
 
 }  // namespace qv

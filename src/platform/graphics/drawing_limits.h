@@ -14,7 +14,7 @@ constexpr int kMaxDeviceCoordinate = 1 << 20;
 /// The most pixels that a bitmap may have.
 constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 27;
 
-/// Whether that many bytes could hold an image of that many pixels, in any of the compressions that we read.
+/// Whether that many bytes could hold an image of that many pixels, packed as tightly as a GIF or a bitmap can be.
 inline bool IsPlausibleImage(std::int64_t pixels, std::int64_t bytes) {
     constexpr std::int64_t kMaxPixelsPerByte = 4096;
     return pixels <= std::min(kMaxImagePixels, bytes * kMaxPixelsPerByte);

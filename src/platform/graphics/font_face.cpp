@@ -1,5 +1,8 @@
 #include "platform/graphics/font_face.h"
 
+#include <algorithm>
+#include <span>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -17,8 +20,9 @@ constexpr char32_t kSymbolPage = 0xF000;
 FT_Library FreeType() {
     static const FT_Library library = [] {
         FT_Library created = nullptr;
-        if (FT_Init_FreeType(&created) != 0)
+        if (FT_Init_FreeType(&created) != 0) {
             throw EError("无法初始化字体引擎");
+        }
         return created;
     }();
     return library;
@@ -44,8 +48,9 @@ TFaceMetrics ReadMetrics(FT_Face face) {
         metrics.Descent = os2->usWinDescent;
     }
     metrics.LineGap = std::max(0, face->height - metrics.Ascent - metrics.Descent);
-    if (const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST)))
+    if (const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST))) {
         metrics.ItalicAngle = static_cast<double>(post->italicAngle) / 0x10000;
+    }
     return metrics;
 }
 
@@ -53,8 +58,9 @@ TFaceMetrics ReadMetrics(FT_Face face) {
 int AverageWidth(const TFontFace& face) {
     constexpr std::u32string_view kSample = U"abcdefghijklmnopqrstuvwxyz ";
     int total = 0;
-    for (const char32_t character : kSample)
+    for (const char32_t character : kSample) {
         total += face.GlyphAdvance(face.GlyphIndex(character));
+    }
     return std::max(1, total / static_cast<int>(kSample.size()));
 }
 
@@ -88,12 +94,15 @@ void TFontFace::TCloser::operator()(FT_FaceRec_* face) const {
 
 TFontFace::TFontFace(const QByteArray& path, int index, QString family) : FFamily(std::move(family)) {
     FT_Face face = nullptr;
-    if (FT_New_Face(FreeType(), path.constData(), index, &face) == 0)
+    if (FT_New_Face(FreeType(), path.constData(), index, &face) == 0) {
         FFace.reset(face);
-    if (!FFace || face->units_per_EM == 0)
+    }
+    if (!FFace || face->units_per_EM == 0) {
         throw EError(QString("无法打开字体: ") + FFamily);
-    if (!face->charmap)
+    }
+    if (!face->charmap) {
         FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
+    }
     FMetrics = ReadMetrics(face);
     FMetrics.AverageWidth = AverageWidth(*this);
 }
@@ -114,14 +123,20 @@ bool TFontFace::IsItalic() const {
     return (FFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
 }
 
+bool TFontFace::HasBitmaps(int pixelSize) const {
+    return std::ranges::any_of(std::span(FFace->available_sizes, FFace->num_fixed_sizes),
+                               [&](const FT_Bitmap_Size& size) { return size.y_ppem == pixelSize * 64; });
+}
+
 int TFontFace::GlyphCount() const {
     return static_cast<int>(FFace->num_glyphs);
 }
 
 std::uint16_t TFontFace::GlyphIndex(char32_t character) const {
     const bool symbolic = FFace->charmap && FFace->charmap->encoding == FT_ENCODING_MS_SYMBOL;
-    if (symbolic && character <= 0xFF)
+    if (symbolic && character <= 0xFF) {
         character += kSymbolPage;
+    }
     return static_cast<std::uint16_t>(FT_Get_Char_Index(FFace.get(), character));
 }
 
@@ -131,8 +146,9 @@ char32_t TFontFace::CharacterOf(std::uint16_t glyph) const {
         FT_UInt index = 0;
         for (FT_ULong code = FT_Get_First_Char(FFace.get(), &index); index != 0;
              code = FT_Get_Next_Char(FFace.get(), code, &index)) {
-            if (index < FCharacters.size() && FCharacters[index] == 0)
+            if (index < FCharacters.size() && FCharacters[index] == 0) {
                 FCharacters[index] = static_cast<char32_t>(code);
+            }
         }
     }
     return glyph < FCharacters.size() ? FCharacters[glyph] : 0;

@@ -44,6 +44,9 @@ public:
     bool IsItalic() const;
     const TFaceMetrics& Metrics() const { return FMetrics; }
 
+    /// Whether the face brings hand-tuned bitmaps for an em size in pixels.
+    bool HasBitmaps(int pixelSize) const;
+
     int GlyphCount() const;
     /// 0 when the face lacks the character.
     std::uint16_t GlyphIndex(char32_t character) const;

@@ -107,8 +107,9 @@ public:
     TFontCatalog() {
         for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
             if (const FcFontSet* fonts = FcConfigGetFonts(nullptr, set)) {
-                for (FcPattern* pattern : std::span(fonts->fonts, fonts->nfont))
+                for (FcPattern* pattern : std::span(fonts->fonts, fonts->nfont)) {
                     Add(pattern);
+                }
             }
         }
     }
@@ -125,8 +126,9 @@ public:
 
     TInstalledFace* FindFirst(std::span<const char* const> families, bool bold, bool italic) {
         for (const char* family : families) {
-            if (TInstalledFace* face = Find(QString::fromUtf8(family), bold, italic))
+            if (TInstalledFace* face = Find(QString::fromUtf8(family), bold, italic)) {
                 return face;
+            }
         }
         return nullptr;
     }
@@ -135,11 +137,13 @@ private:
     void Add(FcPattern* pattern) {
         FcBool outline = FcFalse;
         FcPatternGetBool(pattern, FC_OUTLINE, 0, &outline);
-        if (!outline || PatternText(pattern, FC_FONTFORMAT) != "TrueType")
+        if (!outline || PatternText(pattern, FC_FONTFORMAT) != "TrueType") {
             return;
+        }
         const TInstalledFace& face = FFaces.emplace_back(pattern);
-        for (int i = 0; !face.Family(i).isEmpty(); ++i)
+        for (int i = 0; !face.Family(i).isEmpty(); ++i) {
             FByFamily[face.Family(i).toCaseFolded()].append(FFaces.size() - 1);
+        }
     }
 
     std::vector<TInstalledFace> FFaces;
@@ -154,11 +158,13 @@ TFontCatalog& Catalog() {
 TInstalledFace* FindNamed(QString name, bool bold, bool italic) {
     if (name.startsWith('@'))  // the vertical-writing alias of a face
         name.remove(0, 1);
-    if (TInstalledFace* face = Catalog().Find(name, bold, italic))
+    if (TInstalledFace* face = Catalog().Find(name, bold, italic)) {
         return face;
+    }
     for (const TStandIn& standIn : kStandIns) {
-        if (name.compare(QString::fromUtf8(standIn.Name), Qt::CaseInsensitive) == 0)
+        if (name.compare(QString::fromUtf8(standIn.Name), Qt::CaseInsensitive) == 0) {
             return Catalog().FindFirst(standIn.Families, bold, italic);
+        }
     }
     return nullptr;
 }
@@ -171,29 +177,36 @@ bool IsLatinName(const QString& name) {
 
 const TFontFace& ResolveFace(const QString& name, bool bold, bool italic) {
     TInstalledFace* face = FindNamed(name, bold, italic);
-    if (!face && IsLatinName(name))
+    if (!face && IsLatinName(name)) {
         face = Catalog().FindFirst(kDefaultLatinFamilies, bold, italic);
-    if (!face)
+    }
+    if (!face) {
         face = Catalog().FindFirst(kFallbackFamilies, bold, italic);
-    if (face)
+    }
+    if (face) {
         return face->Open();
-    if (Catalog().Faces().empty())
+    }
+    if (Catalog().Faces().empty()) {
         throw EError("系统中没有可用的TrueType字体");
+    }
     return Catalog().Faces().front().Open();
 }
 
 const TFontFace& FaceForCharacter(const TFontFace& face, char32_t character) {
-    if (face.GlyphIndex(character) != 0)
+    if (face.GlyphIndex(character) != 0) {
         return face;
+    }
     for (const char* family : kFallbackFamilies) {
         TInstalledFace* candidate = Catalog().Find(QString::fromUtf8(family), face.IsBold(), face.IsItalic());
-        if (candidate && candidate->Covers(character))
+        if (candidate && candidate->Covers(character)) {
             return candidate->Open();
+        }
     }
     TInstalledFace* best = nullptr;
     for (TInstalledFace& candidate : Catalog().Faces()) {
-        if (candidate.Covers(character) && (!best || candidate.Distance(false, false) < best->Distance(false, false)))
+        if (candidate.Covers(character) && (!best || candidate.Distance(false, false) < best->Distance(false, false))) {
             best = &candidate;
+        }
     }
     return best ? best->Open() : face;
 }
@@ -205,12 +218,14 @@ bool IsFaceAvailable(const QString& name) {
 QStringList AvailableFaceNames() {
     QStringList names;
     for (const TStandIn& standIn : kStandIns) {
-        if (standIn.Listed)
+        if (standIn.Listed) {
             names.append(QString::fromUtf8(standIn.Name));
+        }
     }
     const qsizetype usual = names.size();
-    for (const TInstalledFace& face : Catalog().Faces())
+    for (const TInstalledFace& face : Catalog().Faces()) {
         names.append(face.Family());
+    }
     std::sort(names.begin() + usual, names.end());
     names.removeDuplicates();
     return names;
@@ -231,10 +246,12 @@ QFont ToQFont(const TLogFont& font) {
 void RegisterFontSubstitutions() {
     for (const TStandIn& standIn : kStandIns) {
         const QString name = QString::fromUtf8(standIn.Name);
-        if (Catalog().Has(name))
+        if (Catalog().Has(name)) {
             continue;
-        if (const TInstalledFace* face = Catalog().FindFirst(standIn.Families, false, false))
+        }
+        if (const TInstalledFace* face = Catalog().FindFirst(standIn.Families, false, false)) {
             QFont::insertSubstitution(name, face->Family());
+        }
     }
 }
 

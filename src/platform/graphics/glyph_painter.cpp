@@ -32,22 +32,28 @@ std::vector<TFaceRun> SplitByFace(const TFontFace& primary, const TTextRun& run,
     std::vector<TFaceRun> runs;
     double x = 0;
     for (qsizetype i = 0; i < run.Text.size(); x += run.Advances[i++]) {
-        if (run.Text[i].isLowSurrogate())
+        if (run.Text[i].isLowSurrogate()) {
             continue;
+        }
         const char32_t character = CharacterAt(run.Text, i);
         const TFontFace& face = FaceForCharacter(primary, character);
-        if (runs.empty() || runs.back().Face != &face)
+        if (runs.empty() || runs.back().Face != &face) {
             runs.push_back({&face});
+        }
         runs.back().Glyphs.append(face.GlyphIndex(character));
         runs.back().Positions.append(QPointF(ToCoordinate(x * scale, kMaxDeviceCoordinate), 0));
     }
     return runs;
 }
 
+bool DrawsPixelForPixel(const QPainter& painter) {
+    return painter.paintEngine()->type() == QPaintEngine::Raster &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
 void Embolden(QPainter& painter, const QGlyphRun& glyphs) {
     const QRawFont font = glyphs.rawFont();
-    if (font.pixelSize() <= kMaxOverstrikeSize && painter.paintEngine()->type() == QPaintEngine::Raster &&
-        painter.transform().type() != QTransform::TxScale) {
+    if (font.pixelSize() <= kMaxOverstrikeSize && DrawsPixelForPixel(painter)) {
         painter.drawGlyphRun(QPointF(1, 0), glyphs);
         return;
     }
@@ -56,8 +62,9 @@ void Embolden(QPainter& painter, const QGlyphRun& glyphs) {
     QPen pen(painter.pen().color(), font.pixelSize() * kBoldStrokePerEm);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (qsizetype i = 0; i < indexes.size(); ++i)
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
         painter.strokePath(font.pathForGlyph(indexes[i]).translated(positions[i]), pen);
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -70,8 +77,9 @@ void PaintDecorations(QPainter& painter, const TLogFont& font, const TFaceMetric
         const int lowest = ToCoordinate(face.Descent * scale) - thickness;
         painter.fillRect(0, std::min(ToCoordinate(-face.UnderlinePosition * scale), lowest), width, thickness, color);
     }
-    if (font.StrikeOut != 0)
+    if (font.StrikeOut != 0) {
         painter.fillRect(0, -ToCoordinate(face.StrikeOutPosition * scale), width, thickness, color);
+    }
 }
 
 }  // namespace
@@ -82,10 +90,12 @@ void TGlyphPainter::Paint(QPainter& painter, const TCanvas& canvas, const TTextR
     const TMapping& mapping = canvas.Mapping();
     const int pixelSize = std::max(1, ToCoordinate(scaled.EmSize() * mapping.ScaleY));
     double stretch = scaled.Stretch() * mapping.ScaleX / mapping.ScaleY;
-    if (std::abs(stretch - 1) < kNegligibleStretch)
+    if (std::abs(stretch - 1) < kNegligibleStretch) {
         stretch = 1;
-    if (pixelSize * std::max(1.0, stretch) > kMaxPixelSize)
+    }
+    if (pixelSize * std::max(1.0, stretch) > kMaxPixelSize) {
         return;
+    }
 
     const QTransform outer = painter.transform();
     const TScopeExit restore([&] { painter.setTransform(outer); });
@@ -98,24 +108,29 @@ void TGlyphPainter::Paint(QPainter& painter, const TCanvas& canvas, const TTextR
     const QTransform upright = QTransform::fromScale(stretch, 1) * painter.transform();
     const QTransform slanted = QTransform().shear(-kItalicSlant, 0) * upright;
     for (const TFaceRun& part : SplitByFace(scaled.Face(), run, mapping.ScaleX / stretch)) {
+        painter.setTransform(font.Italic != 0 && !part.Face->IsItalic() ? slanted : upright);
+        // Small Chinese characters are far more legible in a face's own bitmaps than as smoothed outlines.
+        const bool bitmaps = DrawsPixelForPixel(painter) && part.Face->HasBitmaps(pixelSize);
         QGlyphRun glyphs;
-        glyphs.setRawFont(RawFont(*part.Face, pixelSize));
+        glyphs.setRawFont(RawFont(*part.Face, pixelSize, bitmaps));
         glyphs.setGlyphIndexes(part.Glyphs);
         glyphs.setPositions(part.Positions);
-        painter.setTransform(font.Italic != 0 && !part.Face->IsItalic() ? slanted : upright);
+
         painter.drawGlyphRun(QPointF(), glyphs);
-        if (font.IsBold() && !part.Face->IsBold())
+        if (font.IsBold() && !part.Face->IsBold()) {
             Embolden(painter, glyphs);
+        }
     }
 }
 
-const QRawFont& TGlyphPainter::RawFont(const TFontFace& face, int pixelSize) {
-    QRawFont& raw = FFonts[{&face, pixelSize}];
+const QRawFont& TGlyphPainter::RawFont(const TFontFace& face, int pixelSize, bool bitmaps) {
+    QRawFont& raw = FFonts[{&face, pixelSize, bitmaps}];
     if (!raw.isValid()) {
         QFont font(face.Family());
         font.setStyleName(face.StyleName());
         font.setPixelSize(pixelSize);
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+        font.setStyleStrategy(
+            QFont::StyleStrategy(QFont::NoFontMerging | (bitmaps ? QFont::NoAntialias : QFont::NoSubpixelAntialias)));
         raw = QRawFont::fromFont(font);
     }
     return raw;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include <QRawFont>
 
@@ -20,9 +21,9 @@ public:
     void Paint(QPainter& painter, const TCanvas& canvas, const TTextRun& run);
 
 private:
-    const QRawFont& RawFont(const TFontFace& face, int pixelSize);
+    const QRawFont& RawFont(const TFontFace& face, int pixelSize, bool bitmaps);
 
-    std::map<std::pair<const TFontFace*, int>, QRawFont> FFonts;
+    std::map<std::tuple<const TFontFace*, int, bool>, QRawFont> FFonts;
 };
 
 }  // namespace qv

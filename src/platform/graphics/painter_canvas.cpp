@@ -53,12 +53,17 @@ QBrush ToQBrush(const TBrush& brush) {
     return {ToQColor(brush.Color), index < std::size(kStyles) ? kStyles[index] : Qt::SolidPattern};
 }
 
+/// The pixel of the line before its last.
+TPoint StepBack(TPoint from, TPoint to) {
+    const int steps = std::max({std::abs(to.X - from.X), std::abs(to.Y - from.Y), 1});
+    return RoundPoint(ToPointF(to) - ToPointF(to - from) / steps);
+}
+
 /// The pixels of a solid horizontal or vertical line. A thin line stops before its last pixel; a wide one reaches
 /// half its width beyond both ends, so that borders meet in full corners.
 QRect RuleRect(TPoint from, TPoint to, int width) {
     if (width == 1) {
-        to.X -= (to.X > from.X) - (to.X < from.X);
-        to.Y -= (to.Y > from.Y) - (to.Y < from.Y);
+        to = StepBack(from, to);
     }
     return {std::min(from.X, to.X) - width / 2, std::min(from.Y, to.Y) - width / 2, std::abs(to.X - from.X) + width,
             std::abs(to.Y - from.Y) + width};
@@ -81,8 +86,9 @@ TPainterCanvas::TPainterCanvas(QPainter& painter)
 }
 
 TPainterCanvas::~TPainterCanvas() {
-    if (!FPainter.isActive())
+    if (!FPainter.isActive()) {
         return;
+    }
     FPainter.restore();
     FPainter.restore();
 }
@@ -91,12 +97,14 @@ void TPainterCanvas::Prepare(QPainter::CompositionMode mode) {
     if (FClip != FAppliedClip) {
         FPainter.restore();
         FPainter.save();
-        if (FClip)
+        if (FClip) {
             FPainter.setClipRegion(*FClip, Qt::IntersectClip);
+        }
         FAppliedClip = FClip;
     }
-    if (FIsRaster && FPainter.compositionMode() != mode)
+    if (FIsRaster && FPainter.compositionMode() != mode) {
         FPainter.setCompositionMode(mode);
+    }
 }
 
 int TPainterCanvas::DevicePenWidth() const {
@@ -104,8 +112,9 @@ int TPainterCanvas::DevicePenWidth() const {
 }
 
 QPen TPainterCanvas::DevicePen() const {
-    if (Pen.Style == TPenStyle::Clear)
+    if (Pen.Style == TPenStyle::Clear) {
         return Qt::NoPen;
+    }
     const int width = DevicePenWidth();
     const QList<qreal> dashes = DashPattern(Pen);
     const bool capped = width > 1 && dashes.isEmpty();
@@ -122,8 +131,14 @@ void TPainterCanvas::PaintLine(TPoint from, TPoint to) {
         FPainter.fillRect(RuleRect(from, to, DevicePenWidth()), ToQColor(Pen.Color));
         return;
     }
-    FPainter.setPen(DevicePen());
-    FPainter.drawLine(ToPointF(from), ToPointF(to));
+    QPen pen = DevicePen();
+    if (FIsRaster && pen.width() == 1 && pen.isSolid()) {
+        // With square ends the painter sets both end pixels, whichever way the line runs.
+        pen.setCapStyle(Qt::SquareCap);
+        to = StepBack(from, to);
+    }
+    FPainter.setPen(pen);
+    FPainter.drawLine(from.ToQt(), to.ToQt());
 }
 
 void TPainterCanvas::PaintFill(const TRect& rect, TColor color) {
@@ -132,8 +147,9 @@ void TPainterCanvas::PaintFill(const TRect& rect, TColor color) {
 }
 
 void TPainterCanvas::PaintInversion(const TRect& rect) {
-    if (!FIsRaster)
+    if (!FIsRaster) {
         return;
+    }
     Prepare(QPainter::RasterOp_SourceXorDestination);
     FPainter.fillRect(DeviceArea(FMapping, rect), Qt::white);
 }
@@ -143,8 +159,9 @@ void TPainterCanvas::PaintFigure(const TFigure& figure) {
     const int inset = Pen.Style == TPenStyle::InsideFrame ? DevicePenWidth() / 2 : 0;
     const QRectF box = QRectF(DeviceArea(FMapping, figure.Box)).adjusted(inset, inset, -1 - inset, -1 - inset);
     if (box.isEmpty()) {
-        if (Pen.Style != TPenStyle::Clear)
+        if (Pen.Style != TPenStyle::Clear) {
             PaintFill(figure.Box, Pen.Color);
+        }
         return;
     }
     PaintDevicePath(figure.Outline(box),
@@ -183,10 +200,12 @@ void TPainterCanvas::PaintImage(const TRect& rect, const QImage& image, TRasterO
 
 TBitmapSurface::TBitmapSurface(int width, int height, TColor background) {
     const QSize size = QSize(width, height).expandedTo({1, 1});
-    if (std::int64_t{size.width()} * size.height() <= kMaxImagePixels)
+    if (std::int64_t{size.width()} * size.height() <= kMaxImagePixels) {
         FBitmap = QImage(size, QImage::Format_RGB32);
-    if (FBitmap.isNull())
+    }
+    if (FBitmap.isNull()) {
         throw EError(QString("图像尺寸过大: %1 x %2").arg(width).arg(height));
+    }
     FBitmap.fill(ToQColor(background));
     FBitmapPainter.begin(&FBitmap);
 }

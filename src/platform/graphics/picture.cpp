@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include <QBuffer>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/graphics/dib.h"
 #include "platform/graphics/drawing_limits.h"
+#include "platform/graphics/jpeg.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/painter_canvas.h"
 #include "platform/graphics/picture_drawing.h"
@@ -19,16 +21,15 @@ namespace {
 
 /// A metafile can claim any size; its pixels are rendered no larger than this.
 constexpr QSize kMaxRenderedSize(4096, 4096);
+constexpr int kMaxJpegReduction = 8;
 constexpr int kUsualIconWidth = 32;
 constexpr int kMaxIconImages = 32;
 
-/// Reads JPEG, GIF and icon files, refusing sizes that the bytes cannot fill.
+/// Reads GIF and icon files, refusing sizes that the bytes cannot fill.
 class TRasterReader {
 public:
     TRasterReader(TGraphicKind kind, const QByteArray& bytes)
-        : FReader(&FBuffer, kind == TGraphicKind::Jpeg  ? "jpeg"
-                            : kind == TGraphicKind::Gif ? "gif"
-                                                        : "ico") {
+        : FReader(&FBuffer, kind == TGraphicKind::Gif ? "gif" : "ico") {
         FBuffer.setData(bytes);
         FReader.setAutoDetectImageFormat(false);
         if (kind == TGraphicKind::Icon) {
@@ -36,15 +37,10 @@ public:
         }
     }
 
-    QSize Size() const {
-        const QSize size = FReader.size().expandedTo({0, 0});
-        return IsPlausibleImage(std::int64_t{size.width()} * size.height(), FBuffer.size()) ? size : QSize(0, 0);
-    }
-
-    /// At its own size unless a valid one is given.
-    QImage Read(QSize size = {}) {
-        FReader.setScaledSize(size);
-        return Size().isEmpty() ? QImage() : FReader.read();
+    QImage Read() {
+        const QSize size = FReader.size();
+        const bool plausible = IsPlausibleImage(std::int64_t{size.width()} * size.height(), FBuffer.size());
+        return plausible && !size.isEmpty() ? FReader.read() : QImage();
     }
 
 private:
@@ -53,7 +49,7 @@ private:
         int best = 0;
         int bestDistance = kMaxCoordinate;
         for (int i = 0; i < kMaxIconImages && FReader.jumpToImage(i); ++i) {
-            if (const int distance = std::abs(Size().width() - kUsualIconWidth); distance <= bestDistance) {
+            if (const int distance = std::abs(FReader.size().width() - kUsualIconWidth); distance <= bestDistance) {
                 best = i;
                 bestDistance = distance;
             }
@@ -112,8 +108,8 @@ public:
     QSize Size() const {
         if (!FSize) {
             FSize = Kind == TGraphicKind::Metafile ? QSize(Metafile.Width(), Metafile.Height())
-                    : Kind == TGraphicKind::Jpeg   ? TRasterReader(Kind, Bytes).Size()
-                                                   : Image().size();
+                    : Kind == TGraphicKind::Jpeg ? UnlessDamaged([this] { return JpegSize(Bytes); }).expandedTo({0, 0})
+                                                 : Image().size();
         }
         return *FSize;
     }
@@ -142,6 +138,7 @@ private:
             case TGraphicKind::Metafile:
                 return Render(Metafile, Size().scaled(Size().boundedTo(kMaxRenderedSize), Qt::KeepAspectRatio));
             case TGraphicKind::Bitmap: return UnlessDamaged([this] { return BmpFileToImage(Bytes); });
+            case TGraphicKind::Jpeg: return UnlessDamaged([this] { return DecodeJpeg(Bytes); });
             default: return TRasterReader(Kind, Bytes).Read();
         }
     }
@@ -202,11 +199,13 @@ QImage TPicture::ScaledImage(int width, int height) const {
     if (size.isEmpty() || Width() == 0) {
         return {};
     }
-    switch (Kind()) {
-        case TGraphicKind::Metafile: return Render(Metafile(), size);
-        case TGraphicKind::Jpeg: return TRasterReader(Kind(), Bytes()).Read(size);
-        default: return Image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (Kind() == TGraphicKind::Metafile) {
+        return Render(Metafile(), size);
     }
+    const unsigned surplus = std::clamp(std::min(Width() / width, Height() / height), 1, kMaxJpegReduction);
+    const auto reduce = [&] { return DecodeJpeg(Bytes(), static_cast<int>(std::bit_floor(surplus))); };
+    const QImage image = Kind() == TGraphicKind::Jpeg ? UnlessDamaged(reduce) : Image();
+    return image.isNull() ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 const TMetafile& TPicture::Metafile() const {

@@ -51,6 +51,18 @@ QRegion Simplified(const QRegion& region) {
     return region.rectCount() > kMaxRegionRects ? QRegion(region.boundingRect()) : region;
 }
 
+/// Adds all but the opening move, so that the outline carries on the path's last figure.
+void Extend(QPainterPath& path, const QPainterPath& outline) {
+    for (int i = 1; i < outline.elementCount(); ++i) {
+        if (outline.elementAt(i).isCurveTo()) {
+            path.cubicTo(outline.elementAt(i), outline.elementAt(i + 1), outline.elementAt(i + 2));
+            i += 2;
+        } else {
+            path.lineTo(outline.elementAt(i));
+        }
+    }
+}
+
 TRect DestRect(const TEmfBlit& blit) {
     return TRect::FromBounds(LimitCoordinate(blit.DestOrigin.X), LimitCoordinate(blit.DestOrigin.Y),
                              LimitCoordinate(blit.DestSize.Width), LimitCoordinate(blit.DestSize.Height));
@@ -283,7 +295,7 @@ void TPlayback::LineTo(TPoint point) {
 
 void TPlayback::ContinueWith(const QPainterPath& outline) {
     if (FInPath && FPath.elementCount() > 0) {
-        FPath.connectPath(ToDevice().map(outline));
+        Extend(FPath, ToDevice().map(outline));
     } else {
         Draw(outline, TPathPaint::Stroke);
     }

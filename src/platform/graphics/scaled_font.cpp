@@ -18,8 +18,9 @@ constexpr int kUnknownAdvance = -1;
 constexpr std::size_t kMaxCachedFonts = 256;
 
 int EmSizeOf(const TLogFont& font, const TFaceMetrics& face) {
-    if (font.Height == 0)
+    if (font.Height == 0) {
         return kDefaultEmSize;
+    }
     const double size = font.Height < 0 ? -static_cast<double>(font.Height)
                                         : 1.0 * font.Height * face.UnitsPerEm / std::max(1, face.Ascent + face.Descent);
     return std::clamp(ToCoordinate(size), 1, kMaxEmSize);
@@ -43,8 +44,9 @@ TScaledFont::TScaledFont(const TLogFont& font)
       FEmSize(EmSizeOf(font, FFace.Metrics())) {
     const TFaceMetrics& face = FFace.Metrics();
     const double scale = static_cast<double>(FEmSize) / face.UnitsPerEm;
-    if (font.Width > 0)
+    if (font.Width > 0) {
         FStretch = std::min(font.Width / (face.AverageWidth * scale), kMaxStretch);
+    }
     FMetrics.Ascent = ToCoordinate(face.Ascent * scale);
     FMetrics.Descent = ToCoordinate(face.Descent * scale);
     FMetrics.Height = FMetrics.Ascent + FMetrics.Descent;
@@ -54,53 +56,62 @@ TScaledFont::TScaledFont(const TLogFont& font)
 }
 
 int TScaledFont::MeasureAdvance(char32_t character) const {
-    if (character == U'\t')
+    if (character == U'\t') {
         character = U' ';
-    if (IsControlCharacter(character))
+    }
+    if (IsControlCharacter(character)) {
         return 0;
+    }
     const TFontFace& face = FaceForCharacter(FFace, character);
     return ToCoordinate(FStretch * FEmSize * face.GlyphAdvance(face.GlyphIndex(character)) / face.Metrics().UnitsPerEm);
 }
 
 int TScaledFont::Advance(char32_t character) const {
-    if (character > 0xFFFF)
+    if (character > 0xFFFF) {
         return MeasureAdvance(character);
+    }
     std::unique_ptr<TAdvancePage>& page = FAdvances[character >> 8];
     if (!page) {
         page = std::make_unique<TAdvancePage>();
         page->fill(kUnknownAdvance);
     }
     int& advance = (*page)[character & 0xFF];
-    if (advance == kUnknownAdvance)
+    if (advance == kUnknownAdvance) {
         advance = MeasureAdvance(character);
+    }
     return advance;
 }
 
 int TScaledFont::AdvanceAt(QStringView text, qsizetype index, int charExtra) const {
-    if (text[index].isLowSurrogate())
+    if (text[index].isLowSurrogate()) {
         return 0;
+    }
     return LimitCoordinate(std::int64_t{Advance(CharacterAt(text, index))} + charExtra);
 }
 
 void TScaledFont::GetAdvances(QStringView text, int charExtra, std::vector<int>& advances) const {
     advances.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i)
+    for (qsizetype i = 0; i < text.size(); ++i) {
         advances[i] = AdvanceAt(text, i, charExtra);
+    }
 }
 
 int TScaledFont::TextWidth(QStringView text, int charExtra) const {
     std::int64_t width = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
+    for (qsizetype i = 0; i < text.size(); ++i) {
         width += AdvanceAt(text, i, charExtra);
+    }
     return LimitCoordinate(width);
 }
 
 std::shared_ptr<const TScaledFont> ResolveFont(const TLogFont& font) {
     static std::unordered_map<TLogFont, std::shared_ptr<const TScaledFont>, TLogFontHash, TLogFontEqual> cache;
-    if (const auto found = cache.find(font); found != cache.end())
+    if (const auto found = cache.find(font); found != cache.end()) {
         return found->second;
-    if (cache.size() >= kMaxCachedFonts)
+    }
+    if (cache.size() >= kMaxCachedFonts) {
         cache.clear();
+    }
     return cache.emplace(font, std::make_shared<const TScaledFont>(font)).first->second;
 }
 

@@ -21,17 +21,20 @@ double AngleOfRay(const QRectF& box, TPoint point) {
 QPainterPath ArcOutline(const TFigure& figure, const QRectF& box) {
     const double start = AngleOfRay(ToRectF(figure.Box), figure.Start);
     double sweep = AngleOfRay(ToRectF(figure.Box), figure.End) - start;
-    if (sweep <= 0)
+    if (sweep <= 0) {
         sweep += kFullTurn;
+    }
 
     QPainterPath path;
-    if (figure.Kind == TFigureKind::Pie)
+    if (figure.Kind == TFigureKind::Pie) {
         path.moveTo(box.center());
-    else
+    } else {
         path.arcMoveTo(box, start);
+    }
     path.arcTo(box, start, sweep);
-    if (figure.Kind != TFigureKind::Arc)
+    if (figure.Kind != TFigureKind::Arc) {
         path.closeSubpath();
+    }
     return path;
 }
 
@@ -46,29 +49,35 @@ void TPath::LineTo(TPoint point) {
 }
 
 void TPath::CurveTo(TPoint control1, TPoint control2, TPoint end) {
-    if (IsEmpty())
+    if (IsEmpty()) {
         MoveTo(control1);
-    for (const TPoint point : {control1, control2, end})
+    }
+    for (const TPoint point : {control1, control2, end}) {
         FPoints.push_back({point, TPathVerb::Curve});
+    }
 }
 
 void TPath::Close() {
-    if (!IsEmpty())
+    if (!IsEmpty()) {
         FPoints.back().Closes = true;
+    }
 }
 
 void TPath::AddPolyline(std::span<const TPoint> points) {
-    if (points.empty())
+    if (points.empty()) {
         return;
+    }
     MoveTo(points.front());
-    for (const TPoint point : points.subspan(1))
+    for (const TPoint point : points.subspan(1)) {
         LineTo(point);
+    }
 }
 
 void TPath::AddPolygon(std::span<const TPoint> points) {
     AddPolyline(points);
-    if (!points.empty())
+    if (!points.empty()) {
         Close();
+    }
 }
 
 void TPath::Append(const QPainterPath& path) {
@@ -87,8 +96,9 @@ void TPath::Append(const QPainterPath& path) {
             LineTo(pointAt(i));
         }
         const bool endsFigure = i + 1 == path.elementCount() || path.elementAt(i + 1).isMoveTo();
-        if (endsFigure && QPointF(path.elementAt(i)) == start)
+        if (endsFigure && QPointF(path.elementAt(i)) == start) {
             Close();
+        }
     }
 }
 
@@ -105,8 +115,9 @@ QPainterPath TPath::ToPainterPath(const std::function<TPoint(TPoint)>& map) cons
                 i += 2;
                 break;
         }
-        if (FPoints[i].Closes)
+        if (FPoints[i].Closes) {
             path.closeSubpath();
+        }
     }
     return path;
 }

@@ -43,11 +43,13 @@ public:
         std::int64_t width = 0;
         qsizetype end = start;
         for (; end < FText.size() && (single || !IsLineBreak(FText[end])); ++end) {
-            if (FText[end].isLowSurrogate())
+            if (FText[end].isLowSurrogate()) {
                 continue;
+            }
             width += std::int64_t{FFont.Advance(CharacterAt(FText, end))} + FCharExtra;
-            if (wraps && width > FWidth && end > start)
+            if (wraps && width > FWidth && end > start) {
                 return Wrap(start, end);
+            }
         }
         FPosition = SkipLineBreak(end);
         return {static_cast<int>(start), static_cast<int>(end - start), LimitCoordinate(width)};
@@ -58,31 +60,37 @@ private:
     TTextLine Wrap(qsizetype start, qsizetype overflow) {
         qsizetype end = FindBreak(start, overflow);
         FPosition = end;
-        while (!AtEnd() && IsBlank(FText[FPosition]))
+        while (!AtEnd() && IsBlank(FText[FPosition])) {
             ++FPosition;
+        }
         FPosition = SkipLineBreak(FPosition);
-        while (end > start && IsBlank(FText[end - 1]))
+        while (end > start && IsBlank(FText[end - 1])) {
             --end;
+        }
         return {static_cast<int>(start), static_cast<int>(end - start),
                 FFont.TextWidth(FText.sliced(start, end - start), FCharExtra)};
     }
 
     qsizetype FindBreak(qsizetype start, qsizetype overflow) const {
         for (qsizetype i = overflow; i > start; --i) {
-            if (CanBreakBetween(FText[i - 1], FText[i]))
+            if (CanBreakBetween(FText[i - 1], FText[i])) {
                 return i;
+            }
         }
-        if ((FFlags & kTextEditControl) != 0)
+        if ((FFlags & kTextEditControl) != 0) {
             return overflow;
+        }
         qsizetype end = overflow;
-        while (end < FText.size() && !IsLineBreak(FText[end]) && !CanBreakBetween(FText[end - 1], FText[end]))
+        while (end < FText.size() && !IsLineBreak(FText[end]) && !CanBreakBetween(FText[end - 1], FText[end])) {
             ++end;
+        }
         return end;
     }
 
     qsizetype SkipLineBreak(qsizetype position) const {
-        if (position >= FText.size() || !IsLineBreak(FText[position]))
+        if (position >= FText.size() || !IsLineBreak(FText[position])) {
             return position;
+        }
         return position + (FText.sliced(position).startsWith(u"\r\n") ? 2 : 1);
     }
 
@@ -104,18 +112,21 @@ bool FitsRect(const TLogFont& font, const TRect& rect, int lineSpacing, QStringV
 }  // namespace
 
 bool CanBreakBetween(QChar before, QChar after) {
-    if (IsBlank(before) || IsBlank(after))
+    if (IsBlank(before) || IsBlank(after)) {
         return true;
-    if (after.isLowSurrogate() || !(IsIdeographic(before) || IsIdeographic(after)))
+    }
+    if (after.isLowSurrogate() || !(IsIdeographic(before) || IsIdeographic(after))) {
         return false;
+    }
     return !kNeverStartsLine.contains(after) && !kNeverEndsLine.contains(before);
 }
 
 std::vector<TTextLine> BreakLines(const TScaledFont& font, QStringView text, int width, TTextFlags flags,
                                   int charExtra) {
     std::vector<TTextLine> lines;
-    for (TLineBreaker breaker(font, text, width, flags, charExtra); !breaker.AtEnd();)
+    for (TLineBreaker breaker(font, text, width, flags, charExtra); !breaker.AtEnd();) {
         lines.push_back(breaker.Next());
+    }
     return lines;
 }
 
@@ -154,8 +165,9 @@ TLogFont FitLogFontToRect(const TLogFont& font, const TRect& rect, const TText& 
     const QString wide = text.Wide();
     TLogFont fitted = font;
     int size = std::min(FontHeightToPoints(-ResolveFont(font)->EmSize()), kLargestFittedSize);
-    while (size > 1 && !FitsRect(fitted, rect, lineSpacing, wide))
+    while (size > 1 && !FitsRect(fitted, rect, lineSpacing, wide)) {
         fitted.SetSize(--size);
+    }
     return fitted;
 }
 

@@ -35,24 +35,27 @@ bool LooksChinese(QByteArrayView bytes) {
         return i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= kFirstPairByte;
     };
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80 && !(isPairByte(i) && isPairByte(++i)))
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80 && !(isPairByte(i) && isPairByte(++i))) {
             return false;
+        }
     }
     return true;
 }
 
 int CodePageOf(QByteArrayView bytes, std::uint8_t charset, int defaultCodePage) {
     // Chinese programs put Chinese text under Western fonts without changing the character set.
-    if (charset == kAnsiCharset && defaultCodePage == kChineseCodePage && LooksChinese(bytes))
+    if (charset == kAnsiCharset && defaultCodePage == kChineseCodePage && LooksChinese(bytes)) {
         return kChineseCodePage;
+    }
     const auto found = std::ranges::find(kCharsetPages, charset, &TCharsetPage::Charset);
     return found != std::end(kCharsetPages) ? found->CodePage : defaultCodePage;
 }
 
 QString DecodeCodePage(QByteArrayView bytes, int codePage) {
     const iconv_t converter = iconv_open("UTF-16LE", ("CP" + std::to_string(codePage)).c_str());
-    if (reinterpret_cast<std::intptr_t>(converter) == -1)
+    if (reinterpret_cast<std::intptr_t>(converter) == -1) {
         return QString::fromLatin1(bytes);
+    }
     const TScopeExit close([converter] { iconv_close(converter); });
 
     QString text(bytes.size(), Qt::Uninitialized);
@@ -73,13 +76,16 @@ QString DecodeCodePage(QByteArrayView bytes, int codePage) {
 }  // namespace
 
 QString DecodeCharsetText(QByteArrayView bytes, std::uint8_t charset, int defaultCodePage) {
-    if (IsAscii(bytes))
+    if (IsAscii(bytes)) {
         return QString::fromLatin1(bytes);
-    if (charset == kSymbolCharset)
+    }
+    if (charset == kSymbolCharset) {
         return QString::fromLatin1(bytes).replace(u'·', u'•');
+    }
     const int codePage = CodePageOf(bytes, charset, defaultCodePage);
-    if (codePage == kChineseCodePage)
+    if (codePage == kChineseCodePage) {
         return TText::FromBytes(std::string_view(bytes.data(), bytes.size())).Wide();
+    }
     return DecodeCodePage(bytes, codePage);
 }
 

@@ -14,8 +14,9 @@ constexpr int kChineseCodePage = 936;
 /// The character that begins at the unit, which may be the first of a surrogate pair.
 inline char32_t CharacterAt(QStringView text, qsizetype index) {
     const QChar unit = text[index];
-    if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+    if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
         return QChar::surrogateToUcs4(unit, text[index + 1]);
+    }
     return unit.unicode();
 }
 

@@ -99,6 +99,9 @@ private:
     /// The width of the tab at `index` when it stands at x.
     int TabWidth(int index, int x) const {
         const int offset = x - FArea.Left;
+        if (const int hanging = ToCoordinate(FFormat.leftMargin()) - offset; hanging > 0) {
+            return hanging;
+        }
         for (const QTextOption::Tab& tab : FFormat.tabPositions()) {
             const int room = ToCoordinate(tab.position) - offset;
             if (room > 0 && tab.type == QTextOption::LeftTab) {

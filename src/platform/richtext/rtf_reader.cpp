@@ -39,6 +39,8 @@ struct TCharacterProps {
     int Color = -1;
     int Highlight = 0;
     int VerticalAlignment = QTextCharFormat::AlignNormal;
+    int Raised = 0;
+    int Lowered = 0;
 };
 
 struct TParagraphProps {
@@ -96,6 +98,8 @@ const TWordTable<TPropertyWord<TCharacterProps>>& CharacterWords() {
         {"v", {&P::Hidden}},
         {"cf", {&P::Color}},
         {"highlight", {&P::Highlight}},
+        {"up", {&P::Raised}},
+        {"dn", {&P::Lowered}},
         {"super", {&P::VerticalAlignment, QTextCharFormat::AlignSuperScript}},
         {"sub", {&P::VerticalAlignment, QTextCharFormat::AlignSubScript}},
         {"nosupersub", {&P::VerticalAlignment, QTextCharFormat::AlignNormal}},
@@ -161,6 +165,13 @@ bool SetProperty(const TWordTable<TPropertyWord<Props>>& table, const TRtfToken&
 
 double Pixels(int twips) {
     return std::clamp(twips, -kMaxTwips, kMaxTwips) / kTwipsPerPixel;
+}
+
+QTextCharFormat::VerticalAlignment VerticalAlignmentOf(const TCharacterProps& props) {
+    if (props.Raised != props.Lowered) {
+        return props.Raised > props.Lowered ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript;
+    }
+    return static_cast<QTextCharFormat::VerticalAlignment>(props.VerticalAlignment);
 }
 
 QTextBlockFormat BlockFormat(const TParagraphProps& props, bool bulleted) {
@@ -332,7 +343,7 @@ private:
         format.setFontItalic(props.Italic != 0);
         format.setFontUnderline(props.Underline != 0);
         format.setFontStrikeOut(props.StrikeOut != 0);
-        format.setVerticalAlignment(static_cast<QTextCharFormat::VerticalAlignment>(props.VerticalAlignment));
+        format.setVerticalAlignment(VerticalAlignmentOf(props));
         if (const QColor color = ColorAt(props.Color); color.isValid()) {
             format.setForeground(color);
         }
