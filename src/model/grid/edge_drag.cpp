@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "model/grid/cell_shaping.h"
 #include "model/grid/grid_geometry.h"
 #include "model/report.h"
 
@@ -75,12 +78,17 @@ public:
         if (FCells.empty() || WouldTearMerge()) {
             return false;
         }
+        // All widths are worked out first, because the cells of a merge share theirs.
+        std::vector<std::pair<TQvReportCell*, int>> widths;
         for (TQvReportCell* cell : FCells) {
             const int growth = FX - CellRight(*cell);
-            cell->CellWidth += growth;
+            widths.emplace_back(cell, cell->CellWidth + growth);
             if (TQvReportCell* giver = FKeepRowWidths ? GiverOf(*cell) : nullptr) {
-                giver->CellWidth = std::max(giver->CellWidth - growth, std::min(giver->CellWidth, kMinWidth));
+                widths.emplace_back(giver, std::max(giver->CellWidth - growth, std::min(giver->CellWidth, kMinWidth)));
             }
+        }
+        for (const auto& [cell, width] : widths) {
+            SetMergeWidth(MasterOf(*cell), width);
         }
         return true;
     }

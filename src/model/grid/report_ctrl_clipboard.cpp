@@ -32,8 +32,12 @@ void GrowToHold(TQvReport& page, TPoint position) {
 
 /// Answers the cell that then stands in the target's place, which keeps its part in a merge.
 TQvReportCell& PasteCell(const TQvReportCell& source, TQvReportCell& target) {
+    target.ClearContent();  // or the change of kind would calculate the old text, which may fail
     TQvReportCell& pasted = *target.Line->ReplaceCell(target.ColIndex, source.Class());
     pasted.AssignCell(source, {.WithText = true, .KeepGeometry = true});
+    if (pasted.GetFloat() != source.GetFloat()) {
+        pasted.SetFloat(source.GetFloat());  // the number of a numeric or date cell is no part of the copy
+    }
     pasted.MinHeight = source.MinHeight;
     SetMergeWidth(pasted, source.CellWidth);
     return pasted;

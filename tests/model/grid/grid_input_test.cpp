@@ -46,16 +46,17 @@ TEST_F(GridMouse, AnEdgeDragNeverTearsAMerge) {
 
     Select({{2, 2}});
     Drag(Grid, RightEdge(2, 1), RightEdge(2, 1) + QPoint(20, 0));
-    EXPECT_EQ(Widths(1), Widths(2));
+    EXPECT_EQ(Widths(1)[1], 120);
+    EXPECT_EQ(Widths(2)[1], 120);
 }
 
 TEST_F(GridMouse, ABottomEdgeSizesTheLowestRowWithinLimits) {
     Merge({{0, 0}, {1, 0}});
     const QPoint edge(Centre(0, 0).x(), Cell(0, 0).CellRect.Bottom);
-    Drag(Grid, edge, edge + QPoint(0, 15));
+    Drag(Grid, edge - QPoint(0, 1), edge + QPoint(0, 15));
     EXPECT_EQ(Page.Rows[1]->GetHeight(), 40);
     EXPECT_EQ(Page.Rows[2]->Top, edge.y() + 15);
-    Drag(Grid, edge + QPoint(0, 15), {edge.x(), 1});
+    Drag(Grid, edge + QPoint(0, 14), {edge.x(), 1});
     EXPECT_EQ(Page.Rows[1]->Height, 5);
 }
 
