@@ -292,7 +292,7 @@ TEST_F(PdfConverter, BlitsHonourSourceDestinationAndTransparency) {
     mask.setPixel(0, 0, 1);
     mask.setPixel(1, 0, 0);
     TRecord masked = Blit(MaskBlt, {0, 0, 2, 1}, 0xAACC0020, TwoColours(), {}, {0, 0, 0, 176, 48, 224, 4});
-    masked.Tail += ImageToDib(mask).Info + QByteArray("\x80\0\0\0", 4);
+    masked.Tail += ImageToDib(mask).Info + ImageToDib(mask).Bits;
 
     const std::pair<TRecords, const char*> cases[] = {
         {{Blit(StretchBlt, target, emf::kRopSrcCopy, TwoColours(), {}, {2, 1})}, "rg"},

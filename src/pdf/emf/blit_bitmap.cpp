@@ -74,7 +74,7 @@ QImage WithBlend(const TEmfBlit& blit) {
                    });
 }
 
-// The operation has two truth tables: the usual one for the mask's set bits, and the top byte for its clear ones.
+// The operation has two truth tables: the usual one where the mask is white, the top byte where it is black.
 QImage WithMask(const TEmfRecord& record, const TEmfBlit& blit) {
     TByteReader fields(record.Bytes, kMaskFieldsOffset);
     TEmfBlit maskBlit = blit;
@@ -87,7 +87,7 @@ QImage WithMask(const TEmfRecord& record, const TEmfBlit& blit) {
     }
     const QImage mask = maskBlit.SourceImage();
     return Changed(blit.SourceImage(), QImage::Format_ARGB32, [&](QRgb pixel, QPoint at) {
-        const bool set = mask.depth() != 1 || !mask.valid(at) || mask.pixelIndex(at) != 0;
+        const bool set = !mask.valid(at) || qGray(mask.pixel(at)) != 0;
         const TTruthTable table = TruthTableOf(set ? blit.Operation : blit.Operation >> 8);
         return table == kKeepsDestination ? 0 : CombineOnWhite(pixel, table);
     });

@@ -66,6 +66,7 @@ TEST_F(ExportPdf, ARangeKeepsEachPagesOwnTextHeaderAndFooter) {
 
 TEST_F(ExportPdf, EveryPageHasItsOwnPaper) {
     constexpr int kPaperA3 = 8;
+    constexpr int kPaperA4 = 9;
     constexpr int kPaperCustom = 256;
     AddPaper(kPaperA4, {2970, 2100}, TPrinterOrientation::poLandscape, {100});
     AddPaper(kPaperA4, {2100, 2970}, TPrinterOrientation::poPortrait, {100});
