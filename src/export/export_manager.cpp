@@ -35,11 +35,7 @@ const TQVExportItem* FindExportItem(const TQVExportManager& registry, const QStr
 }
 
 const TQVExportItem& GetExportItem(const TQVExportManager& registry, const QString& key) {
-    const TQVExportItem* item = FindExportItem(registry, key);
-    if (!item) {
-        throw EError("数据列表参数错误！");
-    }
-    return *item;
+    return RequireEntry(FindExportItem(registry, key));
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "script/postfix.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/number_format.h"
 #include "script/parser.h"
@@ -22,26 +23,13 @@ struct TOperatorFacts {
 
 // A spelling comes before those that it begins with.
 constexpr TOperatorFacts kOperators[] = {
-    {TOperator::Int, "INT", 0, 1},
-    {TOperator::Frac, "FRAC", 0, 1},
-    {TOperator::Round, "ROUND", 0, 1},
-    {TOperator::Str, "STR", 0, 1},
-    {TOperator::Multiply, "*", 1, 2},
-    {TOperator::Divide, "/", 1, 2},
-    {TOperator::And, "AND", 1, 2},
-    {TOperator::Or, "OR", 1, 2},
-    {TOperator::Not, "NOT", 1, 1},
-    {TOperator::Mod, "MOD", 1, 2},
-    {TOperator::Add, "+", 2, 2},
-    {TOperator::Subtract, "-", 2, 2},
-    {TOperator::Negate, "", 2, 1},
-    {TOperator::Identity, "", 2, 1},
-    {TOperator::GreaterOrEqual, ">=", 3, 2},
-    {TOperator::LessOrEqual, "<=", 3, 2},
-    {TOperator::NotEqual, "<>", 3, 2},
-    {TOperator::Equal, "=", 3, 2},
-    {TOperator::Less, "<", 3, 2},
-    {TOperator::Greater, ">", 3, 2},
+    {TOperator::Int, "INT", 0, 1},        {TOperator::Frac, "FRAC", 0, 1},   {TOperator::Round, "ROUND", 0, 1},
+    {TOperator::Str, "STR", 0, 1},        {TOperator::Multiply, "*", 1, 2},  {TOperator::Divide, "/", 1, 2},
+    {TOperator::And, "AND", 1, 2},        {TOperator::Or, "OR", 1, 2},       {TOperator::Not, "NOT", 1, 1},
+    {TOperator::Mod, "MOD", 1, 2},        {TOperator::Add, "+", 2, 2},       {TOperator::Subtract, "-", 2, 2},
+    {TOperator::Negate, "", 2, 1},        {TOperator::Identity, "", 2, 1},   {TOperator::GreaterOrEqual, ">=", 3, 2},
+    {TOperator::LessOrEqual, "<=", 3, 2}, {TOperator::NotEqual, "<>", 3, 2}, {TOperator::Equal, "=", 3, 2},
+    {TOperator::Less, "<", 3, 2},         {TOperator::Greater, ">", 3, 2},
 };
 
 struct TBuiltIn {
@@ -113,7 +101,8 @@ private:
         if (FOperandExpected && FScanner.Take("+")) {
             return FactsOf(TOperator::Identity);
         }
-        return *FindOperator([&](const auto& facts) { return !facts.Spelling.empty() && FScanner.Take(facts.Spelling); });
+        return *FindOperator(
+            [&](const auto& facts) { return !facts.Spelling.empty() && FScanner.Take(facts.Spelling); });
     }
 
     void ConvertOperand() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <QRandomGenerator>
 #include <QSysInfo>
@@ -58,39 +59,63 @@ TText TwoDigits(int value) {
 
 // Texts
 
-TVariant Chr(TArguments args) { return TText() + static_cast<char>(args[0].ToInteger()); }
+TVariant Chr(TArguments args) {
+    return TText() + static_cast<char>(args[0].ToInteger());
+}
 
 TVariant Ord(TArguments args) {
     const TText text = args[0].ToText();
     return text.IsEmpty() ? 0 : static_cast<unsigned char>(text[0]);
 }
 
-TVariant SubStr(TArguments args) { return Substring(args[0].ToText(), args[1].ToInteger(), args[2].ToInteger()); }
+TVariant SubStr(TArguments args) {
+    return Substring(args[0].ToText(), args[1].ToInteger(), args[2].ToInteger());
+}
 
 TVariant SubStrByIndex(TArguments args) {
     const std::int64_t first = args[1].ToInteger();
     return Substring(args[0].ToText(), first, args[2].ToInteger() - first + 1);
 }
 
-TVariant StrRight(TArguments args) { return RightChars(args[0].ToText(), args[1].ToInteger()); }
+TVariant StrRight(TArguments args) {
+    return RightChars(args[0].ToText(), args[1].ToInteger());
+}
 
-TVariant StrLeft(TArguments args) { return Substring(args[0].ToText(), 1, args[1].ToInteger()); }
+TVariant StrLeft(TArguments args) {
+    return Substring(args[0].ToText(), 1, args[1].ToInteger());
+}
 
-TVariant Upper(TArguments args) { return args[0].ToText().Upper(); }
+TVariant Upper(TArguments args) {
+    return args[0].ToText().Upper();
+}
 
-TVariant Lower(TArguments args) { return args[0].ToText().Lower(); }
+TVariant Lower(TArguments args) {
+    return args[0].ToText().Lower();
+}
 
-TVariant StrReplace(TArguments args) { return args[0].ToText().Replaced(args[1].ToText(), args[2].ToText()); }
+TVariant StrReplace(TArguments args) {
+    return args[0].ToText().Replaced(args[1].ToText(), args[2].ToText());
+}
 
-TVariant Space(TArguments args) { return Repeated(' ', args[0].ToInteger()); }
+TVariant Space(TArguments args) {
+    return Repeated(' ', args[0].ToInteger());
+}
 
-TVariant Len(TArguments args) { return args[0].ToText().Size(); }
+TVariant Len(TArguments args) {
+    return args[0].ToText().Size();
+}
 
-TVariant Trim(TArguments args) { return args[0].ToText().Trimmed(); }
+TVariant Trim(TArguments args) {
+    return args[0].ToText().Trimmed();
+}
 
-TVariant Str(TArguments args) { return args[0].ToText(); }
+TVariant Str(TArguments args) {
+    return args[0].ToText();
+}
 
-TVariant QuotedStr(TArguments args) { return "'" + args[0].ToText().Replaced("'", "''") + "'"; }
+TVariant QuotedStr(TArguments args) {
+    return "'" + args[0].ToText().Replaced("'", "''") + "'";
+}
 
 TVariant Pos(TArguments args) {
     const TText part = args[0].ToText();
@@ -100,36 +125,52 @@ TVariant Pos(TArguments args) {
 
 // Numbers
 
-TVariant Int(TArguments args) { return WholeNumber(std::trunc(args[0].ToDouble())); }
+TVariant Int(TArguments args) {
+    return WholeNumber(std::trunc(args[0].ToDouble()));
+}
 
-TVariant Round(TArguments args) { return ApplyUnary(TOperator::Round, args[0]); }
+TVariant Round(TArguments args) {
+    return ApplyUnary(TOperator::Round, args[0]);
+}
 
-TVariant RoundTo(TArguments args) { return AtDecimals(args, [](double scaled) { return std::rint(scaled); }); }
+TVariant RoundTo(TArguments args) {
+    return AtDecimals(args, [](double scaled) { return std::rint(scaled); });
+}
 
 TVariant Floor(TArguments args) {
     // By way of its 15 digits, because 19.99 * 100 falls just short of 1999 and would lose a cent.
     return AtDecimals(args, [](double scaled) { return std::trunc(qv::StrToFloat(qv::FloatToStr(scaled))); });
 }
 
-TVariant Power(TArguments args) { return Finite(std::pow(args[0].ToDouble(), args[1].ToDouble())); }
+TVariant Power(TArguments args) {
+    return Finite(std::pow(args[0].ToDouble(), args[1].ToDouble()));
+}
 
-TVariant NZ(TArguments args) { return args[0].IsNull() ? TVariant(0) : args[0]; }
+TVariant NZ(TArguments args) {
+    return args[0].IsNull() ? TVariant(0) : args[0];
+}
 
-TVariant FloatToStr(TArguments args) { return qv::FloatToStr(args[0].ToDouble()); }
+TVariant FloatToStr(TArguments args) {
+    return qv::FloatToStr(args[0].ToDouble());
+}
 
 TVariant StrToFloat(TArguments args) {
     const TText text = args[0].ToText();
     return text.IsEmpty() ? 0.0 : qv::StrToFloat(text);
 }
 
-TVariant FormatFloat(TArguments args) { return qv::FormatFloat(args[0].ToText(), args[1].ToDouble()); }
+TVariant FormatFloat(TArguments args) {
+    return qv::FormatFloat(args[0].ToText(), args[1].ToDouble());
+}
 
 TVariant StrToInt(TArguments args) {
     const TText text = args[0].ToText();
     return text.IsEmpty() ? 0 : qv::StrToInt(text);
 }
 
-TVariant IntToStr(TArguments args) { return TText::Number(args[0].ToInteger()); }
+TVariant IntToStr(TArguments args) {
+    return TText::Number(args[0].ToInteger());
+}
 
 TVariant NumToCnText(TArguments args) {
     const TText digits = FloatToFixed(std::trunc(Finite(args[0].ToDouble())), 0);
@@ -139,23 +180,41 @@ TVariant NumToCnText(TArguments args) {
 
 // Dates and times
 
-TVariant Date(TArguments /*args*/) { return Today(); }
+TVariant Date(TArguments /*args*/) {
+    return Today();
+}
 
-TVariant Time(TArguments /*args*/) { return TimeOfDay(); }
+TVariant Time(TArguments /*args*/) {
+    return TimeOfDay();
+}
 
-TVariant Now(TArguments /*args*/) { return qv::Now(); }
+TVariant Now(TArguments /*args*/) {
+    return qv::Now();
+}
 
-TVariant StrToDate(TArguments args) { return qv::StrToDate(args[0].ToText()); }
+TVariant StrToDate(TArguments args) {
+    return qv::StrToDate(args[0].ToText());
+}
 
-TVariant StrToDateTime(TArguments args) { return qv::StrToDateTime(args[0].ToText()); }
+TVariant StrToDateTime(TArguments args) {
+    return qv::StrToDateTime(args[0].ToText());
+}
 
-TVariant StrToTime(TArguments args) { return qv::StrToTime(args[0].ToText()); }
+TVariant StrToTime(TArguments args) {
+    return qv::StrToTime(args[0].ToText());
+}
 
-TVariant DateToStr(TArguments args) { return DateText(args[0], qv::DateToStr); }
+TVariant DateToStr(TArguments args) {
+    return DateText(args[0], qv::DateToStr);
+}
 
-TVariant DateTimeToStr(TArguments args) { return DateText(args[0], qv::DateTimeToStr); }
+TVariant DateTimeToStr(TArguments args) {
+    return DateText(args[0], qv::DateTimeToStr);
+}
 
-TVariant TimeToStr(TArguments args) { return DateText(args[0], qv::TimeToStr); }
+TVariant TimeToStr(TArguments args) {
+    return DateText(args[0], qv::TimeToStr);
+}
 
 TVariant FormatDate(TArguments args) {
     if (args[1].IsNull()) {
@@ -176,14 +235,21 @@ TVariant TimeOf(TArguments args) {
     return days - std::trunc(days);
 }
 
-TVariant DayOf(TArguments args) { return PartsOf(args[0]).Day; }
+TVariant DayOf(TArguments args) {
+    return PartsOf(args[0]).Day;
+}
 
-TVariant MonthOf(TArguments args) { return PartsOf(args[0]).Month; }
+TVariant MonthOf(TArguments args) {
+    return PartsOf(args[0]).Month;
+}
 
-TVariant YearOf(TArguments args) { return PartsOf(args[0]).Year; }
+TVariant YearOf(TArguments args) {
+    return PartsOf(args[0]).Year;
+}
 
 TVariant EnCodeDate(TArguments args) {
-    const std::optional<TDateTime> date = TryEncodeDateTime({args[0].ToInteger(), args[1].ToInteger(), args[2].ToInteger()});
+    const std::optional<TDateTime> date =
+        TryEncodeDateTime({args[0].ToInteger(), args[1].ToInteger(), args[2].ToInteger()});
     if (!date) {
         throw EConvertError(args[0].ToText() + "年" + args[1].ToText() + "月" + args[2].ToText() + "日不是有效的日期");
     }
@@ -191,13 +257,21 @@ TVariant EnCodeDate(TArguments args) {
 }
 
 // The years do not enter: templates add 12 * YearDiff themselves.
-TVariant MonthDiff(TArguments args) { return PartsOf(args[1]).Month - PartsOf(args[0]).Month; }
+TVariant MonthDiff(TArguments args) {
+    return PartsOf(args[1]).Month - PartsOf(args[0]).Month;
+}
 
-TVariant YearDiff(TArguments args) { return PartsOf(args[1]).Year - PartsOf(args[0]).Year; }
+TVariant YearDiff(TArguments args) {
+    return PartsOf(args[1]).Year - PartsOf(args[0]).Year;
+}
 
-TVariant DayDiff(TArguments args) { return WholeNumber(std::trunc(args[1].ToDateTime().Days - args[0].ToDateTime().Days)); }
+TVariant DayDiff(TArguments args) {
+    return WholeNumber(std::trunc(args[1].ToDateTime().Days - args[0].ToDateTime().Days));
+}
 
-TVariant DayOfWeek(TArguments args) { return qv::DayOfWeek(args[0].ToDateTime()); }
+TVariant DayOfWeek(TArguments args) {
+    return qv::DayOfWeek(args[0].ToDateTime());
+}
 
 TVariant DayOfWeekName(TArguments args) {
     constexpr const char* kNames[] = {"日", "一", "二", "三", "四", "五", "六"};
@@ -206,22 +280,34 @@ TVariant DayOfWeekName(TArguments args) {
 
 // The system and the rest
 
-TVariant GetCMoney(TArguments args) { return AmountToChineseCapital(args[0].ToDouble()); }
+TVariant GetCMoney(TArguments args) {
+    return AmountToChineseCapital(args[0].ToDouble());
+}
 
-TVariant AppPath(TArguments /*args*/) { return TText(HostFolder()); }
+TVariant AppPath(TArguments /*args*/) {
+    return TText(HostFolder());
+}
 
-TVariant Random(TArguments args) { return QRandomGenerator::global()->bounded(std::max(args[0].ToInteger(), 1)); }
+TVariant Random(TArguments args) {
+    return QRandomGenerator::global()->bounded(std::max(args[0].ToInteger(), 1));
+}
 
 TVariant GetMachineName(TArguments /*args*/) {
     constexpr std::size_t kMaxSize = 15;
     return TText(QSysInfo::machineHostName()).Truncated(kMaxSize);
 }
 
-TVariant Iif(TArguments args) { return args[0].ToInteger() == 1 ? args[1] : args[2]; }
+TVariant Iif(TArguments args) {
+    return args[0].ToInteger() == 1 ? args[1] : args[2];
+}
 
-TVariant IsNull(TArguments args) { return args[0].IsNull() ? args[1] : args[0]; }
+TVariant IsNull(TArguments args) {
+    return args[0].IsNull() ? args[1] : args[0];
+}
 
-TVariant ValIsNull(TArguments args) { return args[0].IsNull() ? 1 : 0; }
+TVariant ValIsNull(TArguments args) {
+    return args[0].IsNull() ? 1 : 0;
+}
 
 TVariant ShowValue(TArguments args) {
     ShowInfo(args[0].ToText().Wide());

@@ -1,6 +1,7 @@
 #include "script/script_compiler.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "script/compiled_line.h"
@@ -137,9 +138,7 @@ private:
         SetTarget(EmitJumpIfZero(FScanner.ReadExpression()), start);
     }
 
-    void ParseWhile() {
-        CloseLoop(ParseLoopBody(FScanner.ReadExpression()));
-    }
+    void ParseWhile() { CloseLoop(ParseLoopBody(FScanner.ReadExpression())); }
 
     void ParseFor() {
         const std::optional<TVariableRef> variable = FScanner.CheckVariableRef();

@@ -18,16 +18,13 @@ TStringList* TQVFormatManager::FormatsOf(const TQvClass& cellClass) {
 }
 
 const TQVFormatItem* TQVFormatManager::FindFormatItem(const TText& caption) const {
-    const auto found = std::ranges::find_if(FItems, [&](const TQVFormatItem& item) { return SameText(item.Caption, caption); });
+    const auto found =
+        std::ranges::find_if(FItems, [&](const TQVFormatItem& item) { return SameText(item.Caption, caption); });
     return found == FItems.end() ? nullptr : &*found;
 }
 
 const TQVFormatItem& TQVFormatManager::FindFormatItemOrRaise(const TText& caption) const {
-    const TQVFormatItem* item = FindFormatItem(caption);
-    if (!item) {
-        throw EError("数据列表参数错误！");
-    }
-    return *item;
+    return RequireEntry(FindFormatItem(caption));
 }
 
 TStringList TQVFormatManager::GetKindNames() const {

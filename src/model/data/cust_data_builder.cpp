@@ -1,6 +1,7 @@
 #include "model/data/cust_data_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/data/data_list.h"
 
@@ -39,11 +40,17 @@ void TQvCustDataBuilder::DeleteTable(const TText& name) {
     FTables.erase(FTables.begin() + index);
 }
 
-void TQvCustDataBuilder::ClearTables() { FTables.clear(); }
+void TQvCustDataBuilder::ClearTables() {
+    FTables.clear();
+}
 
-const TText& TQvCustDataBuilder::GetTableName(int index) const { return CheckedAt(FTables, index).Name; }
+const TText& TQvCustDataBuilder::GetTableName(int index) const {
+    return CheckedAt(FTables, index).Name;
+}
 
-TMemoryTable& TQvCustDataBuilder::GetTable(int index) const { return *CheckedAt(FTables, index).Table; }
+TMemoryTable& TQvCustDataBuilder::GetTable(int index) const {
+    return *CheckedAt(FTables, index).Table;
+}
 
 int TQvCustDataBuilder::IndexOfTable(const TText& name) const {
     const auto found = std::ranges::find_if(FTables, [&](const TEntry& entry) { return SameText(entry.Name, name); });
@@ -78,9 +85,13 @@ int TQvCustDataBuilder::SetCurrentTable(const TText& name) {
     return IndexOfTable(name);
 }
 
-void TQvCustDataBuilder::OpenTable(const TText& table) { FindTableOrCurrent(table).Open(); }
+void TQvCustDataBuilder::OpenTable(const TText& table) {
+    FindTableOrCurrent(table).Open();
+}
 
-void TQvCustDataBuilder::CloseTable(const TText& table) { FindTableOrCurrent(table).Close(); }
+void TQvCustDataBuilder::CloseTable(const TText& table) {
+    FindTableOrCurrent(table).Close();
+}
 
 void TQvCustDataBuilder::AddField(const TText& table, const TText& field, TFieldType type, int size) {
     FindTableOrCurrent(table).FieldDefs.push_back({field, type, size});
@@ -118,7 +129,9 @@ void TQvCustDataBuilder::AddVariantField(const TText& table, const TText& field)
     AddField(table, field, TFieldType::ftVariant);
 }
 
-void TQvCustDataBuilder::Append(const TText& table) { FindTableOrCurrent(table).Append(); }
+void TQvCustDataBuilder::Append(const TText& table) {
+    FindTableOrCurrent(table).Append();
+}
 
 void TQvCustDataBuilder::AppendRecord(const TText& table, std::span<const TVariant> values) {
     TMemoryTable& target = FindTableOrCurrent(table);
@@ -152,19 +165,33 @@ void TQvCustDataBuilder::Delete(const TText& table) {
     }
 }
 
-void TQvCustDataBuilder::First(const TText& table) { FindTableOrCurrent(table).First(); }
+void TQvCustDataBuilder::First(const TText& table) {
+    FindTableOrCurrent(table).First();
+}
 
-void TQvCustDataBuilder::Last(const TText& table) { FindTableOrCurrent(table).Last(); }
+void TQvCustDataBuilder::Last(const TText& table) {
+    FindTableOrCurrent(table).Last();
+}
 
-void TQvCustDataBuilder::Next(const TText& table) { FindTableOrCurrent(table).Next(); }
+void TQvCustDataBuilder::Next(const TText& table) {
+    FindTableOrCurrent(table).Next();
+}
 
-void TQvCustDataBuilder::Prior(const TText& table) { FindTableOrCurrent(table).Prior(); }
+void TQvCustDataBuilder::Prior(const TText& table) {
+    FindTableOrCurrent(table).Prior();
+}
 
-bool TQvCustDataBuilder::Bof(const TText& table) const { return FindTableOrCurrent(table).Bof(); }
+bool TQvCustDataBuilder::Bof(const TText& table) const {
+    return FindTableOrCurrent(table).Bof();
+}
 
-bool TQvCustDataBuilder::Eof(const TText& table) const { return FindTableOrCurrent(table).Eof(); }
+bool TQvCustDataBuilder::Eof(const TText& table) const {
+    return FindTableOrCurrent(table).Eof();
+}
 
-int TQvCustDataBuilder::GetRecordCount(const TText& table) const { return FindTableOrCurrent(table).RecordCount(); }
+int TQvCustDataBuilder::GetRecordCount(const TText& table) const {
+    return FindTableOrCurrent(table).RecordCount();
+}
 
 TMemoryTable& TQvCustDataBuilder::SelectTable(const TVariant& selector, bool isIndex) const {
     return isIndex ? GetTable(selector.ToInteger()) : FindTableOrCurrent(selector.ToText());
@@ -174,11 +201,13 @@ TVariant TQvCustDataBuilder::GetFieldValue(const TVariant& tableSelector, const 
     return SelectField(SelectTable(tableSelector, IsIndex(tableSelector)), fieldSelector).Value();
 }
 
-void TQvCustDataBuilder::SetFieldValue(const TVariant& tableSelector, const TVariant& fieldSelector, const TVariant& value) {
+void TQvCustDataBuilder::SetFieldValue(const TVariant& tableSelector, const TVariant& fieldSelector,
+                                       const TVariant& value) {
     SelectField(SelectTable(tableSelector, tableSelector.IsNumber()), fieldSelector).SetValue(value);
 }
 
-void TQvCustDataBuilder::SetFieldAsString(const TVariant& tableSelector, const TVariant& fieldSelector, const TText& text) {
+void TQvCustDataBuilder::SetFieldAsString(const TVariant& tableSelector, const TVariant& fieldSelector,
+                                          const TText& text) {
     SetFieldValue(tableSelector, fieldSelector, text);
 }
 

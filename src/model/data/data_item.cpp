@@ -1,6 +1,7 @@
 #include "model/data/data_item.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data/memory_table.h"
 #include "platform/stream.h"
@@ -127,9 +128,8 @@ void TQvDataItem::CacheGroups(TQVParser& parser, const TText& expression) {
         records.emplace_back(parser.Evaluate(expression), mark);
     }
     ClearFilterCache();
-    FNumericGroups = std::ranges::any_of(records, [](const auto& record) {
-        return record.first.HasValue() && !record.first.IsText();
-    });
+    FNumericGroups = std::ranges::any_of(
+        records, [](const auto& record) { return record.first.HasValue() && !record.first.IsText(); });
     decltype(FGroups) groups;
     for (const auto& [value, mark] : records) {
         groups[GroupKey(value)].Add(mark);

@@ -1,6 +1,7 @@
 #include "platform/data/data_set.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scope_guard.h"
 

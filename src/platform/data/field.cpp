@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "platform/data/data_set.h"
 #include "platform/number_format.h"
@@ -13,7 +14,20 @@ namespace qv {
 namespace {
 
 /// How the values of a field type are kept.
-enum class TStorage { None, String, WideString, Memo, Blob, Bytes, Integer, LargeInteger, Float, Boolean, DateTime, Any };
+enum class TStorage {
+    None,
+    String,
+    WideString,
+    Memo,
+    Blob,
+    Bytes,
+    Integer,
+    LargeInteger,
+    Float,
+    Boolean,
+    DateTime,
+    Any
+};
 
 struct TTypeFacts {
     TStorage Storage;
