@@ -113,7 +113,7 @@ TEST_F(ObjectProperties, FactoryAndKindCodesFindTheirClasses) {
         EXPECT_EQ(FindCellClassByCode(code), &TQvReportCell::kClass);
     }
     EXPECT_EQ(FindCellClassByCode(939), &TQVNumeric::kClass);
-    EXPECT_EQ(StringKindCode(TText("TQVNumeric").Upper()), 747);
+    EXPECT_EQ(StringKindCode(TText(QString(1010, u'A')) + "主"), (1010 * 65 + 0xD6 + 0xF7) % 65536);
 
     RegisterAddInObject(TQVNumeric::kClass, "", "first");
     RegisterAddInObject(TQVNumeric::kClass, "", "second");

@@ -2,7 +2,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "model/clipboard.h"
 #include "model/grid/cell_shaping.h"
 #include "model/grid/report_ctrl.h"
 #include "model/report.h"
@@ -62,7 +61,7 @@ TQvCellList TQvReportCtrl::CopiedCells() const {
 }
 
 bool TQvReportCtrl::CanPaste() const {
-    return !CopiedCells().empty() || GlobalClipBoard().Count() > 0;
+    return !CopiedCells().empty();
 }
 
 void TQvReportCtrl::CopySelection() {

@@ -11,14 +11,14 @@ using testing::IsEmpty;
 
 constexpr const char* kLongText = "这是一段很长的文字，它在窄窄的单元格里要折成许多许多行才能全部显示出来。";
 
-class GridEditing : public TModelTest {
+class RowsAndCells : public TModelTest {
 protected:
-    GridEditing() { Report.NewTable(8, 6); }
+    RowsAndCells() { Report.NewTable(8, 6); }
 
     int HeightOf(int row) const { return Report.Rows[row]->GetHeight(); }
 };
 
-TEST_F(GridEditing, NewTableTilesTheA4Page) {
+TEST_F(RowsAndCells, NewTableTilesTheA4Page) {
     EXPECT_EQ(Report.PageWidthPx, 794);
     EXPECT_EQ(Report.PageHeightPx, 1123);
     EXPECT_EQ(Report.MarginPx, (TRect{76, 76, 76, 76}));
@@ -33,7 +33,7 @@ TEST_F(GridEditing, NewTableTilesTheA4Page) {
     EXPECT_EQ(Report.GetCell(0, 8), nullptr);
 }
 
-TEST_F(GridEditing, RowHeightFollowsItsTallestCellAndHiddenRowsTakeNoRoom) {
+TEST_F(RowsAndCells, RowHeightFollowsItsTallestCellAndHiddenRowsTakeNoRoom) {
     const struct {
         int Needed;
         bool Automatic;
@@ -50,7 +50,7 @@ TEST_F(GridEditing, RowHeightFollowsItsTallestCellAndHiddenRowsTakeNoRoom) {
     EXPECT_EQ(Report.Rows[2]->Top, 76 + 40);
 }
 
-TEST_F(GridEditing, BordersAndEdgesReachTheNeighbours) {
+TEST_F(RowsAndCells, BordersAndEdgesReachTheNeighbours) {
     const TQvCellBorder red{2, TQvLineStyle::Dash, kColorRed};
     for (const TQvSide side : kAllSides) {
         Cell(1, 1).SetBorder(side, red);
@@ -67,7 +67,7 @@ TEST_F(GridEditing, BordersAndEdgesReachTheNeighbours) {
     EXPECT_EQ(Cell(0, 1).CellWidth, 136);
 }
 
-TEST_F(GridEditing, MergeGivesExtraHeightToItsLowestRowAndSurvivesSaving) {
+TEST_F(RowsAndCells, MergeGivesExtraHeightToItsLowestRowAndSurvivesSaving) {
     Cell(1, 0).AddCoveredCell(&Cell(2, 0));
     Cell(0, 0).AddCoveredCell(&Cell(1, 0));
     Cell(0, 0).SetText(kLongText);
@@ -82,7 +82,7 @@ TEST_F(GridEditing, MergeGivesExtraHeightToItsLowestRowAndSurvivesSaving) {
     EXPECT_EQ(Cell(0, 0).CellRect.Bottom, Report.Rows[3]->Top);
 }
 
-TEST_F(GridEditing, CuttingThroughAMergeUndoesLinksBothWays) {
+TEST_F(RowsAndCells, CuttingThroughAMergeUndoesLinksBothWays) {
     Report.MergeRect({0, 0, 0, 3});
     Report.MergeRect({1, 1, 1, 5});
     TQvRowList cut;
@@ -100,7 +100,7 @@ TEST_F(GridEditing, CuttingThroughAMergeUndoesLinksBothWays) {
     EXPECT_EQ(Report.Rows[0]->Top, 76);
 }
 
-TEST_F(GridEditing, MergeRefusesWhatIsNoRectangle) {
+TEST_F(RowsAndCells, MergeRefusesWhatIsNoRectangle) {
     Report.MergeRect({6, 4, 6, 5});
     const QByteArray before = RecordOf(Report);
     const TQvCellList refused[] = {
@@ -117,7 +117,7 @@ TEST_F(GridEditing, MergeRefusesWhatIsNoRectangle) {
     EXPECT_EQ(RecordOf(Report), before);
 }
 
-TEST_F(GridEditing, MergeFoldsInnerMergesIntoOneBlock) {
+TEST_F(RowsAndCells, MergeFoldsInnerMergesIntoOneBlock) {
     Report.MergeRect({1, 0, 1, 2});
     Report.MergeRect({0, 1, 0, 2});
     Cell(0, 0).SetText("kept");
@@ -133,7 +133,7 @@ TEST_F(GridEditing, MergeFoldsInnerMergesIntoOneBlock) {
     }
 }
 
-TEST_F(GridEditing, CopiedRowsRebuildTheirMerges) {
+TEST_F(RowsAndCells, CopiedRowsRebuildTheirMerges) {
     Report.MergeRect({0, 4, 0, 5});
     Report.ReplaceCell({0, 4}, TQVNumeric::kClass)->SetText("7");
     Report.CopyRowsBelow(4, 5);
@@ -146,7 +146,7 @@ TEST_F(GridEditing, CopiedRowsRebuildTheirMerges) {
     }
 }
 
-TEST_F(GridEditing, MergeGrowsOverRowsAddedWithinIt) {
+TEST_F(RowsAndCells, MergeGrowsOverRowsAddedWithinIt) {
     Report.MergeRect({0, 4, 0, 5});
     Report.CopyRowsAbove(4, 4);
     Report.InsertRow(6);
@@ -155,7 +155,7 @@ TEST_F(GridEditing, MergeGrowsOverRowsAddedWithinIt) {
     EXPECT_EQ(Cell(4, 0).CellRect.Height(), 5 * 25);
 }
 
-TEST_F(GridEditing, CellsAreClonedAndDeletedWithWhatTheyCover) {
+TEST_F(RowsAndCells, CellsAreClonedAndDeletedWithWhatTheyCover) {
     Report.NewTable(2, 2);
     Report.MergeRect({0, 0, 0, 1})->SetText("A");
     const TQvCellList copies = Report.CloneCells({&Cell(0, 0)}, false);
@@ -169,7 +169,7 @@ TEST_F(GridEditing, CellsAreClonedAndDeletedWithWhatTheyCover) {
     EXPECT_EQ(Report.Rows[0]->Rect, (TRect{76, 76, 76 + 321, 101}));
 }
 
-TEST_F(GridEditing, AnchoredViewsGoWhereTheirRowGoes) {
+TEST_F(RowsAndCells, AnchoredViewsGoWhereTheirRowGoes) {
     const TWeakRef<TQvView> label = &AddFreeCell("Label", {76 + 5, 101 + 3});
     const TWeakRef<TQvView> loose = &AddFreeCell("Loose", {5, 5});
     Report.PrepareObjects();
@@ -197,7 +197,7 @@ TEST_F(GridEditing, AnchoredViewsGoWhereTheirRowGoes) {
     EXPECT_TRUE(loose);
 }
 
-TEST_F(GridEditing, FreeCellGrowsToItsValue) {
+TEST_F(RowsAndCells, FreeCellGrowsToItsValue) {
     TQvReportCell& cell = AddFreeCell("Note");
     cell.SetText(kLongText);
     EXPECT_GT(cell.Height, 22);
