@@ -22,8 +22,9 @@ public:
 
     /// Raises when nothing is installed.
     TResult operator()(TArgs... args) const {
-        if (!FFunction)
+        if (!FFunction) {
             throw EError("此功能当前不可用!");
+        }
         return FFunction(std::forward<TArgs>(args)...);
     }
 

@@ -53,10 +53,26 @@ QBrush ToQBrush(const TBrush& brush) {
     return {ToQColor(brush.Color), index < std::size(kStyles) ? kStyles[index] : Qt::SolidPattern};
 }
 
+/// Longer lines are left to the painter, which skips what lies outside the device.
+constexpr int kMaxPlottedLine = 4096;
+
+int StepCount(TPoint from, TPoint to) {
+    return std::max({std::abs(to.X - from.X), std::abs(to.Y - from.Y), 1});
+}
+
 /// The pixel of the line before its last.
 TPoint StepBack(TPoint from, TPoint to) {
-    const int steps = std::max({std::abs(to.X - from.X), std::abs(to.Y - from.Y), 1});
-    return RoundPoint(ToPointF(to) - ToPointF(to - from) / steps);
+    return RoundPoint(ToPointF(to) - ToPointF(to - from) / StepCount(from, to));
+}
+
+/// All pixels of a thin line but its last. The painter's own lines lie a pixel off in some directions.
+QPolygon LinePixels(TPoint from, TPoint to) {
+    const int steps = StepCount(from, to);
+    QPolygon pixels(steps);
+    for (int step = 0; step < steps; ++step) {
+        pixels[step] = RoundPoint(ToPointF(from) + ToPointF(to - from) * step / steps).ToQt();
+    }
+    return pixels;
 }
 
 /// The pixels of a solid horizontal or vertical line. A thin line stops before its last pixel; a wide one reaches
@@ -131,13 +147,12 @@ void TPainterCanvas::PaintLine(TPoint from, TPoint to) {
         FPainter.fillRect(RuleRect(from, to, DevicePenWidth()), ToQColor(Pen.Color));
         return;
     }
-    QPen pen = DevicePen();
-    if (FIsRaster && pen.width() == 1 && pen.isSolid()) {
-        // With square ends the painter sets both end pixels, whichever way the line runs.
-        pen.setCapStyle(Qt::SquareCap);
-        to = StepBack(from, to);
-    }
+    const QPen pen = DevicePen();
     FPainter.setPen(pen);
+    if (FIsRaster && pen.width() == 1 && pen.style() == Qt::SolidLine && StepCount(from, to) <= kMaxPlottedLine) {
+        FPainter.drawPoints(LinePixels(from, to));
+        return;
+    }
     FPainter.drawLine(from.ToQt(), to.ToQt());
 }
 
