@@ -5,7 +5,6 @@
 
 #include <QDir>
 
-#include "model/data/json_import.h"
 #include "model/registration.h"
 #include "platform/application.h"
 #include "platform/files.h"
@@ -14,27 +13,10 @@
 namespace qv::samples {
 namespace {
 
-struct TSample {
-    const char* Name;
-    void (*Make)(TTemplateBuilder& page, TSampleData& data);
-};
-
-constexpr TSample kSamples[] = {
-    {"expense_claim", MakeExpenseClaim},   {"sales_ledger", MakeSalesLedger},     {"payroll", MakePayroll},
-    {"regional_sales", MakeRegionalSales}, {"delivery_notes", MakeDeliveryNotes},
-};
-
 void Write(const TSample& sample, const QDir& folder) {
     TQvReport report;
-    TTemplateBuilder page(report);
-    TSampleData data;
-    sample.Make(page, data);
-    page.Finish();
-
-    const QByteArray json = data.ToJson();
-    WriteFile(folder.filePath(QString(sample.Name) + ".json"), json);
+    WriteFile(folder.filePath(QString(sample.Name) + ".json"), BuildSample(sample, report));
     // Saved with its tables, the template carries their fields for the designer to offer.
-    LoadJSONTables(*report.CustomData, QString::fromUtf8(json));
     report.SaveToFile(folder.filePath(QString(sample.Name) + ".qpt"));
 }
 
@@ -43,7 +25,7 @@ void WriteAll(const QString& folder) {
     EnsureApplication();
     RegisterModel();
     MakeFolder(folder);
-    for (const TSample& sample : kSamples)
+    for (const TSample& sample : Samples())
         Write(sample, folder);
 }
 

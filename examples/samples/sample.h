@@ -1,6 +1,8 @@
 // A sample is a template and the data that fills it. To add one, write its function in a file of its own, declare it
-// here and list it in main.cpp.
+// here and list it in sample.cpp.
 #pragma once
+
+#include <span>
 
 #include "sample_data.h"
 #include "template_builder.h"
@@ -8,6 +10,15 @@
 namespace qv::samples {
 
 inline constexpr auto kCompany = "青岚商贸有限公司";
+
+struct TSample {
+    const char* Name;
+    void (*Make)(TTemplateBuilder& page, TSampleData& data);
+};
+
+std::span<const TSample> Samples();
+/// Makes the empty report the sample's template, with its tables loaded, and returns those as JSON text.
+QByteArray BuildSample(const TSample& sample, TQvReport& report);
 
 // One for each report style.
 void MakeExpenseClaim(TTemplateBuilder& page, TSampleData& data);

@@ -1,0 +1,177 @@
+// Every figure is a ratio of two measurements made in the same run, so that it means the same on any machine.
+// Each label states the aim.
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <limits>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "export/export.h"
+#include "export/export_manager.h"
+#include "export/registration.h"
+#include "jobs.h"
+#include "model/data/json_import.h"
+#include "model/registration.h"
+#include "model/report.h"
+#include "platform/application.h"
+#include "platform/files.h"
+#include "process.h"
+
+namespace bench {
+namespace {
+
+using namespace qv;
+using TJobMaker = TJob (*)(int records);
+
+constexpr int kRecords = 20'000;
+constexpr int kInvoiceRecords = 12;
+
+/// The best times of two things, measured in turns so that a busy machine slows both alike.
+std::pair<double, double> BestTimes(int turns, const std::function<double()>& first,
+                                    const std::function<double()>& second) {
+    std::pair best(std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    for (int turn = 0; turn < turns; ++turn) {
+        best.first = std::min(best.first, first());
+        best.second = std::min(best.second, second());
+    }
+    return best;
+}
+
+double SecondsOf(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A job's files in a folder of their own, for the example host to render.
+class THostedJob {
+public:
+    explicit THostedJob(const TJob& job) {
+        WriteFile(File("job.qpt"), job.Template);
+        WriteFile(File("job.json"), job.Json);
+    }
+
+    QString File(const QString& name) const { return FFolder.filePath(name); }
+
+    /// The page store is set by a file beside the host, so the host moves here.
+    void UseFileStore() {
+        QFile::copy(FHost, File("qvdemo"));
+        FHost = File("qvdemo");
+        WriteFile(File("QVReport.ini"), "[Prepare]\nStore=file\n");
+    }
+
+    TCost Render(const QString& output) const {
+        return RunProcess(FHost, {"render", File("job.qpt"), File("job.json"), File(output)});
+    }
+
+private:
+    QTemporaryDir FFolder;
+    QString FHost = HostFolder() + "qvdemo";
+};
+
+void AgainstYardstick(benchmark::State& state, TJobMaker make, int records, const char* output, const char* aim) {
+    const THostedJob job(make(records));
+    const QStringList yardstickArguments{QString::number(records), job.File("yardstick.pdf")};
+    for ([[maybe_unused]] auto iteration : state) {
+        TCost cost;
+        const auto [ours, yardstick] = BestTimes(
+            records == kRecords ? 3 : 15, [&] { return (cost = job.Render(output)).Seconds; },
+            [&] { return RunProcess(HostFolder() + "qvyardstick", yardstickArguments).Seconds; });
+        state.SetIterationTime(ours);
+        state.counters["ratio"] = ours / yardstick;
+        state.counters["peak_MiB"] = cost.PeakMiB;
+        state.counters["file_MB"] = static_cast<double>(QFileInfo(job.File(output)).size()) / 1e6;
+    }
+    state.SetLabel(aim);
+}
+
+void Prepare(TQvReport& report, const TJob& job) {
+    TMemoryStream stream(job.Template);
+    report.LoadFromStream(stream);
+    LoadJSONTables(*report.CustomData, QString::fromUtf8(job.Json));
+    report.Prepare();
+}
+
+void ReportGrowth(benchmark::State& state, const std::function<double()>& small, const std::function<double()>& large) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto [once, tenfold] = BestTimes(3, small, large);
+        state.SetIterationTime(tenfold);
+        state.counters["ratio"] = tenfold / once;
+    }
+    state.SetLabel("aim: ratio <= 12");
+}
+
+void TenfoldPrepare(benchmark::State& state, TJobMaker make) {
+    const auto timer = [make](int records) {
+        return [job = make(records)] {
+            TQvReport report;
+            return SecondsOf([&] { Prepare(report, job); });
+        };
+    };
+    ReportGrowth(state, timer(kRecords / 10), timer(kRecords));
+}
+
+void TenfoldExport(benchmark::State& state, const char* pattern) {
+    const QTemporaryDir folder;
+    const auto timer = [&](int records) {
+        const auto report = std::make_shared<TQvReport>();
+        Prepare(*report, ListJob(records));
+        return [&folder, report, pattern] {
+            const std::unique_ptr<TQvExport> filter = GetExportItem(ExportManager(), pattern).ExportClass(*report);
+            filter->SetShowProgress(false);
+            // The base's Export is the page loop without the filter's dialog.
+            return SecondsOf([&] { filter->TQvExport::Export(folder.filePath("out" + FileExtension(pattern))); });
+        };
+    };
+    ReportGrowth(state, timer(kRecords / 10), timer(kRecords));
+}
+
+void FileStore(benchmark::State& state) {
+    THostedJob job(ListJob(10 * kRecords));
+    for ([[maybe_unused]] auto iteration : state) {
+        const TCost inMemory = job.Render("out.qvr");
+        job.UseFileStore();
+        const TCost inFiles = job.Render("out.qvr");
+        state.SetIterationTime(inFiles.Seconds);
+        state.counters["peak_MiB"] = inFiles.PeakMiB;
+        state.counters["peak_ratio"] = inFiles.PeakMiB / inMemory.PeakMiB;
+    }
+    state.SetLabel("200,000 records within 1,024 open files; peak against the memory store's");
+}
+
+template <class Function, class... Arguments>
+void Add(const char* name, Function function, Arguments... arguments) {
+    benchmark::RegisterBenchmark(name, function, arguments...)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void AddAll() {
+    Add("Yardstick/pdf", AgainstYardstick, ListJob, kRecords, "out.pdf", "aim: ratio <= 0.7, 200 MiB, 2 MB");
+    Add("Yardstick/xls", AgainstYardstick, ListJob, kRecords, "out.xls", "aim: ratio <= 0.7");
+    Add("Yardstick/one_page", AgainstYardstick, InvoiceJob, kInvoiceRecords, "out.pdf", "aim: ratio <= 1.5");
+    Add("Tenfold/list", TenfoldPrepare, ListJob);
+    Add("Tenfold/few_groups", TenfoldPrepare, FewGroupsJob);
+    Add("Tenfold/many_groups", TenfoldPrepare, ManyGroupsJob);
+    Add("Tenfold/master_detail", TenfoldPrepare, MasterDetailJob);
+    Add("Tenfold/cross_tab", TenfoldPrepare, CrossTabJob);
+    Add("Tenfold/xls", TenfoldExport, "*.xls");
+    Add("Tenfold/html", TenfoldExport, "*.html");
+    Add("Tenfold/rtf", TenfoldExport, "*.rtf");
+    Add("FileStore", FileStore);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qv::EnsureApplication();
+    qv::RegisterModel();
+    qv::RegisterExports();
+    bench::AddAll();
+    benchmark::RunSpecifiedBenchmarks();
+}

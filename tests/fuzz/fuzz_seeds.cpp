@@ -1,0 +1,115 @@
+#include "fuzz_seeds.h"
+
+#include <functional>
+
+#include <QImage>
+
+#include "model/script_binding.h"
+#include "platform/graphics/metafile_canvas.h"
+#include "platform/graphics/wmf_canvas.h"
+#include "sample.h"
+
+namespace qv::fuzz {
+namespace {
+
+const TStringList kExpressions = {
+    "2*-3 + INT(2.5) mod 2 >= ROUND(FRAC(1,5)) or not (a <> [b c])",
+    "IF(Len('中''文') = 5, COPY('abc', 1, 2), STR(a[1]))",
+    "GetCMoney(1234.56) + NumToCnText(-12, 4) + SubStr('abc', 2, 1)",
+    "FormatDate(STRTODATE('2024-01-02'), 'yyyy年mm月') + FormatFloat(',0.00;(0);零', 1e3)",
+    "MonthDiff(STRTODATE('2023-12-01'), STRTODATE('2024-01-01')) + RoundTo(1.25, 1)",
+    "sumAllIf(T, T.N > 1, T.N) + avg(T, T.N) + lineno(T) + Cell_1_1.Left + 页码#",
+};
+
+QByteArray BytesOf(const TText& text) {
+    return QByteArray::fromStdString(text.Bytes());
+}
+
+QByteArrayList FromSamples(const std::function<void(TQvReport&, TStream&)>& write) {
+    QByteArrayList seeds;
+    for (const samples::TSample& sample : samples::Samples()) {
+        TQvReport report;
+        samples::BuildSample(sample, report);
+        TMemoryStream stream;
+        write(report, stream);
+        seeds.append(stream.Bytes());
+    }
+    return seeds;
+}
+
+template <class Recorder>
+QByteArray RecordDrawing() {
+    Recorder canvas(100, 100);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(255, 0, 0, 128));
+    canvas.FillRect({0, 0, 20, 20}, kColorBlue);
+    canvas.IntersectClipRect({2, 2, 90, 90});
+    canvas.Pen.Style = TPenStyle::Dash;
+    canvas.Line(0, 0, 50, 70);
+    canvas.Pie({10, 10, 60, 60}, {60, 35}, {35, 10});
+    canvas.Polygon(std::array<TPoint, 3>{{{1, 1}, {40, 5}, {9, 30}}});
+    canvas.TextOut(5, 5, TText("中文 text"));
+    canvas.DrawImage({50, 50, 80, 70}, image);
+    canvas.DrawImage({20, 50, 40, 70}, image.convertToFormat(QImage::Format_Mono));
+    return canvas.Finish().Bytes();
+}
+
+}  // namespace
+
+QByteArrayList TemplateSeeds() {
+    return FromSamples([](TQvReport& report, TStream& stream) { report.WriteToStream(stream, true); });
+}
+
+QByteArrayList DocumentSeeds() {
+    return FromSamples([](TQvReport& report, TStream& stream) {
+        // Small inputs fuzz faster: one page of a few rows.
+        constexpr int kRowsKept = 4;
+        report.Prepare();
+        report.PreparedPages.erase(report.PreparedPages.begin() + 1, report.PreparedPages.end());
+        TQvReport page;
+        report.PreparedPages.front().LoadInto(page);
+        page.DeleteRowRange(kRowsKept, page.RowCount() - 1);
+        report.PreparedPages.front().Store(page, false);
+        TQVQvrRW(report).SaveToStream(stream);
+    });
+}
+
+QByteArrayList JsonSeeds() {
+    return {R"({"tables": [{"name": "T", "titles": [
+        {"name": "S", "label": "名", "type": "string", "length": "5"}, {"name": "N", "type": "integer", "length": "0"},
+        {"name": "F", "type": "float", "length": "0"}, {"name": "D", "type": "datetime", "length": "0"}],
+        "records": [{"values": "a\\,b,1,2.5,2024-01-02 03:04:05"}, {"values": "\"中 文\",2,null,null"}]}]})"};
+}
+
+QByteArrayList ExpressionSeeds() {
+    QByteArrayList seeds;
+    for (const TText& expression : kExpressions) {
+        seeds.append(BytesOf(expression));
+    }
+    return seeds;
+}
+
+QByteArrayList PostfixSeeds() {
+    QByteArrayList seeds;
+    for (const TText& expression : kExpressions) {
+        seeds.append(BytesOf(ReportParser().InfixToPostfix(expression)));
+    }
+    return seeds;
+}
+
+QByteArrayList ScriptSeeds() {
+    return {"begin\r\n{ note } a[1] := 'x {y}'; // more\r\nif a > 1 then b := 1 else Memo.Add(b);\r\nend",
+            "begin for i := 1 to 3 do while i < 2 do repeat i := i + 1 until i > 2; goto 10; 10: exit end"};
+}
+
+QByteArrayList RtfSeeds() {
+    return {R"({\rtf1\ansi\ansicpg936\uc1{\fonttbl{\f0\fcharset134 \'cb\'ce\'cc\'e5;}{\f1 Arial;}})"
+            R"({\colortbl;\red255\green0\blue0;}{\*\generator x;}\pard\qc\li200\fi-100\sl240\tx900\f0\fs24 \'d6\'d0)"
+            R"({\b\i\ul\cf1\f1 a\tab b}\u25991?\line\{&[1+1]\}\par{\pntext\'b7\tab}{\*\pn\pnlvlblt}\super x\par})"};
+}
+
+QByteArrayList MetafileSeeds() {
+    return {RecordDrawing<TMetafileCanvas>(), RecordDrawing<TWmfCanvas>()};
+}
+
+}  // namespace qv::fuzz

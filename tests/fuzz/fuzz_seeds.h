@@ -1,0 +1,17 @@
+// Valid inputs for the fuzz targets, most of them made from the samples.
+#pragma once
+
+#include <QByteArrayList>
+
+namespace qv::fuzz {
+
+QByteArrayList TemplateSeeds();
+QByteArrayList DocumentSeeds();
+QByteArrayList JsonSeeds();
+QByteArrayList ExpressionSeeds();
+QByteArrayList PostfixSeeds();
+QByteArrayList ScriptSeeds();
+QByteArrayList RtfSeeds();
+QByteArrayList MetafileSeeds();
+
+}  // namespace qv::fuzz
