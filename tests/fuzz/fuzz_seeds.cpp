@@ -37,9 +37,7 @@ QByteArrayList FromSamples(const std::function<void(TQvReport&, TStream&)>& writ
     return seeds;
 }
 
-template <class Recorder>
-QByteArray RecordDrawing() {
-    Recorder canvas(100, 100);
+void DrawSomeOfEverything(TCanvas& canvas) {
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(QColor(255, 0, 0, 128));
     canvas.FillRect({0, 0, 20, 20}, kColorBlue);
@@ -51,7 +49,6 @@ QByteArray RecordDrawing() {
     canvas.TextOut(5, 5, TText("中文 text"));
     canvas.DrawImage({50, 50, 80, 70}, image);
     canvas.DrawImage({20, 50, 40, 70}, image.convertToFormat(QImage::Format_Mono));
-    return canvas.Finish().Bytes();
 }
 
 }  // namespace
@@ -109,7 +106,11 @@ QByteArrayList RtfSeeds() {
 }
 
 QByteArrayList MetafileSeeds() {
-    return {RecordDrawing<TMetafileCanvas>(), RecordDrawing<TWmfCanvas>()};
+    TMetafileCanvas enhanced(100, 100);
+    TWmfCanvas windows(100, 100);
+    DrawSomeOfEverything(enhanced);
+    DrawSomeOfEverything(windows);
+    return {enhanced.Finish().Bytes(), windows.Metafile().Bytes()};
 }
 
 }  // namespace qv::fuzz
