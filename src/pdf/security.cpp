@@ -78,11 +78,11 @@ std::string TPDFSecurity::CalcUserKey() const {
     if (!FLongKey) {
         return RC4Crypt(FFileKey, kPadding);
     }
-    std::string value = EncryptInRounds(FFileKey, MD5Buffer(std::string(kPadding) + FFileId));
-    while (value.size() < kPadding.size()) {
-        value += static_cast<char>(QRandomGenerator::global()->bounded(32, 232));
+    std::string filler(kPadding.size() / 2, ' ');
+    for (char& byte : filler) {
+        byte = static_cast<char>(QRandomGenerator::global()->bounded(32, 232));
     }
-    return value;
+    return EncryptInRounds(FFileKey, MD5Buffer(std::string(kPadding) + FFileId)) + filler;
 }
 
 std::string TPDFSecurity::DeriveKey(std::string_view material) const {

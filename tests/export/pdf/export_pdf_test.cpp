@@ -7,6 +7,7 @@
 #include "export/sample_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/print/spooler.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
 
@@ -65,13 +66,11 @@ TEST_F(ExportPdf, ARangeKeepsEachPagesOwnTextHeaderAndFooter) {
 }
 
 TEST_F(ExportPdf, EveryPageHasItsOwnPaper) {
-    constexpr int kPaperA3 = 8;
-    constexpr int kPaperA4 = 9;
-    constexpr int kPaperCustom = 256;
-    AddPaper(kPaperA4, {2970, 2100}, TPrinterOrientation::poLandscape, {100});
-    AddPaper(kPaperA4, {2100, 2970}, TPrinterOrientation::poPortrait, {100});
-    AddPaper(kPaperA3, {2970, 4200}, TPrinterOrientation::poPortrait, {860, 100});
-    AddPaper(kPaperCustom, {2410, 1400}, TPrinterOrientation::poPortrait, {100});
+    constexpr int kPaperCodeA3 = 8;
+    AddPaper(kPaperCodeA4, {2970, 2100}, TPrinterOrientation::poLandscape, {100});
+    AddPaper(kPaperCodeA4, {2100, 2970}, TPrinterOrientation::poPortrait, {100});
+    AddPaper(kPaperCodeA3, {2970, 4200}, TPrinterOrientation::poPortrait, {860, 100});
+    AddPaper(kPaperCodeUser, {2410, 1400}, TPrinterOrientation::poPortrait, {100});
     TQVExportPDF(FReport).ExportTo(FPath, 0, 0, false, true, false);
 
     const QString info = Inspect("pdfinfo", {"-l", "4"});
