@@ -178,6 +178,22 @@ TEST_F(PdfConverter, PensAreWrittenOnceAndOnlyWhenTheyDraw) {
     EXPECT_EQ(Convert(Pen(TPenStyle::Clear, 4, kColorRed) + line + kBlackPen + line), "0 0 0 RG|0.75 w|" + stroke);
 }
 
+TEST_F(PdfConverter, TouchingRulesMergeUnlessSomethingComesBetween) {
+    const auto line = [](TPoint from, TPoint to) { return TRecords{{MoveToEx, {from.X, from.Y}}, {LineTo, {to.X, to.Y}}}; };
+    const TRecords first = kBlackPen + line({0, 0}, {4, 0});
+    const TRecords second = line({8, 0}, {4, 0});
+    const TRecords text = {TextAt({}, Wide("x"), {8})};
+    Convert(first);
+
+    EXPECT_EQ(Convert(first + second + line({12, 0}, {16, 0}) + line({4, 0}, {4, 4}) + first),
+              "0 842 m|6 842 l|9 842 m|12 842 l|3 839 m|3 842 l|S");
+    EXPECT_EQ(CountOf(Convert(first + text + second), " l|"), 1);
+    for (const TRecords& between : {kFillAll, TRecords{{SetTextColor, {kColorRed}}} + text, Pen(TPenStyle::Solid, 2, 0),
+                                    TRecords{{IntersectClipRect, {0, 0, 9, 9}}}}) {
+        EXPECT_EQ(CountOf(Convert(first + between + second), " l|S"), 2);
+    }
+}
+
 TEST_F(PdfConverter, FiguresAndPaths) {
     Convert(kBlackPen + Brush(kColorRed) + TRecords{{Rectangle, {0, 0, 1, 1}}});
     const TRecord triangle{Polygon16, {0, 0, 0, 0, 3, 0, 4, 4 << 16}};

@@ -97,6 +97,7 @@ void TEMWParser::Execute() {
             // Every handler reads all of its record before it draws, so this one has left no trace.
         }
     }
+    FlushRules();
     // What follows on the page counts on the initial state.
     FPage.NewPath();
     ApplyClip({});

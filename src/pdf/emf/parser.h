@@ -15,6 +15,7 @@
 #include <QByteArrayView>
 
 #include "pdf/emf/device_context.h"
+#include "pdf/emf/rule_batch.h"
 
 namespace qv {
 
@@ -67,6 +68,12 @@ private:
     void PaintBracketPath(bool fill, bool stroke);
     /// Brings the page's clip into line with `clip`.
     void ApplyClip(const TEmfClip& clip);
+    /// Comes before anything is painted over what is there.
+    void PrepareToPaint();
+    /// Holds a line back when it is one for the batch; false when it is not.
+    bool AddRule(TPDFPoint from, TPDFPoint to);
+    void FlushRules();
+    double PenWidth() const;
     void ApplyPen(const TEmfPen& pen, double width);
     /// Paints the page's path as far as pen and brush allow; inside a path bracket the path is left to grow.
     void Paint(bool fill, bool stroke, TPDFFillRule rule);
@@ -81,6 +88,7 @@ private:
     bool ProcessLineRecord(TEmfRecordType type, TByteReader& fields);
     bool ProcessShapeRecord(TEmfRecordType type, TByteReader& fields);
     void MoveTo(TPoint point);
+    void LineTo(TPoint point);
     /// Starts a figure at the current position, unless a path bracket has one open.
     void ContinueFigure();
     void AddLines(TPoints points);
@@ -122,6 +130,7 @@ private:
     std::vector<TObject> FObjects;
 
     TEmfClip FAppliedClip;  // when active, it has a graphics state level of its own on the page
+    TRuleBatch FRules;
     bool FInPathBracket = false;
     TPDFPath FBracketPath;
     TPDFLineCap FLineCap = TPDFLineCap::Round;

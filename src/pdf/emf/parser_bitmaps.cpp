@@ -70,7 +70,7 @@ void TEMWParser::Blit(const TEmfRecord& record) {
         return;
     }
     const int image = AddBitmap(FPage.Document(), BlitBitmap(record, blit));
-    ApplyClip(FDC.Clip);
+    PrepareToPaint();
     // A negative width or height mirrors the image.
     FPage.ShowImage(image, {target.X1, target.Y1}, target.X2 - target.X1, target.Y2 - target.Y1);
 }

@@ -42,7 +42,7 @@ bool TEMWParser::ProcessLineRecord(TEmfRecordType type, TByteReader& fields) {
     const bool is16Bit = Has16BitPoints(type);
     switch (type) {
         case TEmfRecordType::MoveToEx: MoveTo(fields.Point()); break;
-        case TEmfRecordType::LineTo: PolylineTo(std::array{fields.Point()}); break;
+        case TEmfRecordType::LineTo: LineTo(fields.Point()); break;
         case TEmfRecordType::Polyline:
         case TEmfRecordType::Polyline16: Polyline(ReadPoints(fields, is16Bit), false); break;
         case TEmfRecordType::Polygon:
@@ -86,6 +86,14 @@ void TEMWParser::MoveTo(TPoint point) {
     FDC.Position = TPDFPoint::From(point);
     if (FInPathBracket) {
         FPage.MoveTo(Map(point));
+    }
+}
+
+void TEMWParser::LineTo(TPoint point) {
+    if (AddRule(FDC.Position, TPDFPoint::From(point))) {
+        FDC.Position = TPDFPoint::From(point);
+    } else {
+        PolylineTo(std::array{point});
     }
 }
 

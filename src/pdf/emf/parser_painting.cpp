@@ -136,6 +136,40 @@ void TEMWParser::ApplyClip(const TEmfClip& clip) {
     }
 }
 
+void TEMWParser::PrepareToPaint() {
+    FlushRules();
+    ApplyClip(FDC.Clip);
+}
+
+bool TEMWParser::AddRule(TPDFPoint from, TPDFPoint to) {
+    if (FInPathBracket || FDC.Clip.IsActive() || FDC.Pen.Style != TPenStyle::Solid || (from.X != to.X && from.Y != to.Y)) {
+        return false;
+    }
+    if (const double width = PenWidth(); FRules.Color != FDC.Pen.Color || FRules.Width != width) {
+        FlushRules();
+        FRules.Color = FDC.Pen.Color;
+        FRules.Width = width;
+    }
+    FRules.Add(FPage.ToPdf(Map(from)), FPage.ToPdf(Map(to)));
+    return true;
+}
+
+void TEMWParser::FlushRules() {
+    if (FRules.IsEmpty()) {
+        return;
+    }
+    const TScopedValue pending(FPage.PdfPath(), FRules.Take());
+    const TScopedValue cap(FLineCap, TPDFLineCap::Round);
+    ApplyClip({});
+    ApplyPen({TPenStyle::Solid, 1, FRules.Color}, FRules.Width);
+    FPage.Stroke();
+}
+
+// One point until a pen is selected.
+double TEMWParser::PenWidth() const {
+    return FDC.Pen.Width == 0 ? FPage.Scale() : FDC.Pen.Width * UnitSize().X;
+}
+
 void TEMWParser::ApplyPen(const TEmfPen& pen, double width) {
     FPage.SetRGBStrokeColor(TPDFColor::From(pen.Color));
     FPage.SetDash(DashOf(pen.Style));
@@ -156,9 +190,9 @@ void TEMWParser::Paint(bool fill, bool stroke, TPDFFillRule rule) {
         FPage.NewPath();
         return;
     }
-    ApplyClip(FDC.Clip);
+    PrepareToPaint();
     if (stroke) {
-        ApplyPen(FDC.Pen, FDC.Pen.Width == 0 ? FPage.Scale() : FDC.Pen.Width * UnitSize().X);
+        ApplyPen(FDC.Pen, PenWidth());
     }
     if (!fill) {
         FPage.Stroke();
@@ -174,7 +208,7 @@ void TEMWParser::Paint(bool fill, bool stroke, TPDFFillRule rule) {
 
 void TEMWParser::FillAtOnce(TPDFPath path, TColor color) {
     const TScopedValue pending(FPage.PdfPath(), std::move(path));
-    ApplyClip(FDC.Clip);
+    PrepareToPaint();
     FPage.SetRGBFillColor(TPDFColor::From(color));
     FPage.Fill();
 }
@@ -188,7 +222,7 @@ void TEMWParser::FillBox(const TPDFBox& box, TColor color) {
 void TEMWParser::SetPixel(TPoint point, TColor color) {
     const TScopedValue pending(FPage.PdfPath(), {});
     const TPDFPoint center = Map(point);
-    ApplyClip(FDC.Clip);
+    PrepareToPaint();
     ApplyPen({TPenStyle::Solid, 1, color}, 1);
     FPage.MoveTo(center);
     FPage.LineTo({center.X + kPixelLength, center.Y + kPixelLength});

@@ -96,6 +96,10 @@ void TEMWParser::ShowText(const TEmfText& text, std::uint32_t align) {
     // Whole points at the font's own scale.
     const double size = RoundHalfUp(ScaledFont().EmSize() * FPixelSize / FPage.Scale()) * unit.Y / FPixelSize;
 
+    // Lines and text of one colour look the same in either order.
+    if (FRules.Color != FDC.TextColor) {
+        FlushRules();
+    }
     // Most text is clipped to a cell that it fits into, and a clip would make up half of its operators.
     const bool fits = atBaseline && !FAdvances.empty() && TextFitsInClipBox(origin, width * unit.X, unit.Y);
     ApplyClip(fits && FAppliedClip != FDC.Clip ? TEmfClip{std::nullopt, FDC.Clip.Paths} : FDC.Clip);

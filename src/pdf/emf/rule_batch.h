@@ -1,0 +1,39 @@
+// Solid horizontal and vertical lines of one colour and width that wait to be stroked together.
+//
+// A table arrives as four lines for each cell, most of them twice. With round ends, lines that touch or overlap along one
+// axis cover just what a single line would, so the table is written as one line for each row and column.
+#pragma once
+
+#include <compare>
+#include <vector>
+
+#include "pdf/path.h"
+#include "platform/color.h"
+
+namespace qv {
+
+class TRuleBatch {
+public:
+    /// The points share their X or their Y.
+    void Add(TPDFPoint from, TPDFPoint to);
+    bool IsEmpty() const { return FRules.empty(); }
+    /// The merged lines, in the units in which they were added. The batch is empty afterwards.
+    TPDFPath Take();
+
+    TColor Color = kColorBlack;
+    double Width = 0;
+
+private:
+    struct TRule {
+        bool Vertical;
+        double Across;
+        double Start;
+        double End;
+
+        auto operator<=>(const TRule&) const = default;
+    };
+
+    std::vector<TRule> FRules;
+};
+
+}  // namespace qv
