@@ -1,11 +1,13 @@
 #include "export/cell_picture.h"
 
 #include "model/cell.h"
+#include "model/report_context.h"
 #include "platform/graphics/painter_canvas.h"
 
 namespace qv {
 
 QImage DrawCellImage(TQvReportCell& cell, TSize size) {
+    const TRunModeGuard runMode(true);
     TBitmapCanvas canvas(size.Width, size.Height);
     cell.Draw(canvas, {0, 0, size.Width, size.Height});
     return canvas.Image();

@@ -1,10 +1,9 @@
 #include "export/excel/export_excel.h"
 
-#include <gmock/gmock.h>
-
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <gmock/gmock.h>
 
 #include "export/excel/fake_excel.h"
 #include "export/sample_pages.h"
@@ -36,7 +35,8 @@ protected:
 };
 
 TEST(ExcelColumns, AreNamedByLetters) {
-    const std::pair<int, const char*> cases[] = {{1, "A"}, {26, "Z"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}, {703, "AAA"}};
+    const std::pair<int, const char*> cases[] = {{1, "A"},   {26, "Z"},   {52, "AZ"},
+                                                 {53, "BA"}, {702, "ZZ"}, {703, "AAA"}};
     for (const auto& [column, letters] : cases) {
         EXPECT_EQ(ColumnLetters(column), letters);
     }
@@ -80,7 +80,9 @@ TEST_F(ExportExcel, DataNeverBecomesAFormula) {
     const auto page = MakePage({{80, 80, 80, 80, 80, 80}});
     int column = 0;
     for (const char* text : {"=1+1", "-5", "+A1", "@x", "'a", "12.5"}) {
-        page->GetCell(0, column++)->SetValueText(text);
+        TQvReportCell& cell = *page->GetCell(0, column++);
+        cell.SetText("");
+        cell.SetValueText(text);
     }
     AddPrepared(Report, *page);
     Run();

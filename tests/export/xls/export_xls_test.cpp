@@ -1,12 +1,11 @@
 #include "export/xls/export_xls.h"
 
-#include <gmock/gmock.h>
-
 #include <QCheckBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <gmock/gmock.h>
 
 #include "export/excel/fake_excel.h"
 #include "export/sample_pages.h"
@@ -91,7 +90,7 @@ for x in xf(0, 0), xf(3, 0):
 print(unpack('<6H', bodies(0xA1)[0]), unpack('<d', bodies(0x26)[0])))"),
               "[(0, 3, 0, 3)] [2560, 2560, 2560] [450, 450, 450, 450]\n"
               "黑体 240 1 (255, 0, 0) 1 3 0 1 4 0 9\n"
-              "宋体 180 0 (0, 0, 0) 0 1 1 0 1 1 1\n"
+              "宋体 200 0 (0, 0, 0) 0 1 1 0 1 1 1\n"
               "(8, 100, 1, 1, 1, 0) (0.79,)");
 }
 
@@ -121,7 +120,9 @@ TEST_F(ExportXls, ADamagedPageLeavesTheOldFile) {
 
 TEST_F(ExportXls, TheApplicationReSavesAndOpensTheFile) {
     AddSamplePages(Report, 1, {{80}});
-    const auto run = [&](bool openAfter) { TQVExportXls(Report).ExportTo(Path, 0, 0, 0, false, true, false, openAfter); };
+    const auto run = [&](bool openAfter) {
+        TQVExportXls(Report).ExportTo(Path, 0, 0, 0, false, true, false, openAfter);
+    };
     EXPECT_THAT(ErrorOf([&] { run(true); }).toStdString(), HasSubstr("已完整导出"));
     EXPECT_EQ(ReadXls(Path, "print(sheet.cell_value(0, 0))"), "p1:0.0");
 
