@@ -1,7 +1,5 @@
 #include "model/prepared_pages.h"
 
-#include <optional>
-
 #include <QFileInfo>
 
 #include "model/page_files.h"
@@ -31,14 +29,16 @@ void RecogniseFrozenValues(TQvReport& page) {
 }
 
 TQvPreparedPage ReadPageRecord(TStream& stream, bool hasEndPosition) {
-    const std::optional<std::int64_t> next = hasEndPosition ? std::optional(stream.ReadEndPosition()) : std::nullopt;
+    const std::int64_t next = hasEndPosition ? stream.ReadEndPosition() : 0;
     TQvPreparedPage page(stream.ReadBytes(stream.ReadCount()));
     page.Header.LoadFromStream(stream);
     page.Footer.LoadFromStream(stream);
-    if (next && *next < stream.Position()) {
-        throw EStreamError("报表文件格式不正确!");
+    if (hasEndPosition) {
+        if (next < stream.Position()) {
+            throw EStreamError("报表文件格式不正确!");
+        }
+        stream.Seek(next);
     }
-    stream.Seek(next.value_or(stream.Position()));
     return page;
 }
 
@@ -67,7 +67,8 @@ TQvPreparedPage::~TQvPreparedPage() = default;
 void TQvPreparedPage::Store(TQvReport& page, bool withPages) {
     TMemoryStream record;
     page.WriteToStream(record, withPages);
-    FFile = SysWords().StoresPagesInFiles() ? std::make_unique<TTempPageFile>(HostPageFolder(), record.View()) : nullptr;
+    FFile =
+        SysWords().StoresPagesInFiles() ? std::make_unique<TTempPageFile>(HostPageFolder(), record.View()) : nullptr;
     FRecord = FFile ? QByteArray() : record.Bytes();
 }
 
