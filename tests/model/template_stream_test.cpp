@@ -7,6 +7,7 @@
 #include "platform/data/memory_table.h"
 #include "platform/files.h"
 #include "platform/graphics/painter_canvas.h"
+#include "support/loopback_server.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {
@@ -126,16 +127,17 @@ protected:
 TEST_F(TemplateStream, IndependentReaderUnderstandsTheRecord) {
     BuildSample();
     Report.SaveToFile(Folder.File("a.qpt"));
-    EXPECT_EQ(RunTool("/usr/bin/python3", {SourcePath("tests/model/template_reader.py"), Folder.File("a.qpt")}).toStdString(),
-              "AE30 100 794 1123 9 2100 2970 1225\n"
-              "980|Cell_1_1|500|76|321|'名称\\r\\n'|''|宋体|(-1, -1)|[(1, 0)]|\n"
-              "747|Cell_1_2|3|397|321|'2.5\\r\\n'|''|宋体|(-1, -1)|[]|2.5\n"
-              "980|Cell_2_1|1|76|321|''|''|宋体|(0, 0)|[]|\n"
-              "980|Cell_2_2|12000|397|321|'=1+2\\r\\n'|'3'|宋体|(-1, -1)|[]|\n"
-              "980|Title|1|0|0|''|''|宋体|(-1, -1)|[]|\n"
-              "主页面 [(1, 'M', '1', '备注')] ['单位']\n"
-              "AE30 100 794 1123 9 2100 2970 1225\n"
-              "对话框1 [] []\n");
+    EXPECT_EQ(
+        RunTool("/usr/bin/python3", {SourcePath("tests/model/template_reader.py"), Folder.File("a.qpt")}).toStdString(),
+        "AE30 100 794 1123 9 2100 2970 1225\n"
+        "980|Cell_1_1|500|76|321|'名称\\r\\n'|''|宋体|(-1, -1)|[(1, 0)]|\n"
+        "747|Cell_1_2|3|397|321|'2.5\\r\\n'|''|宋体|(-1, -1)|[]|2.5\n"
+        "980|Cell_2_1|1|76|321|''|''|宋体|(0, 0)|[]|\n"
+        "980|Cell_2_2|12000|397|321|'=1+2\\r\\n'|'3'|宋体|(-1, -1)|[]|\n"
+        "980|Title|1|0|0|''|''|宋体|(-1, -1)|[]|\n"
+        "主页面 [(1, 'M', '1', '备注')] ['单位']\n"
+        "AE30 100 794 1123 9 2100 2970 1225\n"
+        "对话框1 [] []\n");
 }
 
 TEST_F(TemplateStream, HexadecimalTextRoundTripsByteForByte) {
@@ -151,8 +153,9 @@ TEST_F(TemplateStream, HexadecimalTextRoundTripsByteForByte) {
 }
 
 TEST_F(TemplateStream, OldVersionsLoadAndSaveAsTheCurrentOne) {
-    const std::pair<int, std::uint16_t> versions[] = {{3, 0xAA8A},  {5, 0xAA8C},  {7, 0xAA8E},  {8, 0xAA8F},  {12, 0xAA21}, {18, 0xAF22},
-                                                      {22, 0xAC23}, {25, 0xAC24}, {28, 0xAE25}, {30, 0xAE27}, {32, 0xAE29}};
+    const std::pair<int, std::uint16_t> versions[] = {{3, 0xAA8A},  {5, 0xAA8C},  {7, 0xAA8E},  {8, 0xAA8F},
+                                                      {12, 0xAA21}, {18, 0xAF22}, {22, 0xAC23}, {25, 0xAC24},
+                                                      {28, 0xAE25}, {30, 0xAE27}, {32, 0xAE29}};
     for (const auto& [version, tag] : versions) {
         SCOPED_TRACE(version);
         TMemoryStream stream(TOldRecord(version).Page(tag));
@@ -180,7 +183,8 @@ TEST_F(TemplateStream, DamagedRecordsAreRefused) {
 
     TOldRecord unknownKind(30);
     unknownKind.KindCode = 1;
-    EXPECT_EQ(ErrorOf([&] { LoadRecord(Report, unknownKind.Page(0xAE27)); }), "本报表含有未加载的单元格对象，无法打开模板！");
+    EXPECT_EQ(ErrorOf([&] { LoadRecord(Report, unknownKind.Page(0xAE27)); }),
+              "本报表含有未加载的单元格对象，无法打开模板！");
     EXPECT_EQ(Report.Version, kCurrentVersion);
 
     for (const std::vector<int>& links : {std::vector{5, 0, 0}, {0, 0, 0}, {-1, -1, 1, 0, 0}, {-1, -1, 1, 0, 9}}) {
@@ -300,6 +304,21 @@ TEST_F(TemplateStream, SaveChoosesItsTargetAndReportsChangedCells) {
     Report.LoadUrl = "http://localhost/b.qpt";
     EXPECT_FALSE(Report.Save());
     EXPECT_EQ(prompts.Messages, QStringList{"保存到服务器失败!请指定PostUrl地址!"});
+}
+
+TEST_F(TemplateStream, TemplateFromAServerIsPostedBackUnderItsName) {
+    Report.NewTable(2, 3);
+    TLoopbackServer server;
+    server.Serve("/forms/my%20file.qpt", RecordOf(Report));
+    server.Serve("/save", "");
+
+    TQvReport loaded;
+    loaded.LoadFromURL(server.Url("/forms/my%20file.qpt"));
+    loaded.PostUrl = server.Url("/save");
+    loaded.PostToServer = true;
+    ASSERT_TRUE(loaded.Save());
+    EXPECT_EQ(server.Requests.back().Target, "/save?my%20file.qpt");
+    EXPECT_EQ(server.Requests.back().Body, RecordOf(Report));
 }
 
 }  // namespace
