@@ -5,6 +5,7 @@
 
 #include "model/registration.h"
 #include "platform/errors.h"
+#include "platform/graphics/canvas.h"
 
 namespace qv::test {
 namespace {
@@ -48,6 +49,17 @@ void AddSamplePages(TQvReport& report, int count, const std::vector<std::vector<
     for (int i = 0; i < count; ++i) {
         AddPrepared(report, *MakePage(rows, "p" + TText::Number(report.PreparedPageCount() + 1) + ":"));
     }
+}
+
+void TRedCell::Draw(TCanvas& canvas, const TRect& rect) {
+    canvas.FillRect(rect, kColorRed);
+}
+
+void EndWithRedCell(TQvReport& page) {
+    TQvReportLine& line = *page.Rows.back();
+    const int width = line.TakeCell(*line.Cells.back())->CellWidth;
+    line.AppendCell(std::make_unique<TRedCell>()).CellWidth = width;
+    page.UpdateAllRows();
 }
 
 void Click(QWidget& window, std::initializer_list<const char*> names) {

@@ -24,6 +24,29 @@ void AddPrepared(TQvReport& report, TQvReport& page);
 /// Appends pages with these rows; the prefix of page n is "p<n>:".
 void AddSamplePages(TQvReport& report, int count, const std::vector<std::vector<int>>& rows);
 
+/// Stands in for a chart or barcode: a cell that draws itself red.
+class TRedCell : public TQvReportCell {
+public:
+    bool ExportsAsPicture() const override { return true; }
+    void Draw(TCanvas& canvas, const TRect& rect) override;
+};
+
+/// Makes the last cell of the page a TRedCell.
+void EndWithRedCell(TQvReport& page);
+
+/// A filter on whose pages the last cell is a TRedCell, a kind that no page record can name.
+template <class Filter>
+class TWithRedCells : public Filter {
+public:
+    using Filter::Filter;
+
+private:
+    void BeginPage(TQvReport& page) override {
+        EndWithRedCell(page);
+        Filter::BeginPage(page);
+    }
+};
+
 /// Clicks the buttons with these object names, in order.
 void Click(QWidget& window, std::initializer_list<const char*> names);
 void TypeInto(QWidget& window, const char* name, const QString& text);

@@ -89,6 +89,14 @@ TEST_F(ExportExcel, DataNeverBecomesAFormula) {
     EXPECT_EQ(Excel->Show("Value", 6, 1), "=1+1|#-5|+A1|@x|'a|#12.5");
 }
 
+TEST_F(ExportExcel, DrawnCellsArePastedOverTheirRanges) {
+    AddSamplePages(Report, 2, {{60, 60, 60}, {60, 120}});
+    User.Dialogs.emplace_back([](QDialog& dialog) { Click(dialog, {"BitBtn1"}); });
+    TWithRedCells<TQVExportExcel>(Report).Export({});
+    EXPECT_THAT(Excel->Logged("Paste"), ElementsAre("Paste 2,2 2x1 #ff0000", "Paste 2,4 2x1 #ff0000"));
+    EXPECT_THAT(Excel->Log.filter(").Width"), ElementsAre("Pictures(1).Width=80", "Pictures(2).Width=80"));
+}
+
 TEST_F(ExportExcel, OnlyDataOfAPageRange) {
     AddSamplePages(Report, 4, {{80, 80}, {160}});
     User.Dialogs.emplace_back([](QDialog& dialog) {

@@ -110,6 +110,15 @@ TEST_F(ExportXls, NumbersAndDatesStayValuesAndShowAsInTheReport) {
     }
 }
 
+TEST_F(ExportXls, ADrawnCellBecomesAPictureOverItsRange) {
+    AddSamplePages(Report, 1, {{80, 50, 50}, {80, 100}});
+    TWithRedCells<TQVExportXls>(Report).ExportTo(Path, 0, 0, 0, false, false, false, false);
+    EXPECT_EQ(ReadXls(Path, R"(
+bitmap = bodies(0x7F)[0]
+print(sheet.row_values(1), unpack('<8H', bodies(0x5D)[0], 10), unpack('<HH', bitmap, 12), bitmap[20:23].hex()))"),
+              "['p1:1.0', '', ''] (1, 0, 1, 0, 3, 0, 2, 0) (99, 29) 0000ff");
+}
+
 TEST_F(ExportXls, ADamagedPageLeavesTheOldFile) {
     AddSamplePages(Report, 1, {{80}});
     Report.PreparedPages.emplace_back(QByteArray("damaged"));
