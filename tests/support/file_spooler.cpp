@@ -21,6 +21,11 @@ QStringList TFileSpooler::PageTexts(int job) const {
     return pages;
 }
 
+std::optional<TPrintRange> TFileSpooler::AskPrintRange(int /*pageCount*/) {
+    SetPrinterIndex(DialogPrinter.value_or(PrinterIndex()));
+    return DialogAnswer;
+}
+
 TPdfSpooler::TPrinterList TFileSpooler::ListPrinters() {
     WasAsked = true;
     return {FPrinters, FPrinters.value(0)};

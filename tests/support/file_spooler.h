@@ -22,6 +22,8 @@ public:
 
     /// The answer to the print dialog; none cancels it.
     std::optional<TPrintRange> DialogAnswer;
+    /// The printer that the user picks in it, if any.
+    std::optional<int> DialogPrinter;
     /// A printer that is listed but does not answer.
     QString BrokenPrinter;
 
@@ -31,7 +33,7 @@ public:
     /// The text of each page of a job as pdftotext reads it, blanks simplified.
     QStringList PageTexts(int job) const;
 
-    std::optional<TPrintRange> AskPrintRange(int) override { return DialogAnswer; }
+    std::optional<TPrintRange> AskPrintRange(int pageCount) override;
 
 private:
     TPrinterList ListPrinters() override;

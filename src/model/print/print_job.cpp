@@ -50,6 +50,7 @@ void TPrintJob::RestartOnPagePaper() {
     }
     // A page record does not carry the bin.
     FPage.PaperBin = FReport.PaperBin;
+    FPage.UseDefaultPrinter = FPage.UseDefaultPrinter || FReport.UseDefaultPrinter;
     Begin(FPage);
 }
 

@@ -64,7 +64,10 @@ void TQvReport::PrintWithDialog() {
     if (PreparedPages.empty()) {
         return;
     }
+    // The dialog opens on the report's printer, and the one that the user leaves it with holds over the report's.
+    ApplyPrinterSettings();
     if (const auto range = Spooler().AskPrintRange(PreparedPageCount())) {
+        const TScopedValue chosenPrinter(UseDefaultPrinter, true);
         PrintPages(range->FromPage - 1, range->ToPage - 1, range->Copies);
     }
 }

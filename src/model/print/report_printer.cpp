@@ -77,7 +77,7 @@ void TQvReport::ApplyPrinterSettings() {
     if (const int chosen = ChoosePrinter(*this); chosen != printer.PrinterIndex()) {
         SetPrinter(printer.PrinterIndex(), chosen);
     } else if (chosen != printer.VirtualPrinterIndex() && chosen != Spooler().PrinterIndex()) {
-        // The print dialog has moved the spooler to another printer behind the wrapper's back.
+        // A print dialog that led to no job has left the spooler on another printer.
         printer.SetPrinterIndex(chosen);
     }
     if (!HasPaperOf(printer, *this)) {

@@ -1,7 +1,6 @@
 // The grouped, master-detail and cross-tab styles.
 #include <gmock/gmock.h>
 
-#include "model/script_binding.h"
 #include "model/styles/style_cross.h"
 #include "model/styles/style_group.h"
 #include "model/styles/style_master_detail.h"
@@ -59,6 +58,13 @@ TEST_F(GroupStyle, RepeatsTheFootAndFillsThePageOnRequest) {
     style.Options = kGroupFillEmptyRows | kGroupFootOnEveryPage;
     SetPrintableHeight(Report, 160);
     EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 3|3 g|10 p|6", "G|1 4|4 | | g|10 p|4", "r|10"));
+}
+
+TEST_F(GroupStyle, StretchesAHeadCellOverTheGroupsRecordsOnEachPage) {
+    Build({1, 1, 1, 1, 2});
+    Report.MergeRect({0, 0, 0, 1});
+    SetPrintableHeight(Report, 160);
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 ^|1 ^|2 ^|3 p|6", "G|1 ^|4 g|10 p|4", "G|2 ^|5 g|5 p|5 r|15"));
 }
 
 TEST_F(GroupStyle, CountsTheGroupsUnderTheirExpression) {
@@ -154,6 +160,14 @@ TEST_F(CrossStyle, SplitsEveryPageAndRepeatsTheRowTitles) {
                             "#|A|B|C 3|31|32|33|34|35 4|41|42|43|44|45 5|51|52|53|54|55", "#|C|D 3|36|37 4|46|47 5|56|57",
                             "r|15|30|45|60|75", "r|90|105"));
     EXPECT_EQ(LoadPage(Report, 2)->GetCell(0, 1)->CellWidth, 2 * kCellWidth);
+}
+
+TEST_F(CrossStyle, RepeatsMergesWithTheirColumns) {
+    auto& style = Build(1, {"A", "B", "C", "D", "E", "F"});
+    Report.InsertRow(2);
+    Report.MergeRect({1, 1, 1, 2});
+    style.SetText(2, "2:2,4:2");
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH #|A|B|C|D|E |^|^|^|^|^ 1|11|12|13|14|15 r|6", "RH #|F |^ 1|16 r|6"));
 }
 
 TEST_F(CrossStyle, MovesOnByAColumnWhenNoneFits) {

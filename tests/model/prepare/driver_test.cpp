@@ -1,6 +1,7 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include "model/data/variants.h"
 #include "model/designer_link.h"
 #include "model/preview_link.h"
 #include "model/report_context.h"
@@ -75,6 +76,25 @@ TEST(Prepare, FreezesValuesAndNamesTheCellThatFails) {
 
     report.GetCell(1, 2)->Memo.SetText("=1+(");
     EXPECT_TRUE(ErrorOf([&] { report.Prepare(); }).contains("单元格[2行,3格] 表达式22: "));
+}
+
+TEST(Prepare, WorksOnATemplatesPlaceholdersAndKeepsTheHostsVariables) {
+    TQvReport designed;
+    BuildPages(designed, 1);
+    AddTextRow(designed, "=Title");
+    designed.Styler->SetBandRow(4, 1);
+    designed.Styler->RebuildBands();
+    designed.Variants->SetVariable("Title", "");
+    designed.IsQptObject = true;
+    TText hex;
+    designed.SaveToHexString(hex);
+
+    TQvReport report;
+    report.LoadFromHexString(hex);
+    report.Variants->SetVariable("Title", "Ledger");
+    EXPECT_THAT(Prepared(report), ElementsAre("Ledger"));
+    AddNumbers(report, 1);
+    EXPECT_THAT(Prepared(report), ElementsAre("1 Ledger"));
 }
 
 TEST(Prepare, KnowsPageNumbersOnlyInTheSecondPass) {

@@ -2,6 +2,7 @@
 
 #include "model/styles/style_list.h"
 #include "model/styles/work_page.h"
+#include "platform/scope_guard.h"
 #include "report_fixture.h"
 #include "support/test_support.h"
 
@@ -100,6 +101,40 @@ TEST_F(ListStyle, CarriesAnAnchoredViewWithEachRecordButNotWithFillers) {
         values[(object->Top - page->MarginPx.Top) / kRowHeight] = dynamic_cast<TQvReportCell&>(*object).GetValueText();
     }
     EXPECT_EQ(values, (std::map<int, QString>{{2, "10"}, {3, "20"}, {4, "30"}}));
+}
+
+/// Replaces its row by as many rows as its value says, as a sub-report does.
+class TRowsCell : public TQvReportCell {
+public:
+    static const TQvClass kClass;
+
+    const TQvClass& Class() const override { return kClass; }
+    bool ReplacesRow() const override { return true; }
+    void Calculate() override {
+        TQvReport& page = *GetReport();
+        if (!page.HasState(kStatePreparing)) {
+            return;
+        }
+        TQvReportCell::Calculate();
+        TQvReport source;
+        for (int i = 0; i < GetValueText().toInt(); ++i) {
+            AddTextRow(source, TText(GetValueText()));
+        }
+        const int index = Line->Index;
+        page.InsertRowList(index + 1, source.Rows);
+        page.DeleteRowRange(index, index);
+    }
+};
+
+const TQvClass TRowsCell::kClass{"TRowsCell", 60003, 60004, CreateView<TRowsCell>};
+
+TEST_F(ListStyle, BreaksInsideARecordWhoseRowWasReplacedByMany) {
+    RegisterAddInObject(TRowsCell::kClass, "", "");
+    const TScopeExit unregister([] { UnregisterAddInObject(TRowsCell::kClass); });
+    Build(3, "=(T.N-1)*(T.N-1)*2");
+    Report.ReplaceCell({0, 2}, TRowsCell::kClass);
+    SetPrintableHeight(Report, 160);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 2 2 8 8", "8 8 8 8 8 8", "6 6000"));
 }
 
 TEST_F(ListStyle, RaisesForAMissingDataSet) {

@@ -158,6 +158,10 @@ TEST_F(Printing, UsesTheReportsPrinterPaperAndBin) {
     EXPECT_EQ(Spooler.Jobs[0].BinName, "lower");
     EXPECT_NEAR(FirstSheet(0).width(), 794, 1);
     EXPECT_NEAR(FirstSheet(0).height(), 559, 1);
+
+    Spooler.DialogPrinter = 0;
+    Report.PrintWithDialog();
+    EXPECT_EQ(Spooler.Jobs.back().PrinterName, "Office");
 }
 
 TEST_F(Printing, FillsAPreprintedFormWithContentOnly) {
