@@ -1,6 +1,7 @@
 #include "model/prepare/page_passes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/print/papers.h"
 #include "model/report.h"

@@ -2,6 +2,7 @@
 
 #include "model/report.h"
 #include "model/styles/style.h"
+#include "model/units.h"
 
 namespace qv {
 
@@ -78,7 +79,7 @@ std::unique_ptr<TQvReportLine> MakeBlankRow(TQvReport& page, int height, const T
 int RowWidth(const TQvReportLine& row) {
     int width = 0;
     for (const auto& cell : row.Cells) {
-        width += cell->CellWidth;
+        width = LimitCoordinate(width + cell->CellWidth);
     }
     return width;
 }

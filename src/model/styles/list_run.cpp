@@ -12,8 +12,7 @@ namespace {
 constexpr int kRowSlack = 2;
 constexpr int kRecordsWithoutProgress = 250;
 
-// Far beyond what a sheet holds; they keep a damaged template from filling the memory.
-constexpr int kMaxFilledRecords = 10000;
+/// Far beyond what a sheet holds; it keeps a damaged template from filling the memory.
 constexpr int kMaxTitleColumns = 1000;
 
 }  // namespace
@@ -173,8 +172,8 @@ void TListRun::FillLastPage() {
     FPage.MakeFiller(Detail);
     // The emptied band itself is the last filler.
     FPage.AddFillers(Detail, OpenDetail, [&] {
-        const bool wantsMore = isCounted ? FRecordsOnPage + 1 < std::min(FStyle.DtCount, kMaxFilledRecords)
-                                         : FPage.Bottom() + neededHeight <= FPage.Limit();
+        const bool wantsMore =
+            isCounted ? FRecordsOnPage + 1 < FStyle.DtCount : FPage.Bottom() + neededHeight <= FPage.Limit();
         if (wantsMore) {
             ++FRecordsOnPage;
             FWalk.Counter().Inc();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "model/styles/filler_rows.h"
+#include "model/units.h"
 
 namespace qv {
 
@@ -25,9 +27,11 @@ constexpr TBandSection kBandSections[] = {
 
 /// A gap up to this height is not worth a row.
 constexpr int kMaxUnfilledHeight = 8;
+/// Far beyond what a sheet holds; it keeps a damaged template from filling the memory.
+constexpr int kMaxFillers = 10000;
 
 int OuterHeight(std::span<const std::unique_ptr<TQvReportLine>> rows) {
-    const auto add = [](int sum, const auto& row) { return sum + VisibleHeight(*row); };
+    const auto add = [](int sum, const auto& row) { return LimitCoordinate(sum + VisibleHeight(*row)); };
     return rows.empty() ? 0 : std::accumulate(rows.begin(), rows.end(), 1, add);
 }
 
@@ -193,7 +197,7 @@ void TWorkPage::MakeFiller(TSection section) {
 }
 
 void TWorkPage::AddFillers(TSection filler, TSection target, const std::function<bool()>& wantsMore) {
-    while (wantsMore()) {
+    for (int count = 0; count < kMaxFillers && wantsMore(); ++count) {
         const int bottom = Bottom();
         Copy(filler, target);
         if (Bottom() <= bottom) {
