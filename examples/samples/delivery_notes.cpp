@@ -27,7 +27,7 @@ void AddData(TSampleData& data) {
 
 void MakeDeliveryNotes(TTemplateBuilder& page, TSampleData& data) {
     AddData(data);
-    page.SetPaper(kPaperA5, 2100, 1480);
+    page.SetPaper(TQVPaperSize::qvA5, 2100, 1480);
     const TColumn columns[] = {
         {80, "序号", "=lineno(货品)", kBody.Centered()},
         {150, "品名", "=货品.品名"},

@@ -25,7 +25,7 @@ TText LineValue(int line, const TText& field) {
 
 void MakeExpenseClaim(TTemplateBuilder& page, TSampleData& data) {
     AddData(data);
-    page.SetPaper(kPaperA5, 2100, 1480);
+    page.SetPaper(TQVPaperSize::qvA5, 2100, 1480);
 
     page.AddTitle("费 用 报 销 单");
     page.AddRow({{340, "='单号：'+报销单.单号", kNote},

@@ -29,7 +29,7 @@ void AddData(TSampleData& data) {
 
 void MakeRegionalSales(TTemplateBuilder& page, TSampleData& data) {
     AddData(data);
-    page.SetPaper(kPaperA4, 2970, 2100);
+    page.SetPaper(TQVPaperSize::qvA4, 2970, 2100);
 
     auto& style = page.UseStyle<TQVStyleCross>();
     style.DataListRow = "地区";

@@ -51,8 +51,8 @@ TTemplateBuilder::TTemplateBuilder(TQvReport& report) : FReport(report) {
     FReport.SetMargins({kMargin, kMargin, kMargin, kMargin});
 }
 
-void TTemplateBuilder::SetPaper(int code, int width, int height) {
-    FReport.PaperSize = code;
+void TTemplateBuilder::SetPaper(TQVPaperSize paper, int width, int height) {
+    FReport.PaperSize = static_cast<int>(paper);
     FReport.PaperWidth = width;
     FReport.PaperHeight = height;
     FReport.Orientation = width > height ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;

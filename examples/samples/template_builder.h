@@ -10,8 +10,6 @@
 
 namespace qv::samples {
 
-inline constexpr int kPaperA5 = static_cast<int>(TQVPaperSize::qvA5);
-inline constexpr int kPaperA4 = static_cast<int>(TQVPaperSize::qvA4);
 
 inline constexpr TColor kAccent = MakeColor(31, 78, 121);
 inline constexpr TColor kTint = MakeColor(226, 236, 247);
@@ -71,7 +69,7 @@ public:
 
     TQvReport& Report() const { return FReport; }
     /// In 0.1 mm, as oriented.
-    void SetPaper(int code, int width, int height);
+    void SetPaper(TQVPaperSize paper, int width, int height);
     /// Between the margins.
     int Width() const;
 
