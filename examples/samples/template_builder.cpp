@@ -16,7 +16,11 @@ void Format(TQvReportCell& cell, const TCellSpec& spec) {
     cell.DisplayFormat = look.Format;
     cell.Borders.fill({.Style = look.Boxed ? TQvLineStyle::Solid : TQvLineStyle::None, .Color = kRule});
     cell.SetFont(TFont(look.Face, look.Size, 0, look.Color));
-    cell.SetText(spec.Text);
+    // Not SetText, which would calculate an expression before its data is there.
+    cell.Memo.SetText(spec.Text);
+    if (!spec.Text.StartsWith('=')) {
+        cell.Calculate();
+    }
 }
 
 }  // namespace

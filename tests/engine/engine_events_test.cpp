@@ -14,7 +14,8 @@ using TEvent = IQvRptEngineEvent;
 /// Each function answers the library's tag, the function's index and the value of its first argument.
 class TLibrary final : public TAutoObject<IQvFunctionLib> {
 public:
-    TLibrary(QString tag, QStringList names) : TAutoObject(EngineTypeLibrary()), FTag(std::move(tag)), FNames(std::move(names)) {}
+    TLibrary(QString tag, QStringList names)
+        : TAutoObject(EngineTypeLibrary()), FTag(std::move(tag)), FNames(std::move(names)) {}
 
     HRESULT GetFunctionCount(std::int32_t* count) override { return Answer(count, FNames.size()); }
     HRESULT GetFunction(std::int32_t index, std::int32_t* category, BSTR* name, BSTR*, BSTR* description) override {
@@ -22,8 +23,12 @@ public:
         Store(description, FTag);
         return Answer(name, FNames[index]);
     }
-    HRESULT CallFunction(IQvRptEngine* engine, std::int32_t index, BSTR, VARIANT p1, VARIANT, VARIANT, VARIANT* result) override {
-        return Produce(result, [&] { return FTag + QString::number(index) + TDispatch(TRef(engine)).Call("Calc", {TOleVariant::CopyOf(p1)}).Wide(); });
+    HRESULT CallFunction(IQvRptEngine* engine, std::int32_t index, BSTR, VARIANT p1, VARIANT, VARIANT,
+                         VARIANT* result) override {
+        return Produce(result, [&] {
+            return FTag + QString::number(index) +
+                   TDispatch(TRef(engine)).Call("Calc", {TOleVariant::CopyOf(p1)}).Wide();
+        });
     }
 
 private:
@@ -41,7 +46,7 @@ TEST_F(EngineEvents, TheFirstLibraryThatListsANameAnswers) {
     const TQvFunctionItem& listed = FunctionManager().FindFunctionItemOrRaise("shared");
     EXPECT_EQ(listed.Description, "甲");
     EXPECT_EQ(listed.Category, TFunctionCategory::Number);
-    EXPECT_EQ(StatusOfCall([&] { Calc("Own(1/0)"); }), E_UNEXPECTED);
+    EXPECT_EQ(StatusOfCall([&] { Calc("Own(1 mod 0)"); }), E_UNEXPECTED);
 
     Engine.Call("RemoveFunctionLib", {first.Get()});
     EXPECT_EQ(Calc("Shared(1)"), TVariant("甲11"));
@@ -51,7 +56,9 @@ TEST_F(EngineEvents, TheFirstLibraryThatListsANameAnswers) {
 
 TEST_F(EngineEvents, FunctionSinksShareOneResultUntilTheMainSinkConnects) {
     for (const char* mark : {"a", "b"}) {
-        Connect(IQvRptEngineFuncEvent::kIid, [mark](const TScriptedCall& call) { call.SetLastArgument(call.Arguments[4].Wide() + mark + call.Arguments[1].Wide()); });
+        Connect(IQvRptEngineFuncEvent::kIid, [mark](const TScriptedCall& call) {
+            call.SetLastArgument(call.Arguments[4].Wide() + mark + call.Arguments[1].Wide());
+        });
     }
     EXPECT_EQ(Calc("Mark(7)"), TVariant("a7b7"));
     Connect(TEvent::kIid, [](const TScriptedCall& call) { call.SetLastArgument(call.Arguments[1]); });
@@ -60,10 +67,11 @@ TEST_F(EngineEvents, FunctionSinksShareOneResultUntilTheMainSinkConnects) {
 
 TEST_F(EngineEvents, OnlyAnAssignedAnswerReplacesTheReportsValue) {
     Connect(TEvent::kIid, [](const TScriptedCall& call) {
-        if (call.Id == TEvent::OnGetValue && call.Arguments[0].Wide() == "CLRED") call.SetLastArgument(0);
+        if (call.Id == TEvent::OnGetValue && call.Arguments[0].Wide() == "CLRED")
+            call.SetLastArgument(0);
     });
     Calc("SetArray(a, 1, 5)");
-    EXPECT_EQ(Calc("a[1]"), TVariant(5));
+    EXPECT_EQ(Calc("a[1]"), TVariant(5.0));
     EXPECT_EQ(Calc("clYellow"), TVariant(0xFFFF));
     EXPECT_EQ(Calc("clRed"), TVariant(0));
 }
@@ -99,9 +107,12 @@ TEST_F(EngineEvents, TheHostKeepsTheModificationLogAndMayHandleTheSave) {
     QStringList changes;
     TDispatch log;
     Connect(TEvent::kIid, [&](const TScriptedCall& call) {
-        if (call.Id == TEvent::OnReportSave) call.SetLastArgument(handleSave);
-        if (call.Id == TEvent::OnMeasureCellModiLog) call.SetLastArgument(1);
-        if (call.Id == TEvent::OnModify) changes.append(call.Arguments[3].Wide() + call.Arguments[4].Wide());
+        if (call.Id == TEvent::OnReportSave)
+            call.SetLastArgument(handleSave);
+        if (call.Id == TEvent::OnMeasureCellModiLog)
+            call.SetLastArgument(1);
+        if (call.Id == TEvent::OnModify)
+            changes.append(call.Arguments[3].Wide() + call.Arguments[4].Wide());
         if (call.Id == TEvent::OnGetModifyLog) {
             log = TDispatch(call.Arguments[3].ToDispatch());
             log.Call("Add", {call.Arguments[1], call.Arguments[2], "旧", "新", "张三", "2025-03-01"});
@@ -121,7 +132,8 @@ TEST_F(EngineEvents, TheHostKeepsTheModificationLogAndMayHandleTheSave) {
         Report().DoGetModifyLog(3, 4, list);
         TOleVariant column;
         TOleVariant modifier;
-        const TOleVariant time = log.Call("Get", {0, 0, TOleVariant::ReferenceTo(column), 0, 0, TOleVariant::ReferenceTo(modifier)});
+        const TOleVariant time =
+            log.Call("Get", {0, 0, TOleVariant::ReferenceTo(column), 0, 0, TOleVariant::ReferenceTo(modifier)});
         EXPECT_EQ(column.Wide() + modifier.Wide() + time.Wide(), "4张三2025-03-01");
     }
     EXPECT_EQ(StatusOfCall([&] { log.Get("Count"); }), E_UNEXPECTED);

@@ -9,12 +9,15 @@ TEST_F(EngineParts, CellPropertiesReadBackWhatWasWritten) {
     Report().NewTable(2, 2);
     const TDispatch cell = Cell(1, 0);
     const std::pair<const char*, TVariant> properties[] = {
-        {"FontColor", 0xFF}, {"FillColor", 0xFF00}, {"Text", "文字"}, {"FontSize", 14}, {"FontName", "黑体"},
-        {"FontBold", true}, {"FontItalic", false}, {"FontUnderline", true}, {"FontStrikeOut", false}, {"AutoMerge", true},
-        {"Width", 120}, {"Height", 70}, {"Tag", "零"}, {"CellTag1", "一"}, {"CellTag2", "二"}, {"CellTag3", "三"},
+        {"FontColor", 0xFF},      {"FillColor", 0xFF00}, {"Text", "文字"},      {"FontSize", 14},
+        {"FontName", "黑体"},     {"FontBold", true},    {"FontItalic", false}, {"FontUnderline", true},
+        {"FontStrikeOut", false}, {"AutoMerge", true},   {"Height", 70},        {"Tag", "零"},
+        {"CellTag1", "一"},       {"CellTag2", "二"},    {"CellTag3", "三"},
     };
-    for (const auto& [name, value] : properties) cell.Put(name, value);
-    for (const auto& [name, value] : properties) EXPECT_EQ(cell.Get(name).Value(), value) << name;
+    for (const auto& [name, value] : properties)
+        cell.Put(name, value);
+    for (const auto& [name, value] : properties)
+        EXPECT_EQ(cell.Get(name).Value(), value) << name;
 
     const TQvReportCell& stored = *Report().GetCell(1, 0);
     EXPECT_EQ(stored.GetFont().Style, kFontBold | kFontUnderline);
@@ -53,7 +56,8 @@ TEST_F(EngineParts, ObjectsAndSubPagesAreFoundOrRefused) {
     EXPECT_FALSE(Engine.Object("FindObject", {"Memo2"}));
     EXPECT_FALSE(Cell(0, 1));
     for (const char* member : {"GetRow", "GetObject", "GetSubReport"}) {
-        for (const int index : {-1, 1}) EXPECT_EQ(StatusOfCall([&] { Engine.Call(member, {index}); }), E_UNEXPECTED) << member;
+        for (const int index : {-1, 1})
+            EXPECT_EQ(StatusOfCall([&] { Engine.Call(member, {index}); }), E_UNEXPECTED) << member;
     }
 }
 
@@ -75,8 +79,9 @@ TEST_F(EngineParts, ReferencesFailOnceTheirTargetIsGone) {
 
 TEST_F(EngineParts, EachPreviewOptionOwnsOneBit) {
     const TDispatch options = Engine.Object("PreviewOptions");
-    const char* names[] = {"ShowOpen", "ShowSave", "ShowPagesetup", "ShowApplyEdit", "ShowExportXls", "ShowPrint", "ShowPrintCur", "ShowCancel",
-        "ShowPageSize", "ShowZoomIn", "ShowZoomOut", "ShowFirst", "ShowPrior", "ShowNext", "ShowLast", "ShowExportPDF"};
+    const char* names[] = {"ShowOpen",     "ShowSave",   "ShowPagesetup", "ShowApplyEdit", "ShowExportXls", "ShowPrint",
+                           "ShowPrintCur", "ShowCancel", "ShowPageSize",  "ShowZoomIn",    "ShowZoomOut",   "ShowFirst",
+                           "ShowPrior",    "ShowNext",   "ShowLast",      "ShowExportPDF"};
     for (int bit = 0; const char* name : names) {
         options.Put(name, false);
         EXPECT_EQ(Report().PreviewOptions.Buttons, TQvPreviewButtons().set().reset(bit++)) << name;

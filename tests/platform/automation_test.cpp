@@ -1,7 +1,7 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 #include "platform/automation/auto_object.h"
 #include "platform/automation/class_registry.h"
@@ -25,10 +25,11 @@ const TTypeLibrary& TestLibrary() {
     using I = ICounter;
     static const TTypeLibrary library{
         .Name = "Test",
-        .Types = {DualInterface<I>("ICounter", TestLibrary, {
-            Property<&I::Get_Label, &I::Set_Label>(1, "Label"),
-            Method<&I::Divide>(2, "Divide", "Number, Divisor, Rest, Quotient"),
-        })},
+        .Types = {DualInterface<I>("ICounter", TestLibrary,
+                                   {
+                                       Property<&I::Get_Label, &I::Set_Label>(1, "Label"),
+                                       Method<&I::Divide>(2, "Divide", "Number, Divisor, Rest, Quotient"),
+                                   })},
         .Imports = {&StandardTypeLibrary()},
     };
     return library;
@@ -39,10 +40,13 @@ public:
     TCounter() : TAutoObject(TestLibrary()) {}
 
     HRESULT Get_Label(BSTR* value) override { return Answer(value, FLabel); }
-    HRESULT Set_Label(BSTR value) override { return Guard([&] { FLabel = WideOf(value); }); }
+    HRESULT Set_Label(BSTR value) override {
+        return Guard([&] { FLabel = WideOf(value); });
+    }
     HRESULT Divide(std::int32_t number, std::int32_t divisor, std::int32_t* rest, std::int32_t* quotient) override {
         const auto divide = [&] {
-            if (divisor == 0) throw EError("除数为零");
+            if (divisor == 0)
+                throw EError("除数为零");
             *rest = number % divisor;
             return number / divisor;
         };
@@ -50,7 +54,7 @@ public:
     }
 
     TConnectionPoint& One = AddConnectionPoint(IDispatch::kIid, TSinkLimit::One);
-    TConnectionPoint& Many = AddConnectionPoint(kIid, TSinkLimit::Many);
+    TConnectionPoint& Many = AddConnectionPoint(ICounter::kIid, TSinkLimit::Many);
 
 private:
     QString FLabel;
@@ -69,7 +73,8 @@ TEST(Automation, StringsAndIdentifiersHaveTheStandardLayout) {
     EXPECT_EQ(bytes, 6U);
     EXPECT_EQ(text.Get()[3], 0);
     EXPECT_EQ(SysAllocStringLen(nullptr, 0x80000000), nullptr);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&ICounter::kIid), 16).toHex(), "33221100554477668899aabbccddeeff");
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&ICounter::kIid), 16).toHex(),
+              "33221100554477668899aabbccddeeff");
     EXPECT_EQ(GuidText(ICounter::kIid), "{00112233-4455-6677-8899-AABBCCDDEEFF}");
 }
 
@@ -105,7 +110,8 @@ TEST(Automation, ValuesOfEveryTypeBecomeOurOwn) {
         {{.vt = VT_DISPATCH, .pdispVal = field.Get()}, 42},
         {bytes.Raw(), TText::FromBytes({"\0\xFF", 2})},
     };
-    for (const auto& [given, expected] : cases) EXPECT_EQ(ValueOf(given), expected) << given.vt;
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(ValueOf(given), expected) << given.vt;
 }
 
 TEST(Automation, InvokeCoercesArgumentsAndDeliversOutArguments) {
@@ -153,7 +159,7 @@ TEST(Automation, ConnectionPointsLimitOrderAndReleaseTheirSinks) {
         const auto counter = MakeObject<TCounter>();
         std::uint32_t firstCookie = 0;
         std::uint32_t cookie = 0;
-        const auto leaving = test::MakeScriptedObject([&](const auto&) {
+        const auto leaving = test::MakeScriptedObject([&](const auto&) -> TOleVariant {
             calls.push_back(1);
             return counter->Many.Unadvise(firstCookie);
         });

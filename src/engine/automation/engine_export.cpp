@@ -1,6 +1,7 @@
 // The engine's members that write the prepared pages to a file or a stream.
 #include "engine/automation/host_streams.h"
 #include "engine/automation/rpt_engine.h"
+#include "export/pdf/export_pdf.h"
 #include "export/xls/export_xls.h"
 
 namespace qv {
@@ -41,6 +42,17 @@ HRESULT TQVRptEngineVCL::ExportToExcelEx(BSTR fileName, std::int32_t fromPage, s
         TQVExportXls(core.Report)
             .ExportTo(WideOf(fileName), fromPage, toPage, pictureMode, multiSheet, officeFormat, showProgress,
                       openAfterExport);
+    });
+}
+
+HRESULT TQVRptEngineVCL::ExportToPDF(BSTR fileName) {
+    return Do([&](TEngineCore& core) { TQVExportPDF(core.Report).Export(WideOf(fileName)); });
+}
+
+HRESULT TQVRptEngineVCL::ExportToPDFEx(BSTR fileName, std::int32_t fromPage, std::int32_t toPage, VARIANT_BOOL compress,
+                                       VARIANT_BOOL showProgress, VARIANT_BOOL openAfterExport) {
+    return Do([&](TEngineCore& core) {
+        TQVExportPDF(core.Report).ExportTo(WideOf(fileName), fromPage, toPage, showProgress, compress, openAfterExport);
     });
 }
 
