@@ -16,7 +16,7 @@ const TStringList kExpressions = {
     "2*-3 + INT(2.5) mod 2 >= ROUND(FRAC(1,5)) or not (a <> [b c])",
     "IF(Len('中''文') = 5, COPY('abc', 1, 2), STR(a[1]))",
     "GetCMoney(1234.56) + NumToCnText(-12, 4) + SubStr('abc', 2, 1)",
-    "FormatDate(STRTODATE('2024-01-02'), 'yyyy年mm月') + FormatFloat(',0.00;(0);零', 1e3)",
+    "FormatDate('yyyy年mm月', STRTODATE('2024-01-02')) + FormatFloat(',0.00;(0);零', 1e3)",
     "MonthDiff(STRTODATE('2023-12-01'), STRTODATE('2024-01-01')) + RoundTo(1.25, 1)",
     "sumAllIf(T, T.N > 1, T.N) + avg(T, T.N) + lineno(T) + Cell_1_1.Left + 页码#",
 };
