@@ -20,6 +20,8 @@ constexpr double kBoldStrokePerEm = 1.0 / 30;
 constexpr double kItalicSlant = 0.21;
 /// A smaller difference between the two scales is not worth losing hinted glyphs for.
 constexpr double kNegligibleStretch = 0.02;
+/// The painter's glyph cache crashes on grossly distorted glyphs; beyond this factor they are filled as outlines.
+constexpr double kMaxCachedStretch = 4;
 
 /// Consecutive characters that one face draws.
 struct TFaceRun {
@@ -51,21 +53,29 @@ bool DrawsPixelForPixel(const QPainter& painter) {
            painter.deviceTransform().type() <= QTransform::TxTranslate;
 }
 
+void PaintOutlines(QPainter& painter, const QGlyphRun& glyphs, const QPen& pen, const QBrush& brush) {
+    const QRawFont font = glyphs.rawFont();
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        painter.drawPath(font.pathForGlyph(indexes[i]).translated(positions[i]));
+    }
+    painter.restore();
+}
+
 void Embolden(QPainter& painter, const QGlyphRun& glyphs) {
     const QRawFont font = glyphs.rawFont();
     if (font.pixelSize() <= kMaxOverstrikeSize && DrawsPixelForPixel(painter)) {
         painter.drawGlyphRun(QPointF(1, 0), glyphs);
         return;
     }
-    const QList<quint32> indexes = glyphs.glyphIndexes();
-    const QList<QPointF> positions = glyphs.positions();
     QPen pen(painter.pen().color(), font.pixelSize() * kBoldStrokePerEm);
     pen.setJoinStyle(Qt::RoundJoin);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-        painter.strokePath(font.pathForGlyph(indexes[i]).translated(positions[i]), pen);
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    PaintOutlines(painter, glyphs, pen, Qt::NoBrush);
 }
 
 void PaintDecorations(QPainter& painter, const TLogFont& font, const TFaceMetrics& face, int pixelSize, int width) {
@@ -116,7 +126,11 @@ void TGlyphPainter::Paint(QPainter& painter, const TCanvas& canvas, const TTextR
         glyphs.setGlyphIndexes(part.Glyphs);
         glyphs.setPositions(part.Positions);
 
-        painter.drawGlyphRun(QPointF(), glyphs);
+        if (stretch > kMaxCachedStretch || stretch < 1 / kMaxCachedStretch) {
+            PaintOutlines(painter, glyphs, Qt::NoPen, painter.pen().color());
+        } else {
+            painter.drawGlyphRun(QPointF(), glyphs);
+        }
         if (font.IsBold() && !part.Face->IsBold()) {
             Embolden(painter, glyphs);
         }

@@ -108,6 +108,15 @@ TEST(Canvas, FacesWithoutABoldVariantStillLookBold) {
     }
 }
 
+TEST(Canvas, DrawsGrosslyStretchedText) {
+    for (const double stretch : {8.0, 500.0, 6000.0}) {
+        TBitmapCanvas canvas(9000, 4);
+        canvas.SetMapping({stretch / 12, 1.0 / 12, 0, 1});
+        canvas.TextOut(0, 0, "国");
+        EXPECT_GT(InkBounds(canvas.Image()).Width(), stretch / 2);
+    }
+}
+
 TEST(Canvas, PrintsRealText) {
     const TTempFolder folder;
     {
