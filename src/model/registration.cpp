@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "model/cells/barcode/barcode2d_cell.h"
+#include "model/cells/barcode/barcode_cell.h"
+#include "model/cells/chart/chart_cell.h"
 #include "model/cells/format_manager.h"
 #include "model/cells/numeric_cell.h"
 #include "model/page_files.h"
@@ -12,17 +15,19 @@ namespace {
 // In the order of the designer's list of kinds.
 void RegisterCellKinds() {
     TQVFormatManager& kinds = FormatManager();
+    kinds.AddKind(TQvChart::kClass, "图表对象");
     kinds.AddKind(TQvReportCell::kClass, "常规");
     kinds.AddKind(TQVNumeric::kClass, "数值");
     kinds.AddKind(TQVDateTime::kClass, "日期/时间");
+    kinds.AddKind(TQVBarC::kClass, "条形码");
+    kinds.AddKind(TQvBarCode2D::kClass, "二维条码");
+
+    RegisterAddInObject(TQvChart::kClass, "QV_CHARTVIEW", "图表");
+    RegisterAddInObject(TQVBarC::kClass, "QV_BARCODEVIEW", "条形码");
 
     *kinds.FormatsOf(TQVNumeric::kClass) = {
-        "0.00|12.10/总是固定两位小数点，有利于对齐。",
-        ",0.00|-1,233.03/自动分节",
-        ",0.000|23.320",
-        "#.##|23.2",
-        ",#.##|23/自动分节，最多保留2位小数",
-        ",0.##|0.32/至少保留一个整数位",
+        "0.00|12.10/总是固定两位小数点，有利于对齐。", ",0.00|-1,233.03/自动分节",      ",0.000|23.320", "#.##|23.2",
+        ",#.##|23/自动分节，最多保留2位小数",          ",0.##|0.32/至少保留一个整数位",
     };
     *kinds.FormatsOf(TQVDateTime::kClass) = {
         "YYYY-MM-DD|2003-07-18/只显示日期部分(标准格式)。",
