@@ -6,11 +6,9 @@ namespace qv::samples {
 namespace {
 
 constexpr TSample kSamples[] = {
-    {"expense_claim", MakeExpenseClaim},
-    {"sales_ledger", MakeSalesLedger},
-    {"payroll", MakePayroll},
-    {"regional_sales", MakeRegionalSales},
-    {"delivery_notes", MakeDeliveryNotes},
+    {"expense_claim", MakeExpenseClaim},   {"sales_ledger", MakeSalesLedger},     {"payroll", MakePayroll},
+    {"regional_sales", MakeRegionalSales}, {"delivery_notes", MakeDeliveryNotes}, {"shelf_labels", MakeShelfLabels},
+    {"sales_charts", MakeSalesCharts},
 };
 
 }  // namespace

@@ -27,4 +27,8 @@ void MakePayroll(TTemplateBuilder& page, TSampleData& data);
 void MakeRegionalSales(TTemplateBuilder& page, TSampleData& data);
 void MakeDeliveryNotes(TTemplateBuilder& page, TSampleData& data);
 
+// The kinds of cell.
+void MakeShelfLabels(TTemplateBuilder& page, TSampleData& data);
+void MakeSalesCharts(TTemplateBuilder& page, TSampleData& data);
+
 }  // namespace qv::samples

@@ -94,10 +94,13 @@ int TotalWidth(const std::string& code, const std::array<int, 4>& widths) {
 class TTurnedBoxes {
 public:
     TTurnedBoxes(TCanvas& canvas, TPoint corner, TSize size, double degrees)
-        : FCanvas(canvas), FSin(std::sin(degrees * std::numbers::pi / 180)), FCos(std::cos(degrees * std::numbers::pi / 180)) {
+        : FCanvas(canvas),
+          FSin(std::sin(degrees * std::numbers::pi / 180)),
+          FCos(std::cos(degrees * std::numbers::pi / 180)) {
         const TPoint across = Turned(size.Width, 0);
         const TPoint down = Turned(0, size.Height);
-        FOrigin = corner - TPoint{std::min(across.X, 0) + std::min(down.X, 0), std::min(across.Y, 0) + std::min(down.Y, 0)};
+        FOrigin =
+            corner - TPoint{std::min(across.X, 0) + std::min(down.X, 0), std::min(across.Y, 0) + std::min(down.Y, 0)};
     }
 
     void Fill(const TRect& box, TColor color) {
@@ -106,7 +109,8 @@ public:
             return;
         }
         const std::array corners = {FOrigin + Turned(box.Left, box.Top), FOrigin + Turned(box.Right - 1, box.Top),
-                                    FOrigin + Turned(box.Right - 1, box.Bottom - 1), FOrigin + Turned(box.Left, box.Bottom - 1)};
+                                    FOrigin + Turned(box.Right - 1, box.Bottom - 1),
+                                    FOrigin + Turned(box.Left, box.Bottom - 1)};
         FCanvas.Pen = {color};
         FCanvas.Brush = {color};
         FCanvas.Polygon(corners);
@@ -164,17 +168,16 @@ void TQvBarcode::DrawBarcode(TCanvas& canvas) {
     const std::string code = MakeCode();
     const std::array<int, 4> widths = ElementWidths();
     const int total = TotalWidth(code, widths);
-    const int bottom = Height + 1;
 
     const TCanvasStateGuard state(canvas);
     TTurnedBoxes boxes(canvas, {Left, Top}, {total, Height}, Angle);
-    boxes.Fill({0, 0, total, bottom}, Color);
+    boxes.Fill({0, 0, total, Height}, Color);
     int x = 0;
     for (std::size_t i = 0; i < code.size() && x < total; ++i) {
         const char kind = KindOf(code[i]);
         const int width = widths[code[i] - kind];
         if (kind != kNarrowSpace) {
-            boxes.Fill({x, kind == kNarrowBar ? 0 : Height - Height * 2 / 5, x + width, bottom}, ColorBar);
+            boxes.Fill({x, kind == kNarrowBar ? 0 : Height - Height * 2 / 5, x + width, Height}, ColorBar);
         }
         x += width;
     }

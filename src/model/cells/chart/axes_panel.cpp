@@ -18,7 +18,8 @@ bool IsBar(TQvChartKind kind) {
     return kind == Bar || kind == HorizontalBar;
 }
 
-TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect) {
+TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series,
+                           const TRect& rect) {
     TChartAxes::TNeeds needs{.Sideways = chart.Data.Series[series.front()].Kind == HorizontalBar};
     for (const std::size_t index : series) {
         const TChartSeriesData& data = chart.Data.Series[index];
@@ -26,7 +27,8 @@ TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span
         needs.Low = std::min(needs.Low, low);
         needs.High = std::max(needs.High, high);
         if (chart.Settings.ShowMarks) {
-            const int mark = needs.Sideways ? std::min(WidestText(canvas, MarkTexts(chart, data)), rect.Width() / 4) : canvas.TextHeight();
+            const int mark = needs.Sideways ? std::min(WidestText(canvas, MarkTexts(chart, data)), rect.Width() / 4)
+                                            : canvas.TextHeight();
             needs.Headroom = std::max(needs.Headroom, mark + kChartGap + kDotRadius);
         }
     }
@@ -40,9 +42,14 @@ TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span
 class TAxesPanel {
 public:
     TAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect)
-        : FCanvas(canvas), FChart(chart), FSeries(series), FNeeds(NeedsOf(canvas, chart, series, rect)),
-          FAxes(canvas, chart, rect, FNeeds), FBack{FNeeds.Depth, -FNeeds.Depth} {
-        std::ranges::copy_if(series, std::back_inserter(FBars), [&](std::size_t index) { return IsBar(KindOf(index)); });
+        : FCanvas(canvas),
+          FChart(chart),
+          FSeries(series),
+          FNeeds(NeedsOf(canvas, chart, series, rect)),
+          FAxes(canvas, chart, rect, FNeeds),
+          FBack{FNeeds.Depth, -FNeeds.Depth} {
+        std::ranges::copy_if(series, std::back_inserter(FBars),
+                             [&](std::size_t index) { return IsBar(KindOf(index)); });
     }
 
     void Draw() {
@@ -67,10 +74,14 @@ private:
     /// Where a point stands on the label axis; `across` runs from 0 to 1 over the width of its bar.
     double SlotOf(std::size_t series, std::size_t point, double across = 0.5) const {
         const auto bar = std::ranges::find(FBars, series);
-        const double offset = bar == FBars.end() ? 0.5 : (static_cast<double>(bar - FBars.begin()) + across) / static_cast<double>(FBars.size());
+        const double offset = bar == FBars.end() ? 0.5
+                                                 : (static_cast<double>(bar - FBars.begin()) + across) /
+                                                       static_cast<double>(FBars.size());
         return static_cast<double>(point) + 0.5 + (offset - 0.5) * kBarShare;
     }
-    TPoint TipOf(std::size_t series, std::size_t point) const { return FAxes.At(SlotOf(series, point), ValueOf(series, point)); }
+    TPoint TipOf(std::size_t series, std::size_t point) const {
+        return FAxes.At(SlotOf(series, point), ValueOf(series, point));
+    }
 
     void DrawEach(TQvChartKind kind, void (TAxesPanel::*draw)(std::size_t)) {
         for (const std::size_t series : FSeries) {
@@ -152,7 +163,7 @@ private:
     }
 
     void DrawMarks() {
-        TMarkPlacer marks(FCanvas, FAxes.MarkFrame());
+        TMarkPlacer marks(FCanvas, FAxes.MarkFrame(), kColorWhite);
         for (const std::size_t series : FSeries) {
             const QStringList texts = MarkTexts(FChart, FChart.Data.Series[series]);
             for (std::size_t point = 0; point < PointCount(); ++point) {

@@ -10,9 +10,9 @@ namespace qv {
 
 TColor PaletteColor(std::size_t index) {
     constexpr TColor kPalette[] = {
-        MakeColor(68, 114, 196), MakeColor(237, 125, 49), MakeColor(112, 173, 71), MakeColor(255, 192, 0),
+        MakeColor(68, 114, 196), MakeColor(237, 125, 49), MakeColor(112, 173, 71),  MakeColor(255, 192, 0),
         MakeColor(192, 80, 77),  MakeColor(75, 172, 198), MakeColor(128, 100, 162), MakeColor(165, 165, 165),
-        MakeColor(38, 68, 120),  MakeColor(158, 72, 14),  MakeColor(67, 104, 43),  MakeColor(230, 145, 180),
+        MakeColor(38, 68, 120),  MakeColor(158, 72, 14),  MakeColor(67, 104, 43),   MakeColor(230, 145, 180),
     };
     return kPalette[index % std::size(kPalette)];
 }
@@ -90,11 +90,15 @@ bool TMarkPlacer::Place(const QString& text, TPoint anchor, TPoint direction) {
     const int left = std::clamp(anchor.X + (direction.X - 1) * width / 2 + direction.X * kChartGap, FFrame.Left,
                                 FFrame.Right - width);
     const int top = anchor.Y + (direction.Y - 1) * height / 2 + direction.Y * kChartGap / 2;
-    // A second try lies one line further out.
-    for (const int shift : {0, direction.Y * height}) {
-        const TRect box = TRect::FromBounds(left, std::clamp(top + shift, FFrame.Top, FFrame.Bottom - height), width, height);
+    // A second try lies on the other side of the anchor.
+    for (const int shift : {0, -direction.Y * (height + 3 * kChartGap)}) {
+        const TRect box =
+            TRect::FromBounds(left, std::clamp(top + shift, FFrame.Top, FFrame.Bottom - height), width, height);
         if (std::ranges::none_of(FTaken, [&](const TRect& taken) { return taken.Intersects(box); })) {
             FTaken.push_back(box.Inflated(kChartGap, 0));
+            if (FBackground != kColorNone) {
+                FCanvas.FillRect(box.Inflated(1, 0).Intersected(FFrame), FBackground);
+            }
             FCanvas.TextOut(box.Left, box.Top, shown);
             return true;
         }

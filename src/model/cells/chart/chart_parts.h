@@ -30,7 +30,9 @@ void FillPolygon(TCanvas& canvas, std::initializer_list<TPoint> corners, TColor 
 /// Writes marks inside a frame, leaving out any that finds no free place.
 class TMarkPlacer {
 public:
-    TMarkPlacer(TCanvas& canvas, const TRect& frame) : FCanvas(canvas), FFrame(frame) {}
+    /// A background keeps marks readable where lines cross them.
+    TMarkPlacer(TCanvas& canvas, const TRect& frame, TColor background = kColorNone)
+        : FCanvas(canvas), FFrame(frame), FBackground(background) {}
 
     /// Puts the text beside the anchor, on the side that `direction` points to (-1, 0 or 1 on each axis).
     bool Place(const QString& text, TPoint anchor, TPoint direction);
@@ -38,6 +40,7 @@ public:
 private:
     TCanvas& FCanvas;
     TRect FFrame;
+    TColor FBackground;
     std::vector<TRect> FTaken;
 };
 
