@@ -21,6 +21,7 @@ void MakeShelfLabels(TTemplateBuilder& page, TSampleData& data) {
     auto& style = page.UseStyle<TQVStylerList>();
     style.DataListDt = "商品";
     style.Cols = 2;
+    style.ReportHeadRow = page.AddTitle("货 架 标 签");
     style.DetailRow = page.AddRow({{326, "=商品.品名", kName}, {14, "", kPlain}}, 36);
     page.AddRow({{176, "='规格：'+商品.规格", kModel},
                  {150, "='￥'+FormatFloat('0.00', 商品.单价)+'/'+商品.单位", kPrice.Right()},
