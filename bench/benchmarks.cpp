@@ -145,7 +145,10 @@ void FileStore(benchmark::State& state) {
 
 template <class Function, class... Arguments>
 void Add(const char* name, Function function, Arguments... arguments) {
-    benchmark::RegisterBenchmark(name, function, arguments...)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, function, arguments...)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 void AddAll() {

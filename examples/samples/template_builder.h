@@ -10,7 +10,6 @@
 
 namespace qv::samples {
 
-
 inline constexpr TColor kAccent = MakeColor(31, 78, 121);
 inline constexpr TColor kTint = MakeColor(226, 236, 247);
 inline constexpr TColor kRule = MakeColor(150, 170, 195);

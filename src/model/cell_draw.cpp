@@ -112,7 +112,8 @@ void TQvReportCell::Paint(TCanvas& canvas) {
 void TQvReportCell::DrawInvalidMark(TCanvas& canvas) const {
     if (Invalid && IsDesigning()) {
         const QImage mark = GlyphImage("QV_INVALIDVALUE");
-        canvas.DrawImage(CellRect.Left + CellRect.Width() / 2 - mark.width(), CellRect.Top + CellRect.Height() / 2 - 10, mark);
+        canvas.DrawImage(CellRect.Left + CellRect.Width() / 2 - mark.width(), CellRect.Top + CellRect.Height() / 2 - 10,
+                         mark);
     }
 }
 

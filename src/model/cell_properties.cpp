@@ -1,10 +1,10 @@
 // What a cell offers to scripts and to the inspector.
 #include "model/cell.h"
 #include "model/designer_link.h"
-#include "widgets/font_dialog.h"
 #include "model/page_observer.h"
 #include "model/property_table.h"
 #include "model/report.h"
+#include "widgets/font_dialog.h"
 
 namespace qv {
 namespace {
@@ -97,8 +97,10 @@ void BindCellReader(TQvPropTable& table, const TText& name, TRead read) {
 }
 
 void BindMethods(TQvPropTable& table) {
-    BindRowMethod(table, "SETLINECOLOR", [](TQvReportLine& row, const TVariant& color) { row.SetFillColor(color.ToInteger()); });
-    BindRowMethod(table, "SETLINEVISIBLE", [](TQvReportLine& row, const TVariant& on) { row.SetVisible(on.ToBoolean()); });
+    BindRowMethod(table, "SETLINECOLOR",
+                  [](TQvReportLine& row, const TVariant& color) { row.SetFillColor(color.ToInteger()); });
+    BindRowMethod(table, "SETLINEVISIBLE",
+                  [](TQvReportLine& row, const TVariant& on) { row.SetVisible(on.ToBoolean()); });
     BindRowMethod(table, "SETLINEAUTOHEIGHT",
                   [](TQvReportLine& row, const TVariant& on) { row.SetFlag(kRowAutoHeight, on.ToBoolean()); });
     BindCellReader(table, "GETCELLTEXT", &TCell::GetText);

@@ -45,7 +45,8 @@ int FitLine(QStringView text, std::span<const int> advances, int width, bool kee
     return wordStart > 0 ? wordStart : length;
 }
 
-std::vector<QStringView> LayoutTextLines(const TQvReportCell& cell, const TScaledFont& font, QStringView text, int width) {
+std::vector<QStringView> LayoutTextLines(const TQvReportCell& cell, const TScaledFont& font, QStringView text,
+                                         int width) {
     std::vector<QStringView> lines;
     std::vector<int> advances;
     for (const TTextLine& paragraph : BreakLines(font, text, width, kTextLeft)) {

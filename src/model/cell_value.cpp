@@ -24,8 +24,9 @@ std::uint8_t DocumentState(const TQvReportCell& cell) {
 [[noreturn]] void RaiseInCell(const TQvReportCell& cell, const std::exception& error, const char* label,
                               const TText& expression) {
     const QString place =
-        cell.Line ? QString("单元格[%1行,%2格] %3: ").arg(cell.Line->Index + 1).arg(cell.Line->IndexOf(cell) + 1).arg(label)
-                  : "对象:" + cell.Name.Wide() + ",表达式: ";
+        cell.Line
+            ? QString("单元格[%1行,%2格] %3: ").arg(cell.Line->Index + 1).arg(cell.Line->IndexOf(cell) + 1).arg(label)
+            : "对象:" + cell.Name.Wide() + ",表达式: ";
     throw EError(MessageOf(error) + "\r\n" + place + expression.Wide());
 }
 

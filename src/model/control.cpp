@@ -27,7 +27,8 @@ void DrawRaisedEdge(TCanvas& canvas, const TRect& rect) {
     canvas.Line(rect.Left, rect.Top, rect.Left, rect.Bottom - 1);
 }
 
-void AddComponentNames(const TQvReport& page, const std::function<bool(const TQvControl&)>& accept, TStringList& names) {
+void AddComponentNames(const TQvReport& page, const std::function<bool(const TQvControl&)>& accept,
+                       TStringList& names) {
     for (const auto& view : page.Objects) {
         const auto* control = dynamic_cast<const TQvControl*>(view.get());
         if (control && accept(*control)) {

@@ -7,8 +7,8 @@
 #include "model/report.h"
 #include "model/units.h"
 #include "platform/record_io.h"
-#include "platform/scope_guard.h"
 #include "platform/rounding.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 namespace {

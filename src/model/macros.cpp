@@ -48,8 +48,9 @@ void TQvMacros::Delete(const TQvMacroItem& item) {
 }
 
 TQvMacroItem* TQvMacros::FindMacro(const TText& text) {
-    const auto found = std::ranges::find_if(
-        Items, [&](const TQvMacroItem& macro) { return SameText(macro.Name, text) || SameText("&" + macro.Name, text); });
+    const auto found = std::ranges::find_if(Items, [&](const TQvMacroItem& macro) {
+        return SameText(macro.Name, text) || SameText("&" + macro.Name, text);
+    });
     return found == Items.end() ? nullptr : &*found;
 }
 

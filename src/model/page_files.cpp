@@ -1,10 +1,9 @@
 #include "model/page_files.h"
 
-#include <fcntl.h>
-
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <fcntl.h>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -57,9 +56,7 @@ TQVSysWords& SysWords() {
 }
 
 TPageFileFolder::TPageFileFolder(const QString& path) : FPath(path) {
-    const auto isUsable = [this] {
-        return QFileInfo(FPath).isWritable() && OpenLocks(FLocks, FPath);
-    };
+    const auto isUsable = [this] { return QFileInfo(FPath).isWritable() && OpenLocks(FLocks, FPath); };
     QDir().mkdir(FPath);
     if (isUsable()) {
         return;
@@ -124,7 +121,8 @@ void DeleteStalePageFiles(const QString& folderPath) {
     }
 }
 
-TTempPageFile::TTempPageFile(std::shared_ptr<TPageFileFolder> folder, QByteArrayView bytes) : FFolder(std::move(folder)) {
+TTempPageFile::TTempPageFile(std::shared_ptr<TPageFileFolder> folder, QByteArrayView bytes)
+    : FFolder(std::move(folder)) {
     QFile file;
     FNumber = FFolder->CreateFile(file);
     if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {

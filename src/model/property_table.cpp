@@ -15,7 +15,8 @@ const typename TMap::mapped_type* Find(const TMap& map, const TText& name) {
 }  // namespace
 
 void TQvPropTable::AddProperty(const TText& name, std::uint16_t type, const TText& hint, TQvPropRec::TEditor editor) {
-    FRecords.push_back({name.Truncated(kMaxNameSize), type, TText(hint.Wide().left(kMaxHintLength)), std::move(editor), {}});
+    FRecords.push_back(
+        {name.Truncated(kMaxNameSize), type, TText(hint.Wide().left(kMaxHintLength)), std::move(editor), {}});
     FRecordIndexes.emplace(FRecords.back().Name, FRecords.size() - 1);
 }
 
@@ -25,7 +26,8 @@ void TQvPropTable::AddEnumProperty(const TText& name, const TText& names, const 
         values.clear();
     }
     const TQvEnumItems items{SplitSemicolonList(names), std::move(values)};
-    AddEnumProperty(name, [items](const TQvObject&) { return items; }, hint);
+    AddEnumProperty(
+        name, [items](const TQvObject&) { return items; }, hint);
 }
 
 void TQvPropTable::AddEnumProperty(const TText& name, TQvPropRec::TEnumSource items, const TText& hint) {

@@ -23,7 +23,8 @@ namespace {
 
 QSize DesktopSize() {
     constexpr QSize kWithoutScreen(1024, 768);
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    const QScreen* screen =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     return screen ? screen->size() : kWithoutScreen;
 }
 

@@ -20,24 +20,44 @@ TContext& Context() {
 
 }  // namespace
 
-TQvReport* CurReport() { return Context().Report.Get(); }
+TQvReport* CurReport() {
+    return Context().Report.Get();
+}
 
-void SetCurReport(TQvReport* report) { Context().Report = report; }
+void SetCurReport(TQvReport* report) {
+    Context().Report = report;
+}
 
-TQvView* CurrentObject() { return Context().Object.Get(); }
+TQvView* CurrentObject() {
+    return Context().Object.Get();
+}
 
-void SetCurrentObject(TQvView* view) { Context().Object = view; }
+void SetCurrentObject(TQvView* view) {
+    Context().Object = view;
+}
 
-TQvReport* CurrentDialogPage() { return Context().DialogPage.Get(); }
+TQvReport* CurrentDialogPage() {
+    return Context().DialogPage.Get();
+}
 
-void SetCurrentDialogPage(TQvReport* page) { Context().DialogPage = page; }
+void SetCurrentDialogPage(TQvReport* page) {
+    Context().DialogPage = page;
+}
 
-TQvReport* LoadingReport() { return Context().Loading.Get(); }
+TQvReport* LoadingReport() {
+    return Context().Loading.Get();
+}
 
-void SetLoadingReport(TQvReport* page) { Context().Loading = page; }
+void SetLoadingReport(TQvReport* page) {
+    Context().Loading = page;
+}
 
-bool RunMode() { return Context().Running; }
+bool RunMode() {
+    return Context().Running;
+}
 
-void SetRunMode(bool running) { Context().Running = running; }
+void SetRunMode(bool running) {
+    Context().Running = running;
+}
 
 }  // namespace qv

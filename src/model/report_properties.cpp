@@ -1,4 +1,5 @@
-// What a page offers to scripts and to the inspector. Every name works on every page; only the list depends on its type.
+// What a page offers to scripts and to the inspector. Every name works on every page; only the list depends on its
+// type.
 #include <QDialog>
 
 #include "model/control.h"
@@ -59,7 +60,8 @@ void ListPaperProperties(TQvPropTable& table) {
     table.AddProperty("IfTwicePrepare", kPropBoolean, "两遍扫描报表,用到\"#总页数\"变量时需要此选项");
     table.AddProperty("IfPrintFill", kPropBoolean, "是否套打模板");
     table.AddProperty("IfDontPrintBkPic", kPropBoolean, "不打印背景图片");
-    table.AddProperty("IfKeepPageFooter", kPropBoolean, "保持页尾在底部，页尾部分包括\"页尾\"、\"表尾\"及\"组尾\"等带区");
+    table.AddProperty("IfKeepPageFooter", kPropBoolean,
+                      "保持页尾在底部，页尾部分包括\"页尾\"、\"表尾\"及\"组尾\"等带区");
     table.AddProperty("OnBeforePrint", kPropLongText, "设置页面脚本代码", EditScript);
 }
 
@@ -70,7 +72,8 @@ int TenthsOf(const TVariant& millimetres) {
 // The form's size in pixels on a dialog page, the paper's in millimetres on a report page.
 void BindSize(TQvPropTable& table, const TText& name, int TQvReport::*ofDialog, int TQvReport::*ofPaper) {
     table.Bind<TQvReport>(
-        name, [=](TQvReport& page) { return page.IsDialog() ? page.*ofDialog : RoundEven(page.*ofPaper / kTenthsPerMm); },
+        name,
+        [=](TQvReport& page) { return page.IsDialog() ? page.*ofDialog : RoundEven(page.*ofPaper / kTenthsPerMm); },
         [=](TQvReport& page, const TVariant& value) {
             if (page.IsDialog()) {
                 page.*ofDialog = LimitExtent(value.ToInteger());

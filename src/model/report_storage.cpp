@@ -48,12 +48,15 @@ bool PostTemplate(TQvReport& report) {
 }
 
 QString AskFileName() {
-    const std::optional<TFileChoice> choice = Prompts().ChooseFileToSave(
-        {.Caption = "保存QVReport报表", .FileName = {}, .Filters = {{"QVReport报表文件 (*.qpt)", "*.qpt"}, {"所有文件(*.*)", "*"}}});
+    const std::optional<TFileChoice> choice =
+        Prompts().ChooseFileToSave({.Caption = "保存QVReport报表",
+                                    .FileName = {},
+                                    .Filters = {{"QVReport报表文件 (*.qpt)", "*.qpt"}, {"所有文件(*.*)", "*"}}});
     if (!choice || choice->FileName.isEmpty()) {
         return {};
     }
-    return FileExtension(choice->FileName) == kTemplateExtension ? choice->FileName : choice->FileName + kTemplateExtension;
+    return FileExtension(choice->FileName) == kTemplateExtension ? choice->FileName
+                                                                 : choice->FileName + kTemplateExtension;
 }
 
 bool SaveLocally(TQvReport& report) {

@@ -108,8 +108,9 @@ void ResetGatedFields(TQvReport& page) {
 }
 
 void LimitStoredValues(TQvReport& page) {
-    for (int* length : {&page.PageWidthPx, &page.PageHeightPx, &page.PaperWidth, &page.PaperHeight, &page.BackPictureLeft,
-                        &page.BackPictureTop, &page.DialogLeft, &page.DialogTop, &page.DialogWidth, &page.DialogHeight}) {
+    for (int* length :
+         {&page.PageWidthPx, &page.PageHeightPx, &page.PaperWidth, &page.PaperHeight, &page.BackPictureLeft,
+          &page.BackPictureTop, &page.DialogLeft, &page.DialogTop, &page.DialogWidth, &page.DialogHeight}) {
         *length = LimitExtent(*length);
     }
     page.Margin = LimitRect(page.Margin, LimitExtent);

@@ -99,8 +99,10 @@ void BindViewFields(TQvPropTable& table) {
         [](TQvView& view, const TVariant& value) { SetBits(view.Flags, kViewStretched, value.ToBoolean()); });
 
     const auto setMemo = [](TQvView& view, const TVariant& value) { view.Memo.SetText(value.ToText()); };
-    table.Bind<TQvView>("MEMO", [](TQvView& view) { return view.Memo.Text(); }, setMemo);
-    table.Bind<TQvView>("DATAFIELD", [](TQvView& view) { return view.Memo.IsEmpty() ? TText() : view.Memo[0]; }, setMemo);
+    table.Bind<TQvView>(
+        "MEMO", [](TQvView& view) { return view.Memo.Text(); }, setMemo);
+    table.Bind<TQvView>(
+        "DATAFIELD", [](TQvView& view) { return view.Memo.IsEmpty() ? TText() : view.Memo[0]; }, setMemo);
 }
 
 }  // namespace
@@ -135,15 +137,25 @@ void TQvView::CreateUniqueName() {
     }
 }
 
-void TQvView::SetLeft(int left) { Left = LimitCoordinate(left); }
+void TQvView::SetLeft(int left) {
+    Left = LimitCoordinate(left);
+}
 
-void TQvView::SetTop(int top) { Top = LimitCoordinate(top); }
+void TQvView::SetTop(int top) {
+    Top = LimitCoordinate(top);
+}
 
-void TQvView::SetWidth(int width) { Width = LimitExtent(width); }
+void TQvView::SetWidth(int width) {
+    Width = LimitExtent(width);
+}
 
-void TQvView::SetHeight(int height) { Height = LimitExtent(height); }
+void TQvView::SetHeight(int height) {
+    Height = LimitExtent(height);
+}
 
-void TQvView::SetMemo(const TStringList& lines) { Memo = lines; }
+void TQvView::SetMemo(const TStringList& lines) {
+    Memo = lines;
+}
 
 TRect TQvView::ViewRect() const {
     return TRect::FromBounds(Left, Top, Width, Height);

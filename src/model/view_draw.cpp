@@ -40,7 +40,8 @@ void DrawFrameLine(const TQvView& view, TCanvas& canvas, TPoint from, TPoint to)
         canvas.Line(from.X + shift.X, from.Y + shift.Y, to.X + shift.X, to.Y + shift.Y);
     };
     const TPen solid{.Color = view.FrameColor, .Width = width};
-    const TPen fill{.Color = view.FillColor, .Width = width,
+    const TPen fill{.Color = view.FillColor,
+                    .Width = width,
                     .Style = view.FillColor == kColorNone ? TPenStyle::Clear : TPenStyle::Solid};
 
     if (view.FrameStyle == TQvFrameStyle::Double) {
@@ -107,7 +108,8 @@ TPoint TQvView::OutputCorner() const {
     if (!FScaled) {
         return ViewRect().BottomRight();
     }
-    return {Pixels((Saved.Left + Saved.Width) * ScaleX + OffsetX), Pixels((Saved.Top + Saved.Height) * ScaleY + OffsetY)};
+    return {Pixels((Saved.Left + Saved.Width) * ScaleX + OffsetX),
+            Pixels((Saved.Top + Saved.Height) * ScaleY + OffsetY)};
 }
 
 void TQvView::ShowBackground(TCanvas& canvas) {

@@ -8,7 +8,9 @@ namespace {
 using testing::ElementsAre;
 using EngineData = TEngineTest;
 
-TOleVariant Values(std::initializer_list<TOleVariant> values) { return TOleVariant::Array({values.begin(), values.size()}); }
+TOleVariant Values(std::initializer_list<TOleVariant> values) {
+    return TOleVariant::Array({values.begin(), values.size()});
+}
 
 TEST_F(EngineData, BlankNamesGetTheFirstFreeNumber) {
     Engine.Call("AddVariable", {" var1 ", 1});
@@ -41,7 +43,8 @@ TEST_F(EngineData, ARelationSelectsTheDetailsOfEachMaster) {
     TFakeRecordset orders{{{"ID", 3}}, {{1}, {2}, {3}}};
     Engine.Call("AddDataSet", {"M", orders.Object()});
     ASSERT_EQ(Code("LoadJSONTable", {"D", R"({"titles": [{"name": "MID", "type": "integer", "length": 0}],
-        "records": [{"values": "1"}, {"values": "3"}, {"values": "1"}]})"}), kNoError);
+        "records": [{"values": "1"}, {"values": "3"}, {"values": "1"}]})"}),
+              kNoError);
     MakeList("M", "=countAll(D)");
 
     const std::array<const char*, 4> failures[] = {
@@ -61,8 +64,10 @@ TEST_F(EngineData, ARelationSelectsTheDetailsOfEachMaster) {
 
 TEST_F(EngineData, AFailedImportNamesItsReason) {
     EXPECT_EQ(Code("LoadJSONData", {R"({"tables": [{"name": "T", "records": [],
-        "titles": [{"name": "N", "type": "integer", "length": "10"}]}]})"}), kErrorGeneral);
-    EXPECT_THAT(LastMessage().toStdString(), testing::AllOf(testing::StartsWith("JSON格式不正确,"), testing::HasSubstr("Invalid field size")));
+        "titles": [{"name": "N", "type": "integer", "length": "10"}]}]})"}),
+              kErrorGeneral);
+    EXPECT_THAT(LastMessage().toStdString(),
+                testing::AllOf(testing::StartsWith("JSON格式不正确,"), testing::HasSubstr("Invalid field size")));
 }
 
 TEST_F(EngineData, TheBuilderFillsTablesCallByCall) {

@@ -16,7 +16,8 @@ TEngineTest::TEngineTest() {
 
 void TEngineTest::MakeColumn(std::initializer_list<const char*> texts) const {
     Report().NewTable(1, static_cast<int>(texts.size()));
-    for (int row = 0; const char* text : texts) Cell(row++, 0).Put("Text", text);
+    for (int row = 0; const char* text : texts)
+        Cell(row++, 0).Put("Text", text);
 }
 
 void TEngineTest::MakeList(const TText& dataSet, const char* text) const {
@@ -35,7 +36,8 @@ QStringList TEngineTest::PreparedTexts() const {
         TQvReport page;
         prepared.LoadInto(page);
         QStringList texts;
-        for (const auto& row : page.Rows) texts.append(row->GetCell(0)->GetDisplayText());
+        for (const auto& row : page.Rows)
+            texts.append(row->GetCell(0)->GetDisplayText());
         pages.append(texts.join(u' '));
     }
     return pages;

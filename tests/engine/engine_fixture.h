@@ -17,7 +17,9 @@ protected:
 
     TQvReport& Report() const { return Core->Report; }
     /// Calls a member and gives its error code.
-    int Code(const char* member, TDispatch::TArguments arguments = {}) const { return Engine.Call(member, arguments).ToInteger(); }
+    int Code(const char* member, TDispatch::TArguments arguments = {}) const {
+        return Engine.Call(member, arguments).ToInteger();
+    }
     QString LastMessage() const { return Engine.Call("GetLastErrorMsg").Wide(); }
     TVariant Calc(const char* expression) const { return Engine.Call("Calc", {expression}).Value(); }
     TDispatch Cell(int row, int column) const { return Engine.Object("GetCell", {row, column}); }

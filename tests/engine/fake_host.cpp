@@ -9,21 +9,27 @@
 namespace qv::test {
 namespace {
 
-TOleVariant Scripted(std::function<TOleVariant(const TScriptedCall&)> handler) { return MakeScriptedObject(std::move(handler)).Get(); }
+TOleVariant Scripted(std::function<TOleVariant(const TScriptedCall&)> handler) {
+    return MakeScriptedObject(std::move(handler)).Get();
+}
 
 TOleVariant FieldOf(TFakeRecordset& records, int column) {
     return Scripted([&records, column](const TScriptedCall& call) -> TOleVariant {
-        if (call.Name == "Name") return records.Columns[column].Name;
-        if (call.Name == "Type") return records.Columns[column].Type;
+        if (call.Name == "Name")
+            return records.Columns[column].Name;
+        if (call.Name == "Type")
+            return records.Columns[column].Type;
         TOleVariant& value = records.Rows.at(records.Position)[column];
-        if (call.IsPut) value = call.Arguments[0];
+        if (call.IsPut)
+            value = call.Arguments[0];
         return value;
     });
 }
 
 TOleVariant FieldsOf(TFakeRecordset& records) {
     return Scripted([&records](const TScriptedCall& call) {
-        return call.Name == "Count" ? TOleVariant(records.Columns.size()) : FieldOf(records, call.Arguments[0].ToInteger());
+        return call.Name == "Count" ? TOleVariant(records.Columns.size())
+                                    : FieldOf(records, call.Arguments[0].ToInteger());
     });
 }
 
@@ -35,8 +41,12 @@ public:
         *bytesRead = count;
         return Answer(data, QString::fromLatin1(FBytes.Take(count)));
     }
-    HRESULT Write(BSTR data, std::int32_t, std::int32_t* bytesWritten) override { return Answer(bytesWritten, FBytes.Put(ViewOf(data).toLatin1())); }
-    HRESULT Seek(std::int32_t offset, std::uint16_t origin, std::int32_t* position) override { return Answer(position, FBytes.MoveTo(offset, origin)); }
+    HRESULT Write(BSTR data, std::int32_t, std::int32_t* bytesWritten) override {
+        return Answer(bytesWritten, FBytes.Put(ViewOf(data).toLatin1()));
+    }
+    HRESULT Seek(std::int32_t offset, std::uint16_t origin, std::int32_t* position) override {
+        return Answer(position, FBytes.MoveTo(offset, origin));
+    }
     HRESULT GetSize(std::int32_t* size) override { return Answer(size, FBytes.Bytes.size()); }
     HRESULT SetSize(std::int32_t) override { return E_NOTIMPL; }
 
@@ -56,7 +66,9 @@ public:
     HRESULT Write(const void* buffer, std::uint32_t count, std::uint32_t* bytesWritten) override {
         return Answer(bytesWritten, FBytes.Put({static_cast<const char*>(buffer), count}));
     }
-    HRESULT Seek(std::int64_t offset, std::uint32_t origin, std::uint64_t* position) override { return Answer(position, FBytes.MoveTo(offset, origin)); }
+    HRESULT Seek(std::int64_t offset, std::uint32_t origin, std::uint64_t* position) override {
+        return Answer(position, FBytes.MoveTo(offset, origin));
+    }
     HRESULT SetSize(std::uint64_t) override { return E_NOTIMPL; }
     HRESULT CopyTo(IStream*, std::uint64_t, std::uint64_t*, std::uint64_t*) override { return E_NOTIMPL; }
     HRESULT Commit(std::uint32_t) override { return E_NOTIMPL; }
@@ -74,14 +86,22 @@ private:
 
 TOleVariant TFakeRecordset::Object() {
     return Scripted([this](const TScriptedCall& call) -> TOleVariant {
-        if (call.Name == "Fields") return FieldsOf(*this);
-        if (call.Name == "BOF") return Rows.empty();
-        if (call.Name == "EOF") return Position >= std::ssize(Rows);
-        if (call.Name == "MoveFirst") return Position = 0;
-        if (call.Name == "MoveNext") return ++Position;
-        if (call.Name == "Bookmark") return Position = call.IsPut ? call.Arguments[0].ToInteger() : Position;
-        if (call.Name == "Update") return ++Updates;
-        if (call.Name != "AddNew") throw EError("no member " + call.Name);
+        if (call.Name == "Fields")
+            return FieldsOf(*this);
+        if (call.Name == "BOF")
+            return Rows.empty();
+        if (call.Name == "EOF")
+            return Position >= std::ssize(Rows);
+        if (call.Name == "MoveFirst")
+            return Position = 0;
+        if (call.Name == "MoveNext")
+            return ++Position;
+        if (call.Name == "Bookmark")
+            return Position = call.IsPut ? call.Arguments[0].ToInteger() : Position;
+        if (call.Name == "Update")
+            return ++Updates;
+        if (call.Name != "AddNew")
+            throw EError("no member " + call.Name);
         Rows.emplace_back(Columns.size());
         return Position = static_cast<int>(Rows.size()) - 1;
     });
@@ -105,8 +125,12 @@ qsizetype TFakeBytes::MoveTo(qsizetype offset, unsigned origin) {
     return Position = bases[origin] + offset;
 }
 
-TRef<IQvNetStream> MakeNetStream(TFakeBytes& bytes) { return MakeObject<TNetStream>(bytes); }
+TRef<IQvNetStream> MakeNetStream(TFakeBytes& bytes) {
+    return MakeObject<TNetStream>(bytes);
+}
 
-TRef<IStream> MakeStandardStream(TFakeBytes& bytes) { return MakeObject<TStandardStream>(bytes); }
+TRef<IStream> MakeStandardStream(TFakeBytes& bytes) {
+    return MakeObject<TStandardStream>(bytes);
+}
 
 }  // namespace qv::test

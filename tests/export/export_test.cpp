@@ -1,10 +1,9 @@
 #include "export/export.h"
 
-#include <gmock/gmock.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <gmock/gmock.h>
 
 #include "export/export_manager.h"
 #include "export/progress_form.h"

@@ -34,8 +34,8 @@ private:
 TEST_F(CellValue, TellsExpressionsFromPlainText) {
     Report.Macros.Items = {{"Ten", "10", "", true}, {"Off", "1", "", false}};
     const std::pair<const char*, const char*> cases[] = {
-        {"=5", "=5"},           {"=5+1", "6"},      {"'Orders.Amount", "42"},      {"'Orders.", "'Orders."},
-        {"合计", "合计"},        {"=&Ten*2", "20"},  {"='&Off&ten'", "&Off&ten"},   {"", ""},
+        {"=5", "=5"},     {"=5+1", "6"},     {"'Orders.Amount", "42"},    {"'Orders.", "'Orders."},
+        {"合计", "合计"}, {"=&Ten*2", "20"}, {"='&Off&ten'", "&Off&ten"}, {"", ""},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(Calculated(text).GetValueText(), value) << text;
@@ -48,7 +48,7 @@ TEST_F(CellValue, FreezesUnlessPageNumbersOrCellsAreRead) {
     Report.SetState(kStatePreparing);
     const std::pair<const char*, const char*> cases[] = {
         {"=Orders.Amount", "42"}, {"=Orders.Cancelled", "no"},    {"='Excellent'", "Excellent"},
-        {"=页码#", "=页码#"},       {"=Cell1.Text", "=Cell1.Text"}, {"=Cell_1_2", "=Cell_1_2"},
+        {"=页码#", "=页码#"},     {"=Cell1.Text", "=Cell1.Text"}, {"=Cell_1_2", "=Cell_1_2"},
     };
     for (const auto& [text, frozen] : cases) {
         EXPECT_EQ(Calculated(text).GetText(), frozen);

@@ -75,7 +75,8 @@ TEST_F(PreparedPages, DamagedDocumentLeavesThePresentPages) {
     };
     EXPECT_EQ(ErrorOf([&] { LoadDocument(patched(0, "00")); }), "报表文件格式不正确!");
     EXPECT_EQ(ErrorOf([&] { LoadDocument(patched(2, "00")); }), "报表页数为0");
-    for (const QByteArray& damaged : {patched(6, "06000000"), patched(6, "20000000"), patched(10, "FFFFFF7F"), document.chopped(1)}) {
+    for (const QByteArray& damaged :
+         {patched(6, "06000000"), patched(6, "20000000"), patched(10, "FFFFFF7F"), document.chopped(1)}) {
         EXPECT_THROW(LoadDocument(damaged), EStreamError);
     }
     TScriptedPrompts prompts;

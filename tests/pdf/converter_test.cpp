@@ -179,7 +179,9 @@ TEST_F(PdfConverter, PensAreWrittenOnceAndOnlyWhenTheyDraw) {
 }
 
 TEST_F(PdfConverter, TouchingRulesMergeUnlessSomethingComesBetween) {
-    const auto line = [](TPoint from, TPoint to) { return TRecords{{MoveToEx, {from.X, from.Y}}, {LineTo, {to.X, to.Y}}}; };
+    const auto line = [](TPoint from, TPoint to) {
+        return TRecords{{MoveToEx, {from.X, from.Y}}, {LineTo, {to.X, to.Y}}};
+    };
     const TRecords first = kBlackPen + line({0, 0}, {4, 0});
     const TRecords second = line({8, 0}, {4, 0});
     const TRecords text = {TextAt({}, Wide("x"), {8})};

@@ -1,7 +1,8 @@
+#include "pdf/fonts/fonts.h"
+
 #include <QRegularExpression>
 
 #include "pdf/fonts/ansi_subset.h"
-#include "pdf/fonts/fonts.h"
 #include "pdf/fonts/sfnt.h"
 #include "pdf_fixture.h"
 #include "platform/files.h"
@@ -90,9 +91,13 @@ TEST_F(PdfFonts, SingleByteFontListsTheWidthsOfItsUsedRange) {
 
 TEST_F(PdfFonts, EachFaceIsEmbeddedOncePerVariant) {
     FDocument.NonEmbeddedFont = {"liberation mono"};
-    const std::pair<const char*, TFontStyles> requests[] = {
-        {"宋体", 0},  {"SimSun", kFontBold | kFontItalic}, {"AR PL UMing CN", kFontUnderline}, {"黑体", 0},
-        {"Arial", 0}, {"No Such Face", 0},                 {"Courier New", 0}};
+    const std::pair<const char*, TFontStyles> requests[] = {{"宋体", 0},
+                                                            {"SimSun", kFontBold | kFontItalic},
+                                                            {"AR PL UMing CN", kFontUnderline},
+                                                            {"黑体", 0},
+                                                            {"Arial", 0},
+                                                            {"No Such Face", 0},
+                                                            {"Courier New", 0}};
     double top = 0;
     for (const auto& [name, style] : requests) {
         Text().SetFont(name, style, 10);

@@ -1,7 +1,8 @@
+#include "pdf/images.h"
+
 #include <random>
 
 #include "pdf/ccitt.h"
-#include "pdf/images.h"
 #include "pdf_fixture.h"
 #include "platform/graphics/picture.h"
 
@@ -43,7 +44,9 @@ TEST_F(PdfImages, FaxImagesComeBackPixelForPixel) {
     RunTool("pdfimages", {FPath, FFolder.File("fax")});
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const QImage decoded(FFolder.File(QString("fax-00%1.pbm").arg(i)));
-        EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) == cases[i].first.convertToFormat(QImage::Format_RGB32)) << i;
+        EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) ==
+                    cases[i].first.convertToFormat(QImage::Format_RGB32))
+            << i;
     }
 }
 

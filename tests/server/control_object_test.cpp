@@ -1,10 +1,9 @@
 // What both controls have in common, tried on the viewer.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QLayout>
 #include <QLineEdit>
 #include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "platform/automation/dispatch_client.h"
 #include "platform/automation/out_argument.h"
@@ -42,7 +41,8 @@ protected:
 
     void Connect(std::function<TOleVariant(const TScriptedCall&)> sink) const {
         TRef<IConnectionPoint> point;
-        CheckStatus(Query<IConnectionPointContainer>(Viewer.Get())->FindConnectionPoint(IQvWebClientViewEvents::kIid, point.Out()));
+        CheckStatus(Query<IConnectionPointContainer>(Viewer.Get())
+                        ->FindConnectionPoint(IQvWebClientViewEvents::kIid, point.Out()));
         std::uint32_t cookie = 0;
         CheckStatus(point->Advise(MakeScriptedObject(std::move(sink)).Get(), &cookie));
     }
@@ -52,12 +52,15 @@ protected:
 
 TEST_F(ControlObject, FormPropertiesReachTheWindow) {
     const std::pair<const char*, TVariant> properties[] = {
-        {"Visible", true}, {"AutoScroll", false}, {"AutoSize", true}, {"AxBorderStyle", 2}, {"Caption", "标题"}, {"Color", 0xFF},
-        {"KeyPreview", true}, {"PixelsPerInch", 120}, {"PrintScale", 2}, {"Scaled", false}, {"DropTarget", true},
-        {"HelpFile", "帮助"}, {"ScreenSnap", true}, {"SnapBuffer", 3}, {"DoubleBuffered", true}, {"Enabled", false},
+        {"Visible", true},    {"AutoScroll", false}, {"AutoSize", true},       {"AxBorderStyle", 2},
+        {"Caption", "标题"},  {"Color", 0xFF},       {"KeyPreview", true},     {"PixelsPerInch", 120},
+        {"PrintScale", 2},    {"Scaled", false},     {"DropTarget", true},     {"HelpFile", "帮助"},
+        {"ScreenSnap", true}, {"SnapBuffer", 3},     {"DoubleBuffered", true}, {"Enabled", false},
     };
-    for (const auto& [name, value] : properties) Late().Put(name, value);
-    for (const auto& [name, value] : properties) EXPECT_EQ(Late().Get(name).Value(), value) << name;
+    for (const auto& [name, value] : properties)
+        Late().Put(name, value);
+    for (const auto& [name, value] : properties)
+        EXPECT_EQ(Late().Get(name).Value(), value) << name;
     EXPECT_EQ(Form().windowTitle(), "标题");
     EXPECT_EQ(Form().frameShadow(), QFrame::Sunken);
     EXPECT_TRUE(ErrorOf([&] { Late().Put("AxBorderStyle", 9); }).contains("(9)"));
@@ -94,7 +97,8 @@ TEST_F(ControlObject, FormEventsReachTheSinkWhichMayChangeAKey) {
     QTest::mouseClick(&Form().Client(), Qt::LeftButton);
     QTest::mouseDClick(&Form().Client(), Qt::LeftButton);
     Viewer = nullptr;
-    EXPECT_THAT(events, ElementsAre(IQvFormEvents::OnActivate, IQvFormEvents::OnClick, IQvFormEvents::OnDblClick, IQvFormEvents::OnDestroy));
+    EXPECT_THAT(events, ElementsAre(IQvFormEvents::OnActivate, IQvFormEvents::OnClick, IQvFormEvents::OnDblClick,
+                                    IQvFormEvents::OnDestroy));
     EXPECT_EQ(DllCanUnloadNow(), S_OK);
 }
 
@@ -148,7 +152,8 @@ TEST_F(ControlObject, ClassInformationLeadsToEveryTypeOfTheLibrary) {
     TRef<ITypeLib> library;
     CheckStatus(control->GetContainingTypeLib(library.Out(), nullptr));
     QStringList names;
-    for (TRef<ITypeInfo> type; library->GetTypeInfo(names.size(), type.Out()) == S_OK;) names.append(NameOf(*type));
+    for (TRef<ITypeInfo> type; library->GetTypeInfo(names.size(), type.Out()) == S_OK;)
+        names.append(NameOf(*type));
     EXPECT_EQ(names.size(), 18);
     EXPECT_EQ(names.last(), "QvReportDesigner");
 }
@@ -157,7 +162,8 @@ TEST_F(ControlObject, TypeInformationTellsTheSlotAndTheTypesOfAMember) {
     TRef<ITypeInfo> type;
     CheckStatus(Viewer->GetTypeInfo(0, 0, type.Out()));
     FUNCDESC* function = nullptr;
-    for (std::uint32_t index = 0; !function || function->memid != 221; ++index) CheckStatus(type->GetFuncDesc(index, &function));
+    for (std::uint32_t index = 0; !function || function->memid != 221; ++index)
+        CheckStatus(type->GetFuncDesc(index, &function));
 
     using TSlot = HRESULT (*)(IQvWebClientView*, IQvRptEngine**);
     const TSlot* slots = *reinterpret_cast<const TSlot**>(Viewer.Get());

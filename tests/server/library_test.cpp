@@ -1,11 +1,10 @@
 // The built library, as programs that know only the binary contract use it.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QLibrary>
 #include <QProcess>
 #include <QSettings>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "model/registration.h"
 #include "model/report.h"
@@ -29,7 +28,8 @@ QStringList PagesOf(const QString& pdf) {
     RunTool("qpdf", {"--check", pdf});
     QStringList pages = QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"})).split(u'\f');
     pages.removeLast();
-    for (QString& page : pages) page = page.simplified();
+    for (QString& page : pages)
+        page = page.simplified();
     return pages;
 }
 
@@ -40,7 +40,8 @@ protected:
         RegisterModel();
         TQvReport report;
         report.NewTable(1, 4);
-        for (int row = 0; const char* text : {"=T.Amount", "=sum(T, T.Amount)", "=sumTotal(T, T.Amount)", "=sumAll(T, T.Amount)"}) {
+        for (int row = 0;
+             const char* text : {"=T.Amount", "=sum(T, T.Amount)", "=sumTotal(T, T.Amount)", "=sumAll(T, T.Amount)"}) {
             report.GetCell(row++, 0)->SetText(text);
         }
         auto style = std::make_unique<TQVStylerList>(report);
@@ -49,8 +50,10 @@ protected:
         report.SaveToFile(Template);
 
         QStringList records;
-        for (int amount = 1; amount <= 25; ++amount) records.append(QString(R"({"values": "%1"})").arg(amount));
-        const QString json = R"({"tables": [{"name": "T", "titles": [{"name": "Amount", "type": "float", "length": "0"}], "records": [%1]}]})";
+        for (int amount = 1; amount <= 25; ++amount)
+            records.append(QString(R"({"values": "%1"})").arg(amount));
+        const QString json =
+            R"({"tables": [{"name": "T", "titles": [{"name": "Amount", "type": "float", "length": "0"}], "records": [%1]}]})";
         WriteFile(Data, json.arg(records.join(u',')).toUtf8());
     }
 
@@ -61,17 +64,23 @@ protected:
 };
 
 TEST_F(Library, ExportsNothingButTheContract) {
-    const QStringList symbols = QString(RunTool("nm", {"-D", "--defined-only", "--just-symbols", kLibrary})).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_THAT(symbols, testing::IsSupersetOf({"DllGetClassObject", "DllCanUnloadNow", "SysAllocStringLen", "VariantClear"}));
+    const QStringList symbols =
+        QString(RunTool("nm", {"-D", "--defined-only", "--just-symbols", kLibrary})).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_THAT(symbols,
+                testing::IsSupersetOf({"DllGetClassObject", "DllCanUnloadNow", "SysAllocStringLen", "VariantClear"}));
     for (const QString& symbol : symbols) {
-        EXPECT_THAT(symbol.toStdString(), testing::MatchesRegex("(Dll|Sys|Variant|SafeArray)[A-Za-z]+|[GS]etErrorInfo"));
+        EXPECT_THAT(symbol.toStdString(),
+                    testing::MatchesRegex("(Dll|Sys|Variant|SafeArray)[A-Za-z]+|[GS]etErrorInfo"));
     }
 }
 
 TEST_F(Library, RegistersItselfForLookUpByProgId) {
-    const auto call = [](const char* name) { return reinterpret_cast<HRESULT (*)()>(QLibrary::resolve(kLibrary, name))(); };
+    const auto call = [](const char* name) {
+        return reinterpret_cast<HRESULT (*)()>(QLibrary::resolve(kLibrary, name))();
+    };
     ASSERT_EQ(call("DllRegisterServer"), S_OK);
-    EXPECT_EQ(OpenUserSettings("Classes")->value("CLSID/{62E6B2C0-43AF-4FEA-A0E5-0B496DA5A681}/MiscStatus/1/Default"), 0x12000);
+    EXPECT_EQ(OpenUserSettings("Classes")->value("CLSID/{62E6B2C0-43AF-4FEA-A0E5-0B496DA5A681}/MiscStatus/1/Default"),
+              0x12000);
     {
         const TDispatch viewer = CreateObject("QvWebClient.QvWebClientView");
         EXPECT_EQ(viewer.Object("ReportEngine").Call("Calc", {"6*7"}).ToInteger(), 42);
@@ -84,7 +93,8 @@ TEST_F(Library, RegistersItselfForLookUpByProgId) {
 
 TEST_F(Library, TheDemoRendersEveryRecordOnceWithItsSums) {
     RunTool(kDemo, {"render", Template, Data, Pdf});
-    EXPECT_THAT(PagesOf(Pdf), ElementsAre("1 2 3 4 5 6 7 8 9 10 55 55 325", "11 12 13 14 15 16 17 18 19 20 155 210 325", "21 22 23 24 25 115 325 325"));
+    EXPECT_THAT(PagesOf(Pdf), ElementsAre("1 2 3 4 5 6 7 8 9 10 55 55 325", "11 12 13 14 15 16 17 18 19 20 155 210 325",
+                                          "21 22 23 24 25 115 325 325"));
 }
 
 TEST_F(Library, TheDemoFailsWithTheEnginesMessage) {
@@ -102,15 +112,18 @@ TEST_F(Library, EverySampleRendersWithItsExpressionsComputed) {
     EXPECT_GE(templates.size(), 5);
     for (const QFileInfo& file : templates) {
         RunTool(kDemo, {"render", file.filePath(), WithExtension(file.filePath(), ".json"), Pdf});
-        EXPECT_THAT(PagesOf(Pdf).join(u' ').toStdString(), testing::AllOf(testing::HasSubstr("青岚商贸"), testing::Not(testing::ContainsRegex("=|&\\["))))
+        EXPECT_THAT(PagesOf(Pdf).join(u' ').toStdString(),
+                    testing::AllOf(testing::HasSubstr("青岚商贸"), testing::Not(testing::ContainsRegex("=|&\\["))))
             << file.fileName().toStdString();
     }
 }
 
 TEST_F(Library, ServesAClientInAnotherLanguageWithoutADisplay) {
-    if (QV_SANITIZED) GTEST_SKIP() << "an interpreter without the sanitizer's runtime cannot load this build";
+    if (QV_SANITIZED)
+        GTEST_SKIP() << "an interpreter without the sanitizer's runtime cannot load this build";
     RunTool("/usr/bin/python3", {SourcePath("tests/server/ctypes_client.py"), kLibrary, Template, Data, Pdf});
-    EXPECT_THAT(PagesOf(Pdf), ElementsAre(testing::ResultOf([](const QString& page) { return page.left(5); }, "11 12"), testing::_));
+    EXPECT_THAT(PagesOf(Pdf),
+                ElementsAre(testing::ResultOf([](const QString& page) { return page.left(5); }, "11 12"), testing::_));
 }
 
 }  // namespace

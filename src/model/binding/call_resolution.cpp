@@ -33,7 +33,9 @@ public:
 
     const TField* FindField(const TText& name) const override { return FindFieldReference(FReport.Get(), name).Field; }
 
-    bool IsDataName(const TText& text) const override { return !CurReport() || CurReport()->DataSets->FindDataSet(text); }
+    bool IsDataName(const TText& text) const override {
+        return !CurReport() || CurReport()->DataSets->FindDataSet(text);
+    }
 
     bool HasRow(int row) const override { return FReport && FReport->GetRow(row); }
 

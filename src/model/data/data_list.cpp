@@ -32,7 +32,8 @@ TQvDataItem& TQvDataList::DataSetByName(const TText& name) const {
 }
 
 TQvDataItem* TQvDataList::FindByDispName(const TText& name) const {
-    return FirstItem(FItems, [&](const TQvDataItem& item) { return SameText(item.DispName(), name) && item.DataSet(); });
+    return FirstItem(FItems,
+                     [&](const TQvDataItem& item) { return SameText(item.DispName(), name) && item.DataSet(); });
 }
 
 TQvDataItem* TQvDataList::FindBound(const TText& name) const {
@@ -94,9 +95,11 @@ void TQvDataList::AddDialogDataSet(const TText& name, TDataSet* dataSet) {
 void TQvDataList::ReplaceTempDataSets(std::span<const TNamedDataSet> dataSets) {
     // Of two data sets under one name the later one wins.
     const auto lastNamed = [&](const TText& name) {
-        return std::find_if(dataSets.rbegin(), dataSets.rend(), [&](const auto& entry) { return SameText(entry.Name, name); });
+        return std::find_if(dataSets.rbegin(), dataSets.rend(),
+                            [&](const auto& entry) { return SameText(entry.Name, name); });
     };
-    std::erase_if(FItems, [&](const auto& item) { return item->Temporary && lastNamed(item->DispName()) == dataSets.rend(); });
+    std::erase_if(FItems,
+                  [&](const auto& item) { return item->Temporary && lastNamed(item->DispName()) == dataSets.rend(); });
     for (const TNamedDataSet& entry : dataSets) {
         AddTempDataSet(entry.Name, lastNamed(entry.Name)->DataSet);
     }

@@ -18,9 +18,34 @@ constexpr bool IsCustomPaperCode(int code) {
 
 /// The members from qvLetter to qvESheet are their paper codes.
 enum class TQVPaperSize : std::uint8_t {
-    qvDefault, qvLetter, qvLetterSmall, qvTabloid, qvLedger, qvLegal, qvStatement, qvExecutive, qvA3, qvA4, qvA4Small,
-    qvA5, qvB4, qvB5, qvFolio, qvQuarto, qv10X14, qv11X17, qvNote, qvEnv9, qvEnv10, qvEnv11, qvEnv12, qvEnv14,
-    qvCSheet, qvDSheet, qvESheet, qvCustom
+    qvDefault,
+    qvLetter,
+    qvLetterSmall,
+    qvTabloid,
+    qvLedger,
+    qvLegal,
+    qvStatement,
+    qvExecutive,
+    qvA3,
+    qvA4,
+    qvA4Small,
+    qvA5,
+    qvB4,
+    qvB5,
+    qvFolio,
+    qvQuarto,
+    qv10X14,
+    qv11X17,
+    qvNote,
+    qvEnv9,
+    qvEnv10,
+    qvEnv11,
+    qvEnv12,
+    qvEnv14,
+    qvCSheet,
+    qvDSheet,
+    qvESheet,
+    qvCustom
 };
 
 struct TPaperInfo {

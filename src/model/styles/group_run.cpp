@@ -187,7 +187,8 @@ void TGroupRun::StoreLastPages() {
     FWalk.Item().FreePosition();
 
     // The foot's height counts twice, once with its closing line.
-    const bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + 2 * FPage.HeldFootHeight() - 1 > FPage.Limit();
+    const bool needsFootPage =
+        FPage.HoldsReportFoot() && FPage.Bottom() + 2 * FPage.HeldFootHeight() - 1 > FPage.Limit();
     if (!needsFootPage) {
         FPage.PlaceReportFoot();
         FPage.Calc(ReportFoot);

@@ -142,7 +142,8 @@ void TEMWParser::PrepareToPaint() {
 }
 
 bool TEMWParser::AddRule(TPDFPoint from, TPDFPoint to) {
-    if (FInPathBracket || FDC.Clip.IsActive() || FDC.Pen.Style != TPenStyle::Solid || (from.X != to.X && from.Y != to.Y)) {
+    if (FInPathBracket || FDC.Clip.IsActive() || FDC.Pen.Style != TPenStyle::Solid ||
+        (from.X != to.X && from.Y != to.Y)) {
         return false;
     }
     if (const double width = PenWidth(); FRules.Color != FDC.Pen.Color || FRules.Width != width) {

@@ -1,7 +1,7 @@
 // Solid horizontal and vertical lines of one colour and width that wait to be stroked together.
 //
-// A table arrives as four lines for each cell, most of them twice. With round ends, lines that touch or overlap along one
-// axis cover just what a single line would, so the table is written as one line for each row and column.
+// A table arrives as four lines for each cell, most of them twice. With round ends, lines that touch or overlap along
+// one axis cover just what a single line would, so the table is written as one line for each row and column.
 #pragma once
 
 #include <compare>

@@ -31,7 +31,8 @@ public:
     TRecordFilter(const TText& text, const std::vector<TFieldDef>& columns);
 
     /// Also asks that each key column holds its value.
-    void Require(const std::vector<TFieldDef>& columns, std::span<const int> keyColumns, std::span<const TVariant> values);
+    void Require(const std::vector<TFieldDef>& columns, std::span<const int> keyColumns,
+                 std::span<const TVariant> values);
 
     bool Passes(std::span<const TVariant> record) const;
     const std::vector<TKey>& Keys() const { return FKeys; }

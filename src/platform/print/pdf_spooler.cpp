@@ -53,7 +53,8 @@ QPageSize SizeOfMode(const std::vector<TPaper>& papers, const TDeviceMode& mode)
 TPageGeometry GeometryOf(const QPageLayout& layout) {
     const TRect printable = TRect::FromQt(layout.paintRectPixels(kDeviceDpi));
     // The layout's own pixel sizes pass through whole points, which is too coarse for sizes in 0.1 mm.
-    const QSizeF sheet = layout.pageSize().size(QPageSize::Millimeter) * (kTenthsPerMillimetre * kDeviceDpi / kTenthsPerInch);
+    const QSizeF sheet =
+        layout.pageSize().size(QPageSize::Millimeter) * (kTenthsPerMillimetre * kDeviceDpi / kTenthsPerInch);
     const QSizeF oriented = layout.orientation() == QPageLayout::Landscape ? sheet.transposed() : sheet;
     return {.Physical = {RoundHalfUp(oriented.width()), RoundHalfUp(oriented.height())},
             .Offset = printable.TopLeft(),

@@ -1,8 +1,7 @@
 #include "export/xls/excel_writer.h"
 
-#include <gmock/gmock.h>
-
 #include <QImage>
+#include <gmock/gmock.h>
 
 #include "export/xls/xls_reader.h"
 #include "platform/compound_file.h"

@@ -1,8 +1,7 @@
 #include "export/xls/html_writer.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
+#include <gtest/gtest.h>
 
 #include "export/xls/html_text.h"
 #include "support/test_support.h"
@@ -12,7 +11,8 @@ namespace {
 
 class HtmlWriter : public testing::Test {
 protected:
-    /// Runs Python code that finds `parse(path)`, `follow(path, link)`, the paths `header` and `first`, and the first `page`.
+    /// Runs Python code that finds `parse(path)`, `follow(path, link)`, the paths `header` and `first`, and the first
+    /// `page`.
     QString Read(const QString& code, const QString& name = "book.html") {
         Workbook.SaveAsHTML(Folder.File(name));
         return RunPython(R"(

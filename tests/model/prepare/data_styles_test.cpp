@@ -104,7 +104,8 @@ TEST_F(MasterDetailStyle, GivesEachMasterAPageAndTheHostItsFilterBack) {
 TEST_F(MasterDetailStyle, ReliesOnTheDataWhenAKeyNamesNoField) {
     Style->DetailKey = "Other";
     Details->SetFilter("N > 3", true);
-    EXPECT_THAT(Prepared(Report), ElementsAre("RH a 1|4 t|4 p|a", "O'Brien 1|4 t|4 p|O'Brien", "none 1|4 t|4 p|none r|4"));
+    EXPECT_THAT(Prepared(Report),
+                ElementsAre("RH a 1|4 t|4 p|a", "O'Brien 1|4 t|4 p|O'Brien", "none 1|4 t|4 p|none r|4"));
     EXPECT_TRUE(Details->Filtered());
 }
 
@@ -157,8 +158,8 @@ TEST_F(CrossStyle, SplitsEveryPageAndRepeatsTheRowTitles) {
     SetPrintableHeight(Report, 110);
     EXPECT_THAT(Prepared(Report),
                 ElementsAre("RH #|A|B|C 1|11|12|13|14|15 2|21|22|23|24|25", "RH #|C|D 1|16|17 2|26|27",
-                            "#|A|B|C 3|31|32|33|34|35 4|41|42|43|44|45 5|51|52|53|54|55", "#|C|D 3|36|37 4|46|47 5|56|57",
-                            "r|15|30|45|60|75", "r|90|105"));
+                            "#|A|B|C 3|31|32|33|34|35 4|41|42|43|44|45 5|51|52|53|54|55",
+                            "#|C|D 3|36|37 4|46|47 5|56|57", "r|15|30|45|60|75", "r|90|105"));
     EXPECT_EQ(LoadPage(Report, 2)->GetCell(0, 1)->CellWidth, 2 * kCellWidth);
 }
 

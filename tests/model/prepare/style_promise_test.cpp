@@ -151,9 +151,9 @@ TEST(StylePromise, List) {
 TEST(StylePromise, Grouped) {
     ForEachLayout([](TRandomReport& random) {
         auto& style = SetStyle<TQVStyleGroup>(
-            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH"), random.Band(kDetail),
-                            random.OptionalBand("g|=sum(T,T.N)|=T.K"), random.OptionalBand(kPageFoot),
-                            random.Band(kReportFoot)});
+            random.Report,
+            {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH"), random.Band(kDetail),
+             random.OptionalBand("g|=sum(T,T.N)|=T.K"), random.OptionalBand(kPageFoot), random.Band(kReportFoot)});
         style.DataListDt = "T";
         style.GroupField = "K";
         style.GroupHeadOnNewPage = random.Chance();
@@ -181,9 +181,9 @@ TEST(StylePromise, MasterDetail) {
         }
         AddTable(random.Report, "M", "K", masters);
         auto& style = SetStyle<TQVStylerMD>(
-            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("m|=M.K"),
-                            random.Band(kDetail), random.Band("=Trim(' g')|=sum(T,T.N)"), random.OptionalBand("PF"),
-                            random.Band(kReportFoot)});
+            random.Report,
+            {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("m|=M.K"), random.Band(kDetail),
+             random.Band("=Trim(' g')|=sum(T,T.N)"), random.OptionalBand("PF"), random.Band(kReportFoot)});
         style.DataListMaster = "M";
         style.DataListDt = "T";
         style.MasterKey = style.DetailKey = "K";

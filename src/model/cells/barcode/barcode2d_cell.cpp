@@ -71,7 +71,8 @@ void TQvBarCode2D::Draw(TCanvas& canvas, const TRect& rect) {
     symbolRect.Bottom -= caption.IsEmpty() ? 0 : canvas.TextHeight() + 2;
     try {
         ActiveSymbol().Draw(canvas, symbolRect, code, FontColor, AutoStretch);
-        canvas.DrawText(caption, {rect.Left, symbolRect.Bottom, rect.Right, rect.Bottom}, kTextCenter | kTextSingleLine);
+        canvas.DrawText(caption, {rect.Left, symbolRect.Bottom, rect.Right, rect.Bottom},
+                        kTextCenter | kTextSingleLine);
     } catch (const EError&) {
         canvas.SetFont(TFont(LogFont.Name(), 11, 0, kColorRed));
         canvas.TextOut(rect.Left + 2, rect.Top + 2, TText("XXXXX"));

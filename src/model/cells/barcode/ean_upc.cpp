@@ -58,7 +58,8 @@ char CheckDigit(std::string_view digits) {
 }
 
 std::string EanNumber(const TBarcodeData& data, std::size_t length, const char* symbology) {
-    std::string digits = data.Checksum ? WithCheckDigit(Fitted(data.Text, length - 1), data) : Fitted(data.Text, length);
+    std::string digits =
+        data.Checksum ? WithCheckDigit(Fitted(data.Text, length - 1), data) : Fitted(data.Text, length);
     if (digits.size() != length) {
         throw EError(TText("Invalid Text len (") + symbology + ")");
     }

@@ -32,7 +32,8 @@ TValueScale TValueScale::Around(double low, double high, int steps) {
 TChartAxes::TChartAxes(TCanvas& canvas, const TChart& chart, const TRect& rect, const TNeeds& needs)
     : FCanvas(canvas), FChart(chart), FRect(rect), FNeeds(needs), FMarkFrame(rect) {
     const int line = canvas.TextHeight();
-    FScale = TValueScale::Around(needs.Low, needs.High, needs.Sideways ? rect.Width() / (8 * line) : rect.Height() / (3 * line));
+    FScale = TValueScale::Around(needs.Low, needs.High,
+                                 needs.Sideways ? rect.Width() / (8 * line) : rect.Height() / (3 * line));
     if (chart.Settings.ShowAxis) {
         const int widestLabel = WidestText(canvas, chart.Data.Labels);
         FLeftLabelWidth = std::min(needs.Sideways ? widestLabel : WidestTick(), rect.Width() / 3);
@@ -114,7 +115,8 @@ void TChartAxes::DrawLabelsBelow() const {
         TPoint place{At(static_cast<double>(point) + 0.5, 0).X, FMarkFrame.Bottom + kChartGap + line / 2};
         for (int row = 0; row < FLabelLines && !rest.isEmpty(); ++row, place.Y += line) {
             const bool isLast = row == FLabelLines - 1;
-            const int length = BreakLines(FCanvas.ScaledFont(), rest, width, kTextWordBreak | kTextEditControl).front().Length;
+            const int length =
+                BreakLines(FCanvas.ScaledFont(), rest, width, kTextWordBreak | kTextEditControl).front().Length;
             rows[row].Place(isLast ? Elided(FCanvas, rest, width) : rest.left(length), place, {0, 0});
             rest = rest.mid(length).trimmed();
         }
@@ -132,7 +134,8 @@ void TChartAxes::DrawLabelsAside() const {
 
 void TChartAxes::DrawTitles() const {
     const QString bottom = Elided(FCanvas, FChart.BottomTitle, FPlot.Width());
-    FCanvas.TextOut((FPlot.Left + FPlot.Right - FCanvas.TextWidth(bottom)) / 2, FRect.Bottom - FCanvas.TextHeight(), bottom);
+    FCanvas.TextOut((FPlot.Left + FPlot.Right - FCanvas.TextWidth(bottom)) / 2, FRect.Bottom - FCanvas.TextHeight(),
+                    bottom);
 
     // One upright character below the other, as Chinese is set down a page.
     const int line = FCanvas.TextHeight();

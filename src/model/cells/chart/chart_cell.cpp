@@ -100,7 +100,8 @@ TChartData TQvChart::CollectValues(TDataSet& dataSet) const {
     definitions.front().Expression = ValueExpr;
     TChartData data;
     for (const auto& [kind, expression, caption] : definitions) {
-        data.Series.push_back({std::min(kind, TQvChartKind::Pie), caption == kDefaultSeriesCaption ? QString() : caption.Wide()});
+        data.Series.push_back(
+            {std::min(kind, TQvChartKind::Pie), caption == kDefaultSeriesCaption ? QString() : caption.Wide()});
     }
     if (dataSet.IsEmpty()) {
         return data;

@@ -82,9 +82,10 @@ QLayout* TQvChartForm::NewSeriesList() {
     });
 
     auto* column = new QVBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             new QLabel("序列"), FSeriesList, new QLabel("序列标题"), FSeriesTitle,
-             NewPushButton("增加序列", [this] { AddSeries(); }), NewPushButton("删除序列", [this] { DeleteSeries(); })}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{new QLabel("序列"), FSeriesList, new QLabel("序列标题"), FSeriesTitle,
+                                         NewPushButton("增加序列", [this] { AddSeries(); }),
+                                         NewPushButton("删除序列", [this] { DeleteSeries(); })}) {
         widget->setMaximumWidth(9 * fontMetrics().height());
         column->addWidget(widget);
     }
@@ -109,7 +110,8 @@ QWidget* TQvChartForm::NewKindPage() {
         FKinds->addButton(button, kind);
         kinds->addWidget(button, kind / kColumns, kind % kColumns);
     }
-    connect(FKinds, &QButtonGroup::idClicked, this, [this](int kind) { SelectedSeries().Kind = static_cast<TQvChartKind>(kind); });
+    connect(FKinds, &QButtonGroup::idClicked, this,
+            [this](int kind) { SelectedSeries().Kind = static_cast<TQvChartKind>(kind); });
     AddGroup(*layout, "图表类型").addRow(kinds);
 
     auto* options = new QGridLayout;
@@ -138,7 +140,8 @@ QWidget* TQvChartForm::NewDataPage() {
     BindEdit(labels, FDefinition.LabelExpr);
     FValueExpr = AddEdit(source, "值(&v)", "ValueExpr", pickExpression);
     FValueExpr->setPlaceholderText("在此输入Y方向的取值公式");
-    connect(FValueExpr, &QLineEdit::textChanged, this, [this](const QString& text) { SelectedSeries().Expression = TText(text); });
+    connect(FValueExpr, &QLineEdit::textChanged, this,
+            [this](const QString& text) { SelectedSeries().Expression = TText(text); });
 
     QFormLayout& top = AddGroup(*layout, "较大值");
     FTopCount = AddEdit(top, "只显示前N个较大值", "TopCount");
@@ -167,7 +170,8 @@ QWidget* TQvChartForm::NewMarksPage() {
     return page;
 }
 
-QLineEdit* TQvChartForm::AddEdit(QFormLayout& rows, const QString& caption, const char* name, std::function<TText(const TText&)> pick) {
+QLineEdit* TQvChartForm::AddEdit(QFormLayout& rows, const QString& caption, const char* name,
+                                 std::function<TText(const TText&)> pick) {
     auto* edit = NewNamed<QLineEdit>(name);
     auto* field = new QHBoxLayout;
     field->addWidget(edit);

@@ -30,7 +30,8 @@ private:
     QWidget* NewDataPage();
     QWidget* NewMarksPage();
     /// An edit of the text, with a "..." button when there is a way to pick it.
-    QLineEdit* AddEdit(QFormLayout& rows, const QString& caption, const char* name, std::function<TText(const TText&)> pick = {});
+    QLineEdit* AddEdit(QFormLayout& rows, const QString& caption, const char* name,
+                       std::function<TText(const TText&)> pick = {});
     void BindEdit(QLineEdit* edit, TText& text);
 
     TQvChartSerie& SelectedSeries();

@@ -75,7 +75,8 @@ public:
 private:
     TPoint At(double turn, double radius) const {
         const double angle = 2 * std::numbers::pi * turn;
-        return FCenter + TPoint{RoundHalfUp(radius * std::sin(angle)), RoundHalfUp(-radius * FSquash * std::cos(angle))};
+        return FCenter +
+               TPoint{RoundHalfUp(radius * std::sin(angle)), RoundHalfUp(-radius * FSquash * std::cos(angle))};
     }
 
     void DrawSlice(double from, double to, int drop, TColor fill, TColor outline) {
@@ -86,7 +87,8 @@ private:
         if (to <= from || (start == end && to - from < 0.5)) {
             return;
         }
-        const TRect box = TRect::FromBounds(FCenter.X, FCenter.Y + drop, 1, 1).Inflated(Truncate(FRadius), Truncate(FRadius * FSquash));
+        const TRect box = TRect::FromBounds(FCenter.X, FCenter.Y + drop, 1, 1)
+                              .Inflated(Truncate(FRadius), Truncate(FRadius * FSquash));
         FCanvas.Pen = {outline};
         FCanvas.Brush = {fill};
         start == end ? FCanvas.Ellipse(box) : FCanvas.Pie(box, start, end);
