@@ -1,0 +1,62 @@
+#include "engine/automation/last_error.h"
+#include "engine_fixture.h"
+#include "fake_host.h"
+#include "support/file_spooler.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+class EngineOutput : public TEngineTest {
+protected:
+    /// Three pages, with the texts P1 to P3.
+    EngineOutput() {
+        Engine.Call("AddDataSet", {"T", FRecords.Object()});
+        MakeList("T", "='P'+Str(T.N)");
+        Engine.Object("GetRow", {0}).Put("Height", 600);
+    }
+
+    TFileSpooler Printers{{"Front", "Back"}};
+
+private:
+    TFakeRecordset FRecords{{{"N", 3}}, {{1}, {2}, {3}}};
+};
+
+TEST_F(EngineOutput, SetPrinterTakesAnInstalledNameOrNone) {
+    EXPECT_EQ(Code("SetPrinter", {"Side"}), kErrorGeneral);
+    EXPECT_EQ(LastMessage(), "打印机不存在");
+    EXPECT_EQ(Code("SetPrinter", {"back"}), kNoError);
+    EXPECT_EQ(LastError().Code, kNoError);
+    EXPECT_EQ(LastMessage(), "");
+    Engine.Call("Print");
+    ASSERT_EQ(Printers.Jobs.size(), 1U);
+    EXPECT_EQ(Printers.Jobs[0].PrinterName, "Back");
+
+    EXPECT_EQ(Code("SetPrinter", {""}), kNoError);
+    EXPECT_EQ(Report().PrinterName, "");
+}
+
+TEST_F(EngineOutput, PrintingCountsPagesFromZeroAndExportingFromOne) {
+    ASSERT_THAT(PreparedTexts(), ElementsAre("P1", "P2", "P3"));
+    Engine.Call("PrintPages", {1, 2, 2});
+    EXPECT_THAT(Printers.PageTexts(0), ElementsAre("P2", "P3", "P2", "P3"));
+
+    const QString path = Folder.File("a.xls");
+    ASSERT_EQ(Code("ExportToExcelEx", {path, 2, 99, 0, true, false, false, false}), kNoError);
+    EXPECT_EQ(
+        RunPython("import sys, xlrd; print(*(s.cell_value(0, 0) for s in xlrd.open_workbook(sys.argv[1]).sheets()))",
+                  {path}),
+        "P2 P3");
+}
+
+TEST_F(EngineOutput, SetPaperUsesTheLowByteOfTheOrientation) {
+    EXPECT_TRUE(Engine.Call("SetPaper", {11, 0, 0, 0x100}).ToBoolean());
+    EXPECT_EQ(std::pair(Report().PaperWidth, Report().PaperHeight), std::pair(1480, 2100));
+    EXPECT_TRUE(Engine.Call("SetPaper", {256, 2400, 1400, 1}).ToBoolean());
+    EXPECT_EQ(Report().Orientation, TPrinterOrientation::poLandscape);
+    EXPECT_EQ(std::pair(Report().PaperWidth, Report().PaperHeight), std::pair(2400, 1400));
+}
+
+}  // namespace
+}  // namespace qv::test
