@@ -9,6 +9,9 @@ namespace qv {
 
 enum class TQvUnit { Pixels = 0, Inches = 1, Millimetres = 2, Micrometres = 3 };
 
+/// Papers and margins are kept in tenths of a millimetre.
+constexpr double kTenthsPerMM = 10;
+
 /// Thousandths of a millimetre in `unit`; pixels are rounded.
 double UnitsToValue(int micrometres, TQvUnit unit);
 /// A length in `unit` as thousandths of a millimetre.
