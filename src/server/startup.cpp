@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "designer/dialogs/registration.h"
 #include "export/registration.h"
 #include "model/registration.h"
 #include "platform/application.h"
@@ -18,6 +19,7 @@ void StartUp() {
     RegisterFontSubstitutions();
     RegisterModel();
     RegisterExports();
+    RegisterDesignerDialogs();
 }
 
 }  // namespace qv

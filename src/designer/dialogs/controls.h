@@ -2,6 +2,9 @@
 // takes it over.
 #pragma once
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -10,7 +13,6 @@
 #include "widgets/dialog_form.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLayout;
 class QPlainTextEdit;
@@ -100,6 +102,11 @@ QPlainTextEdit* NewReadOnlyMemo(const char* name);
 
 /// With the model's line breaks.
 TText MemoText(const QPlainTextEdit& memo);
+/// The value of an enumeration whose names the box lists in order; the first one when nothing is selected.
+template <class Enum>
+Enum ChosenValue(const QComboBox& box) {
+    return static_cast<Enum>(std::max(box.currentIndex(), 0));
+}
 /// Selects the item; a text that the list lacks is added, so that a stored setting survives the dialog.
 void SelectOrAdd(QComboBox& box, const TText& text);
 /// Keeps the dependant enabled exactly while the button is checked.
