@@ -21,6 +21,15 @@ constexpr int kDefaultPage = 0;
 constexpr int kListWidth = 120;
 constexpr std::size_t kMaxExplanation = 1000;
 
+/// The first "/" that is not part of a sample date.
+std::size_t FindExplanationMark(const TText& entry) {
+    std::size_t slash = entry.Find('/');
+    while (slash != TText::npos && entry[slash + 1] >= '0' && entry[slash + 1] <= '9') {
+        slash = entry.Find('/', slash + 1);
+    }
+    return slash;
+}
+
 }  // namespace
 
 TKindSheet::TKindSheet(TQvReportCell& cell, TQvReport& page)
@@ -48,7 +57,8 @@ TKindSheet::TKindSheet(TQvReportCell& cell, TQvReport& page)
         }
         FCellClasses->addItem(kind.Caption.Wide());
         const bool plain = kind.CellClass == &TQvReportCell::kClass;
-        if (TKindPage* kindPage = FPages.emplace_back(plain ? NewPlainCellPage(page) : NewKindPage(kind.CellClass->Name))) {
+        if (TKindPage* kindPage =
+                FPages.emplace_back(plain ? NewPlainCellPage(page) : NewKindPage(kind.CellClass->Name))) {
             kindPage->layout()->setContentsMargins({});
             FNotebook->addWidget(kindPage);
         }
@@ -148,7 +158,7 @@ void TKindSheet::ShowFormatOf(const TQvReportCell& cell) {
 void TKindSheet::ShowSample() {
     const int index = FFormats->currentIndex();
     const TText entry = index >= 0 ? FFormatSamples[index] : TText();
-    const std::size_t slash = entry.Find('/');
+    const std::size_t slash = FindExplanationMark(entry);
     FFormatSample->setText(entry.Sub(0, slash).Wide());
     FExplanation->setText(slash == TText::npos ? QString() : entry.Sub(slash + 1).Truncated(kMaxExplanation).Wide());
 }
