@@ -25,7 +25,7 @@ public:
     /// The wrapped widget, or none.
     QWidget* Control() const;
     /// Moves the widget onto a form, at the object's place.
-    void PlaceControlOnForm(QWidget& form);
+    virtual void PlaceControlOnForm(QWidget& form);
 
     void Draw(TCanvas& canvas, const TRect& rect) override;
     void Paint(TCanvas& canvas) override;

@@ -99,6 +99,13 @@ public:
         Bind<T>(name, field, [field](T& object, const TVariant& value) { object.*field = FromVariant<TValue>(value); });
     }
 
+    /// Binds a member or getter with the setter that takes its text, boolean, number or enumeration.
+    template <class T, class TGet, class TValue>
+    void BindSetter(const TText& name, TGet get, void (T::*set)(TValue)) {
+        Bind<T>(name, get,
+                [set](T& object, const TVariant& value) { (object.*set)(FromVariant<std::decay_t<TValue>>(value)); });
+    }
+
     /// `run` is (T&, const TQvMethodArgs&); one that returns nothing gives Null.
     template <class T, class TRun>
     void BindMethod(const TText& name, TRun run) {

@@ -7,6 +7,7 @@
 #include "model/cells/chart/chart_cell.h"
 #include "model/cells/format_manager.h"
 #include "model/cells/numeric_cell.h"
+#include "model/dialog/registration.h"
 #include "model/page_files.h"
 
 namespace qv {
@@ -45,6 +46,7 @@ void RegisterModel() {
         return;
     }
     RegisterCellKinds();
+    RegisterDialogControls();
     DeleteStalePageFiles(HostPageFolderPath());
 }
 

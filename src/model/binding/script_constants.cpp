@@ -20,6 +20,11 @@ constexpr TIntegerConstant kIntegerConstants[] = {
     {"mb_Ok", 0}, {"mb_OkCancel", 1}, {"mb_YesNo", 4}, {"mb_YesNoCancel", 3},
     {"mb_IconError", 16}, {"mb_IconQuestion", 32}, {"mb_IconInformation", 64}, {"mb_IconWarning", 48},
     {"vaTop", 0}, {"vaCenter", 1}, {"vaBottom", 2},
+    {"taLeftJustify", 0}, {"taRightJustify", 1}, {"taCenter", 2},
+    {"bsLowered", 0}, {"bsRaised", 1},
+    {"bsBox", 0}, {"bsFrame", 1}, {"bsTopLine", 2}, {"bsBottomLine", 3}, {"bsLeftLine", 4}, {"bsRightLine", 5},
+    {"bsSpacer", 6},
+    {"csDropDown", 0}, {"csDropDownList", 2}, {"csLookup", 3},
 };
 // clang-format on
 

@@ -52,6 +52,7 @@ public:
 
     void SetShape(TBevelShape shape);
     void SetStyle(TBevelStyle style);
+    void PlaceControlOnForm(QWidget& form) override;
 
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) const override;

@@ -25,11 +25,12 @@ protected:
     void AttachControl(std::unique_ptr<QWidget> widget, TSize size, TColor color);
     /// For a widget without a click signal of its own: releasing the left button over `surface` is the click.
     void RouteMouseClicks(QWidget& surface);
-    /// Runs the script, unless the control waits on the hidden form. False when the script failed, which has been shown.
+    /// Runs the script, unless the control waits on the hidden form. False when the script failed, which has been
+    /// shown.
     bool ClickHandler();
     /// True while the control is on the form of a running dialog page.
     bool IsOnActiveForm() const;
-    /// Opens the string list editor; true when `lines` has changed hands and the object may take them.
+    /// Opens the string list editor; true when it was confirmed and the object may be changed.
     bool EditStrings(TStringList& lines) const;
 
     virtual void FontChanged() {}
