@@ -42,10 +42,15 @@ TDialogForm::TDialogForm(const QString& caption, QWidget* parent)
 }
 
 bool TDialogForm::ShowModal() {
+    PutButtonsLast();
+    return qv::ShowModal(*this);
+}
+
+void TDialogForm::PutButtonsLast() {
     // A child that joins its window comes last in the tab order, which is where the buttons belong.
     FButtonRow->setParent(nullptr);
     layout()->addWidget(FButtonRow);
-    return qv::ShowModal(*this);
+    FButtonRow->show();
 }
 
 QPushButton& TDialogForm::AddButton(const QString& caption, TNotifyEvent onClick) {

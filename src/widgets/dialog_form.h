@@ -36,6 +36,8 @@ protected:
     /// Runs on OK, to check and store the controls. The dialog stays open when it returns false or raises; an
     /// exception is shown in a box.
     virtual bool Commit() { return true; }
+    /// Moves the row of buttons to the end of the tab order; for controls that are added while the dialog is shown.
+    void PutButtonsLast();
 
 private:
     QVBoxLayout* FBody;

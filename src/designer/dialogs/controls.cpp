@@ -70,8 +70,8 @@ void TNameList::SetNames(const TStringList& names) {
 }
 
 TText TNameList::CurrentName() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? TText() : TText(selected.front()->text());
+    const QListWidgetItem* line = item(SelectedRow(*this));
+    return line ? TText(line->text()) : TText();
 }
 
 TColorButton::TColorButton(const char* name)
@@ -183,6 +183,11 @@ QPlainTextEdit* NewReadOnlyMemo(const char* name) {
     auto* memo = NewNamed<QPlainTextEdit>(name);
     memo->setReadOnly(true);
     return memo;
+}
+
+int SelectedRow(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.front());
 }
 
 TText MemoText(const QPlainTextEdit& memo) {

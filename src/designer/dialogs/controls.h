@@ -100,6 +100,8 @@ QLabel* NewNote(const QString& text);
 QPlainTextEdit* NewMemo(const char* name);
 QPlainTextEdit* NewReadOnlyMemo(const char* name);
 
+/// -1 when no line is selected. The current row is no measure: a list that gets the focus makes its first one current.
+int SelectedRow(const QListWidget& list);
 /// With the model's line breaks.
 TText MemoText(const QPlainTextEdit& memo);
 /// The value of an enumeration whose names the box lists in order; the first one when nothing is selected.

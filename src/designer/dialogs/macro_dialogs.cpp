@@ -99,7 +99,7 @@ public:
         AddButton("修改宏", [this] { ChangeMacro(); }).setObjectName("btnEdit");
         resize(560, 360);
 
-        Connect(FLbMacros, &QListWidget::currentRowChanged, [this] { ShowMacro(); });
+        Connect(FLbMacros, &QListWidget::itemSelectionChanged, [this] { ShowMacro(); });
         Connect(FLbMacros, &QListWidget::itemDoubleClicked, [this] { accept(); });
         connect(FLbMacros, &QListWidget::itemChanged, this, [this](const QListWidgetItem* line) {
             FMacros.Items[FLbMacros->row(line)].Enabled = line->checkState() == Qt::Checked;
@@ -115,7 +115,7 @@ private:
     bool Commit() override { return Selected() != nullptr; }
 
     TQvMacroItem* Selected() const {
-        const int index = FLbMacros->currentRow();
+        const int index = SelectedRow(*FLbMacros);
         return index >= 0 && index < FMacros.Count() ? &FMacros.Items[index] : nullptr;
     }
 

@@ -53,6 +53,7 @@ private:
         bold.setBold(true);
         FTitle->setFont(bold);
         FText->setFrameShape(QFrame::NoFrame);
+        FText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         FText->document()->setDocumentMargin(0);
         auto* column = new QVBoxLayout(panel);
         column->addWidget(FTitle);

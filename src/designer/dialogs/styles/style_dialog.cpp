@@ -30,12 +30,9 @@ public:
 
     bool Execute() {
         const int current = CreateWorkingStyles();
-        Connect(FClassListBox, &QListWidget::currentRowChanged,
-                [this] { ShowStyleEditor(FClassListBox->currentRow()); });
+        Connect(FClassListBox, &QListWidget::itemSelectionChanged,
+                [this] { ShowStyleEditor(SelectedRow(*FClassListBox)); });
         FClassListBox->setCurrentRow(current);
-        if (current < 0) {
-            OkButton().setFocus();  // a list that gets the focus makes its first line the current one
-        }
         return ShowModal() && FEditorForm;
     }
 
@@ -78,6 +75,9 @@ private:
     }
 
     void ShowStyleEditor(int index) {
+        if (index < 0) {
+            return;
+        }
         if (FEditorForm) {
             FEditorForm->StoreToStyle();
             FEditorForm.reset();
@@ -87,6 +87,7 @@ private:
         FPanelStyle->setTitle(FEditorForm->windowTitle());
         FPanelStyle->layout()->addWidget(FEditorForm.get());
         FEditorForm->show();
+        PutButtonsLast();
     }
 
     TQvReport& FReport;
