@@ -91,7 +91,7 @@ void View(const QStringList& arguments) {
     const TControl<qv::IQvWebClientView> viewer(qv::CLSID_QvWebClientView);
     LoadReport(*viewer.Engine, arguments[0], arguments[1]);
     Embed(viewer.Control.Get(), window, QFileInfo(arguments[0]).fileName());
-    Check(viewer.Engine->PreviewReport(), "show the report");
+    CallChecked(*viewer.Engine, &IQvRptEngine::PrepareReport);
     QApplication::exec();
 }
 

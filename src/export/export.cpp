@@ -7,6 +7,7 @@
 #include "model/report.h"
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 namespace {
@@ -66,6 +67,7 @@ void TQvExport::Export(const QString& fileName) {
 }
 
 void TQvExport::ExportPages() {
+    const TScopedValue busy(FReport.Busy, true);
     FRowCount = 0;
     FPageNo = 0;
     FCancelled = false;

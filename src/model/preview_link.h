@@ -14,6 +14,8 @@ public:
     virtual void ShowReport(TQvReport& report) = 0;
     /// Shows the window that owns the control; false when there is none.
     virtual bool ShowOwnerWindow(bool modal) = 0;
+    /// The report that is shown has dropped its prepared pages; new ones may follow.
+    virtual void PagesCleared() = 0;
 
 protected:
     ~TQvPreviewSite() = default;

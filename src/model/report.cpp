@@ -12,6 +12,7 @@
 #include "model/data/data_list.h"
 #include "model/data/variants.h"
 #include "model/page_observer.h"
+#include "model/preview_link.h"
 #include "model/styles/style_label.h"
 #include "model/units.h"
 #include "platform/graphics/screen_units.h"
@@ -197,6 +198,17 @@ void TQvReport::ClearPrepared() {
     PreparedPages.clear();
     for (const auto& page : Pages) {
         page->ClearPrepared();
+    }
+    for (const TWeakRef<TQvPreviewSite>& preview : Previews) {
+        if (preview) {
+            preview->PagesCleared();
+        }
+    }
+}
+
+void TQvReport::RequireIdle() const {
+    if (Busy) {
+        throw EError("报表正在处理,不能执行此操作!");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -36,6 +37,7 @@ class TQvPageObserver;
 class TQvPreviewSite;
 class TQvStyle;
 class TQvVariants;
+struct TPrintRange;
 
 enum class TQvPageType : std::uint8_t { ptReport, ptDialog };
 enum class TQvDialogKind : std::uint8_t { Dialog = 1, DataModule = 2 };
@@ -239,6 +241,10 @@ public:
     /// The part of Prepare that concerns this page, without dialog pages and without the reload.
     void PrepareReport();
     void StopPrepare() { Stopped = true; }
+    /// True also while a preparation waits for its timer.
+    bool IsPreparing() const;
+    /// Raises while the report is Busy.
+    void RequireIdle() const;
     /// Frees the prepared pages, also those of sub-pages.
     void ClearPrepared();
     int PreparedPageCount() const { return static_cast<int>(PreparedPages.size()); }
@@ -258,6 +264,10 @@ public:
     bool SetPrinterByName(const TText& name);
     void ApplyPrinterSettings();
     void PrintWithDialog();
+    /// The print dialog for the prepared pages; none when it is cancelled or there is no page.
+    std::optional<TPrintRange> AskPrintRange();
+    /// Prints on the printer that the print dialog was left with.
+    void PrintChosenRange(const TPrintRange& range);
     void PrintReport();
     /// Pages count from 0. Raises, before anything is printed, for a range that leaves the prepared pages.
     void PrintPages(int from, int to, int copies);
@@ -355,11 +365,13 @@ public:
     TQvReport* TemplateReport = nullptr;  ///< on a scratch page: the template it was made from
     TQvPageObserver* Control = nullptr;
     TWeakRef<TQvPreviewSite> CustomPreview;
+    std::vector<TWeakRef<TQvPreviewSite>> Previews;  ///< those that show the prepared pages
     TQvPreparedPages PreparedPages;
     TPageMetrics PrinterState;
     std::unique_ptr<QTimer> PrepareTimer;  ///< made when a preparation is first deferred
     bool Stopped = false;
     bool PrintCancelled = false;
+    bool Busy = false;  ///< an operation that lets events run is using the template or the prepared pages
     bool Activated = false;
     bool FillPrinting = false;
 

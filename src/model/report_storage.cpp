@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/prompts.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 namespace {
@@ -133,6 +134,7 @@ void TQvReport::SaveToBlobField(TField& field) {
 }
 
 void TQvReport::LoadFromURL(const QString& url) {
+    const TScopedValue busy(Busy, true);
     LoadUrl = url;
     LoadTemplate(*this, HttpGet(url));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "designer/dialogs/registration.h"
+#include "engine/preview/registration.h"
 #include "export/registration.h"
 #include "model/registration.h"
 #include "platform/application.h"
@@ -20,6 +21,7 @@ void StartUp() {
     RegisterModel();
     RegisterExports();
     RegisterDesignerDialogs();
+    RegisterPreview();
 }
 
 }  // namespace qv

@@ -38,6 +38,7 @@ TRef<IQvRptEngine> TEngineCore::Interface() const {
 TQvReport& TEngineCore::ReportToReplace() {
     if (FHostIsComputing)
         throw EError("报表正在计算,不能执行此操作!");
+    Report.RequireIdle();
     return Report;
 }
 

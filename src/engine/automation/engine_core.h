@@ -28,7 +28,7 @@ public:
     TRef<IQvRptEngine> Interface() const;
 
     /// The report, for an operation that replaces its rows and cells. Raises while the host computes a value for one
-    /// of those cells, which would be freed in the middle of its calculation.
+    /// of those cells, which would be freed in the middle of its calculation, and while the report is Busy.
     TQvReport& ReportToReplace();
 
     TQvReport Report;

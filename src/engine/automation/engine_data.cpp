@@ -67,6 +67,7 @@ void ImportJSON(const std::function<void()>& load) {
 HRESULT TQVRptEngineVCL::ClearData() {
     return Do([](TEngineCore& core) {
         TQvReport& report = core.Report;
+        report.RequireIdle();
         report.DataSets->Clear();
         core.Recordsets.clear();
         report.CustomData->ClearTables();

@@ -104,6 +104,7 @@ int RunStyle(TQvReport& report) {
 }
 
 void BuildPages(TQvReport& report) {
+    const TScopedValue busy(report.Busy, true);
     int ownPages = 0;
     {
         const TDataControlsLock lock(*report.DataSets);

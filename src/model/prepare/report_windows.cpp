@@ -83,6 +83,10 @@ bool RunDesigner(TQvReport& report) {
 
 }  // namespace
 
+bool TQvReport::IsPreparing() const {
+    return FInPrepare || (PrepareTimer && PrepareTimer->isActive());
+}
+
 void TQvReport::ShowPreview(bool forcePrepare) {
     Stopped = false;
     PrintCancelled = false;

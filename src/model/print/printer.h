@@ -93,5 +93,7 @@ TQVPrinter& Printer();
 
 /// Set when a report was to be printed and the system had no printer.
 bool& NoPrinterFlag();
+/// False, after a warning, when the system has no printer.
+bool CheckForPrinter();
 
 }  // namespace qv

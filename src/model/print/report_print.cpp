@@ -12,18 +12,10 @@ namespace {
 
 using TPaperRule = TPrintJob::TPaperRule;
 
-bool CheckForPrinter() {
-    if (Printer().HasSystemPrinters()) {
-        return true;
-    }
-    NoPrinterFlag() = true;
-    Prompts().ShowMessage({.Caption = "警告", .Text = "未安装打印机", .Icon = TMessageIcon::Warning});
-    return false;
-}
-
 // These answer false when the user has cancelled.
 
 bool PrintRange(TQvReport& report, int from, int to, int copies) {
+    const TScopedValue busy(report.Busy, true);
     TPrintJob job(report);
     for (int copy = 0; copy < copies && from <= to; ++copy) {
         for (int index = from; index <= to; ++index) {
@@ -41,6 +33,7 @@ bool PrintRange(TQvReport& report, int from, int to, int copies) {
 bool PrintOneSide(TQvReport& report, bool oddPages) {
     const int count = report.PreparedPageCount();
     const int sheets = (count + 1) / 2;
+    const TScopedValue busy(report.Busy, true);
     TPrintJob job(report);
     for (int sheet = 0; sheet < sheets; ++sheet) {
         const int index = oddPages ? 2 * sheet : 2 * (sheets - sheet) - 1;
@@ -56,20 +49,36 @@ bool PrintOneSide(TQvReport& report, bool oddPages) {
 
 }  // namespace
 
+bool CheckForPrinter() {
+    if (Printer().HasSystemPrinters()) {
+        return true;
+    }
+    NoPrinterFlag() = true;
+    Prompts().ShowMessage({.Caption = "警告", .Text = "未安装打印机", .Icon = TMessageIcon::Warning});
+    return false;
+}
+
 void TQvReport::PrintWithDialog() {
     if (!CheckForPrinter()) {
         return;
     }
     Prepare();
+    if (const auto range = AskPrintRange()) {
+        PrintChosenRange(*range);
+    }
+}
+
+std::optional<TPrintRange> TQvReport::AskPrintRange() {
     if (PreparedPages.empty()) {
-        return;
+        return std::nullopt;
     }
-    // The dialog opens on the report's printer, and the one that the user leaves it with holds over the report's.
-    ApplyPrinterSettings();
-    if (const auto range = Spooler().AskPrintRange(PreparedPageCount())) {
-        const TScopedValue chosenPrinter(UseDefaultPrinter, true);
-        PrintPages(range->FromPage - 1, range->ToPage - 1, range->Copies);
-    }
+    ApplyPrinterSettings();  // so that the dialog opens on the report's printer
+    return Spooler().AskPrintRange(PreparedPageCount());
+}
+
+void TQvReport::PrintChosenRange(const TPrintRange& range) {
+    const TScopedValue chosenPrinter(UseDefaultPrinter, true);
+    PrintPages(range.FromPage - 1, range.ToPage - 1, range.Copies);
 }
 
 void TQvReport::PrintReport() {
