@@ -17,6 +17,9 @@ class QWidget;
 
 namespace qv {
 
+class TQVPicture;
+class TQVReportView;
+class TQVSubReport;
 class TQvReport;
 class TQvReportCtrl;
 class TQvView;
@@ -95,6 +98,10 @@ struct TQvDesignerLink {
     THook<bool(TQvReport& page, bool inPreview)> EditPageOptions;
     THook<bool(TStringList& lines)> EditLines;
     THook<bool(TRichText& text, TQvReport* report)> EditRichText;
+    // These three read and write the cell.
+    THook<bool(TQVPicture& cell)> EditPicture;
+    THook<bool(TQVSubReport& cell)> EditSubReport;
+    THook<bool(TQVReportView& cell)> EditReportView;
     // Both are empty when cancelled.
     THook<TText(const TText& expression, TQvReport* report)> BuildExpression;
     THook<TText(TQvReport& report)> PickDataTable;
