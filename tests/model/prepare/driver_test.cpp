@@ -166,6 +166,7 @@ protected:
 
     void ShowReport(TQvReport& report) override { PagesWhenShown.push_back(report.PreparedPageCount()); }
     bool ShowOwnerWindow(bool /*modal*/) override { return true; }
+    void PagesCleared() override {}
 
     TScopedValue<TQvPreviewLink> Link{PreviewLink()};
     TQvReport Report;
