@@ -1,6 +1,6 @@
 #include "engine_fixture.h"
-#include "fake_host.h"
 #include "model/data/data_list.h"
+#include "support/fake_host.h"
 
 namespace qv::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/automation/last_error.h"
 #include "engine_fixture.h"
-#include "fake_host.h"
+#include "support/fake_host.h"
 #include "support/file_spooler.h"
 
 namespace qv::test {

@@ -1,7 +1,7 @@
 #include "engine/automation/last_error.h"
 #include "engine_fixture.h"
-#include "fake_host.h"
 #include "platform/files.h"
+#include "support/fake_host.h"
 
 namespace qv::test {
 namespace {

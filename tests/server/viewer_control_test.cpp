@@ -15,6 +15,7 @@
 #include "platform/automation/status.h"
 #include "platform/files.h"
 #include "qvreport/qvreport.h"
+#include "support/fake_host.h"
 #include "support/file_spooler.h"
 #include "support/loopback_server.h"
 #include "support/scripted_prompts.h"
@@ -39,12 +40,11 @@ protected:
     ViewerControl() {
         TRef<IClassFactory> factory;
         CheckStatus(DllGetClassObject(CLSID_QvWebClientView, IClassFactory::kIid, factory.OutVoid()));
-        TRef<IQvWebClientView> control;
-        CheckStatus(factory->CreateInstance(nullptr, IQvWebClientView::kIid, control.OutVoid()));
+        CheckStatus(factory->CreateInstance(nullptr, IQvWebClientView::kIid, Control.OutVoid()));
         void* window = nullptr;
-        CheckStatus(Query<IOleWindow>(control.Get())->GetWindow(&window));
+        CheckStatus(Query<IOleWindow>(Control.Get())->GetWindow(&window));
         Window = static_cast<QWidget*>(window);
-        Viewer = TDispatch(control);
+        Viewer = TDispatch(Control);
         Engine = Viewer.Object("ReportEngine");
 
         TQvReport report;
@@ -67,6 +67,7 @@ protected:
     const QString Document = Folder.File("a.qvr");
     const QString Template = Folder.File("a.qpt");
     QPointer<QWidget> Window;
+    TRef<IQvWebClientView> Control;
     TDispatch Viewer;
     TDispatch Engine;
 };
@@ -101,6 +102,27 @@ TEST_F(ViewerControl, EveryCutOfAFrameIsRefused) {
     for (qsizetype size = 0; size < frame.size(); ++size) {
         EXPECT_THROW(unpack(frame.left(size)), EStreamError) << size;
     }
+}
+
+TEST_F(ViewerControl, OpensAHostStreamOrAnswersWhyNot) {
+    const auto open = [this](const QString& file) {
+        TFakeBytes bytes{ReadFile(file)};
+        std::int32_t result = 1;
+        CheckStatus(Control->OpenRepFromStream(MakeNetStream(bytes).Get(), VARIANT_FALSE, &result));
+        return result;
+    };
+    EXPECT_EQ(open(Template), kErrorGeneral);
+    EXPECT_EQ(Engine.Call("GetLastErrorMsg").Wide(), "打开流失败!");
+    EXPECT_EQ(open(Document), kNoError);
+    EXPECT_EQ(Status(), " 第1页/共3页");
+}
+
+TEST_F(ViewerControl, OpensTheDesignerAfterTheCallHasReturned) {
+    bool opened = false;
+    Report().BeforeDesign = [&opened](TQvReport&) { opened = true; };
+    Viewer.Call("ShowDesigner");
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened; }));
 }
 
 TEST_F(ViewerControl, MembersPageZoomAndPrint) {
@@ -162,7 +184,10 @@ TEST_F(ViewerControl, OutlivesAJobDuringWhichTheHostLetsGoOfIt) {
     TFileSpooler spooler;
     spooler.DialogAnswer = {1, 3, 1};
     OpenDocument();
-    Report().BeforePrint = [this](TQvReport&) { Viewer = {}; };
+    Report().BeforePrint = [this](TQvReport&) {
+        Viewer = {};
+        Control = {};
+    };
     Window->findChild<QAction*>("PrintBtn")->trigger();
     EXPECT_EQ(spooler.PageTexts(0).size(), 3);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Window; }));
