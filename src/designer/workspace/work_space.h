@@ -26,9 +26,6 @@ inline constexpr int kFirstAddInTag = 10;  ///< plus the index in AddInObjects()
 /// A new object of the kind that a palette tag stands for; none for the select tool.
 std::unique_ptr<TQvView> CreatePaletteObject(int tag);
 
-/// The font of new free cells, shared by all designers.
-TFont& NewObjectFont();
-
 class TQvWorkSpace : public TQvReportCtrl {
 public:
     explicit TQvWorkSpace(TQvDesigner& designer, QWidget* parent = nullptr);
@@ -36,13 +33,8 @@ public:
 
     /// In drawing order.
     std::vector<TQvView*> SelectedObjects() const;
-    int SelectedObjectCount() const { return static_cast<int>(SelectedObjects().size()); }
-    /// The selected object while there is exactly one.
-    TQvView* SelectedObject() const;
     /// Replaces the selected objects without telling the designer. Selecting any unselects the grid cells.
     void SelectObjects(const std::vector<TQvView*>& objects);
-    /// Unselects the objects and has the designer update its tools.
-    void DeselectAllObjects();
 
     /// True from a press on the object layer until its release.
     bool ButtonDown() const { return FMouseOwner == TLayer::Objects; }
@@ -51,6 +43,8 @@ public:
 
     /// Drags go in grid steps unless Alt is held, instead of only then, and new objects start on the grid.
     bool AlignToGrid = false;
+    /// The font of new free cells; its colour takes no part.
+    TFont NewObjectFont{"宋体", 10};
 
 protected:
     void PaintObjects(TCanvas& canvas, const TRect& area) override;
@@ -77,21 +71,22 @@ private:
     // work_space_mouse.cpp
     bool ObjectLayerActive(TPoint point) const;
     bool ObjectsAreFrozen() const;
+    TPoint SnapPoint(TPoint point) const;
     void PressObjects(const QMouseEvent& event);
     bool SelectAt(TPoint point, bool toggle);
+    void ReleaseObjects();
+    void EndDrag();
     void Hover(TPoint point);
     void DragObjects(const QMouseEvent& event);
-    void AutoScroll(QPoint position);
-    void FinishBand(const TBand& band);
+    void SelectTouchedBy(const TRect& band);
 
     // work_space_insertion.cpp
     const QAction* InsertionTool() const;
-    TPoint SnapPoint(TPoint point) const;
+    TRect DefaultRectAt(TPoint topLeft) const;
     void ShowOutline(TPoint topLeft);
     void HideOutline();
-    TQvView* InsertObject(const QAction& tool, TRect rect);
-    void FinishInsertion(const QAction& tool, TRect rect);
-    bool AcceptsField(const QDropEvent& event) const;
+    void InsertObject(std::unique_ptr<TQvView> object, const TRect& rect);
+    void FinishInsertion(const QAction& tool, const TRect& band);
     void DropField(const TText& field, TPoint point);
 
     TQvDesigner& FDesigner;
