@@ -123,6 +123,7 @@ constexpr TCommand kCommands[] = {
     {"N66", "向后套用所选区域格式", TIcon::CopyCellsAfter, RepeatCells<false>},
 
     {"CombineCells", "合并单元格(&M)", TIcon::Merge, OnGrid<&TGrid::MergeSelection>, Cells, "合并单元格"},
+    {"NMerge", "合并单元格", TIcon::Merge, OnGrid<&TGrid::MergeSelection>, Cells, "合并单元格"},
     {"VSplitCell", "纵向拆分单元格", TIcon::Unmerge, OnGrid<&TGrid::UnmergeSelCell>, Cells, "拆分单元格"},
     {"SplitCell", "拆分单元格(&L)", TIcon::Split, SplitAutomatically, Cells, kSplit},
     {"N54", "自动分割", {}, SplitAutomatically, Cells, kSplit},

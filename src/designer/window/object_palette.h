@@ -1,0 +1,41 @@
+// The tool bar of the objects that can be put on the page shown. Exactly one of its buttons is down.
+#pragma once
+
+#include <vector>
+
+#include <QToolBar>
+
+class QActionGroup;
+
+namespace qv {
+
+class TQvReport;
+struct TQvClass;
+
+class TObjectPalette : public QToolBar {
+public:
+    TObjectPalette();
+
+    /// None while the select tool is down.
+    const TQvClass* ChosenClass() const;
+    void ChooseSelectTool();
+    /// Shows the buttons that suit the page.
+    void FilterFor(const TQvReport& page);
+
+private:
+    enum class TPlace { ReportPage, Dialog, DialogOrDataPage };
+
+    struct TTool {
+        QAction* Button;
+        const TQvClass* Class;
+        TPlace Place;
+    };
+
+    QAction* AddButton(const char* name, const QIcon& icon, const QString& hint);
+
+    QActionGroup* FGroup;
+    QAction* FSelectTool;
+    std::vector<TTool> FTools;
+};
+
+}  // namespace qv

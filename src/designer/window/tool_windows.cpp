@@ -1,0 +1,54 @@
+#include "designer/window/tool_windows.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMainWindow>
+
+#include "designer/design_form.h"
+#include "designer/editors/field_browser.h"
+#include "designer/inspector/inspector_binding.h"
+#include "designer/inspector/inspector_form.h"
+#include "designer/window/design_area.h"
+#include "designer/window/dock_site.h"
+#include "designer/window/layout_store.h"
+
+namespace qv {
+
+TToolWindows::TToolWindows(TQvDesignForm& form)
+    : FForm(form), FBrowser(new TQvFieldBrowser), FInspector(new TQvInspForm), FBinding(std::make_unique<TInspectorBinding>(form, *FInspector)) {
+    auto* site = new TQvDockSite(&form.Area());
+    form.PanelDsgClient().setCentralWidget(site);
+    FBrowserWindow = &site->AddWindow("TQvFieldBrowser", "数据集", FBrowser);
+    FInspectorWindow = &site->AddWindow("TQvInspForm", "对象查看器", FInspector);
+    RestoreFormPosition(*FBrowserWindow);
+
+    const auto follow = [&form](const QDockWidget& window, const char* command) {
+        QObject::connect(window.toggleViewAction(), &QAction::toggled, &form.Command(command), &QAction::setChecked);
+    };
+    follow(*FBrowserWindow, "NFieldBrowser");
+    follow(*FInspectorWindow, "NInspector");
+    FBinding->OnPageChanged = [&form] { form.Area().ShowPage(form.PageIndex()); };
+}
+
+TToolWindows::~TToolWindows() = default;
+
+void TToolWindows::ShowInspector(bool show) {
+    FInspectorWindow->setVisible(show);
+    FInspectorWindow->toggleViewAction()->setChecked(show);
+}
+
+void TToolWindows::ShowFieldBrowser(bool show) {
+    RefreshFields();
+    FBrowserWindow->setVisible(show);
+    FBrowserWindow->toggleViewAction()->setChecked(show);
+}
+
+void TToolWindows::FillInspector() {
+    FBinding->FillInspector();
+}
+
+void TToolWindows::RefreshFields() {
+    FBrowser->ShowReport(&FForm.GetReport());
+}
+
+}  // namespace qv
