@@ -26,6 +26,7 @@ constexpr QSize kRestoredSize(1200, 800);
 }  // namespace
 
 TQvDesignForm::TQvDesignForm(TDesignerMode mode) : FMode(mode), FClient(new QMainWindow) {
+    setObjectName("TQvDesignForm");
     setWindowTitle("报表编辑器");
     setWindowFlags(Qt::Window);
     const QString& iconFile = DesignerSettings().IconFile;

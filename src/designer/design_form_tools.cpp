@@ -22,12 +22,31 @@ TQvReportCtrl& TQvDesignForm::GetWorkSpace() {
     return WorkSpace();
 }
 
-const TQvClass* TQvDesignForm::ChosenTool() const {
-    return FBars->ObjectsBar().ChosenClass();
+QToolBar& TQvDesignForm::GetObjectsBar() {
+    return FBars->ObjectsBar();
 }
 
-void TQvDesignForm::ChooseSelectTool() {
-    FBars->ObjectsBar().ChooseSelectTool();
+QAction& TQvDesignForm::GetSelectTool() {
+    return FBars->ObjectsBar().SelectTool();
+}
+
+QAction& TQvDesignForm::GetPaletteButton2() {
+    return FBars->ObjectsBar().CellTool();
+}
+
+TSize TQvDesignForm::GetDefaultObjectSize() const {
+    constexpr int kSmallestOwnExtent = 5;
+    const int points = WorkSpace().NewObjectFont.Size();
+    TSize size{EditorOptions().GridSizeX == 18 ? 108 : 96, 18};
+    if (points >= 12 && points <= 16) {
+        size.Height = points <= 13 ? 20 : 24;
+    }
+    if (const TQvClass* chosen = FBars->ObjectsBar().ChosenClass(); chosen && !Page().IsDialog()) {
+        const std::unique_ptr<TQvView> sample = chosen->Create();
+        size.Width = sample->Width >= kSmallestOwnExtent ? sample->Width : size.Width;
+        size.Height = sample->Height >= kSmallestOwnExtent ? sample->Height : size.Height;
+    }
+    return size;
 }
 
 void TQvDesignForm::RedrawPage() {

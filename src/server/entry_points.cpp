@@ -12,6 +12,7 @@
 #include "qvreport/controls.h"
 #include "server/control_types.h"
 #include "server/startup.h"
+#include "server/designer_control.h"
 #include "server/viewer_control.h"
 
 namespace qv {
@@ -28,6 +29,7 @@ struct TControlClass {
 
 constexpr TControlClass kControlClasses[] = {
     {CLSID_QvWebClientView, 1, CreateViewerControl},
+    {CLSID_QvReportDesigner, 10, CreateDesignerControl},
 };
 
 class TClassFactory final : public TComObject<IClassFactory> {

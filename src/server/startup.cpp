@@ -4,6 +4,7 @@
 
 #include "designer/dialogs/registration.h"
 #include "engine/preview/registration.h"
+#include "designer/registration.h"
 #include "export/registration.h"
 #include "model/registration.h"
 #include "platform/application.h"
@@ -20,6 +21,7 @@ void StartUp() {
     RegisterFontSubstitutions();
     RegisterModel();
     RegisterExports();
+    RegisterDesigner();
     RegisterDesignerDialogs();
     RegisterPreview();
 }

@@ -11,25 +11,27 @@
 namespace qv {
 
 TObjectPalette::TObjectPalette()
-    : QToolBar("对象工具条"), FGroup(new QActionGroup(this)), FSelectTool(AddButton("OB1", Icon(TIcon::SelectTool), "选择")) {
+    : QToolBar("对象工具条"), FGroup(new QActionGroup(this)), FSelectTool(AddButton("OB1", -1, Icon(TIcon::SelectTool), "选择")) {
     setObjectName("ObjectsBar");
-    ChooseSelectTool();
-    FTools.push_back({AddButton("OB2", Icon(TIcon::TextCell), "文本"), &TQvReportCell::kClass, TPlace::ReportPage});
+    FSelectTool->setChecked(true);
+    FTools.push_back({AddButton("OB2", static_cast<int>(TQvObjectKind::Cell), Icon(TIcon::TextCell), "文本"), &TQvReportCell::kClass, TPlace::ReportPage});
     if (const TQvClass* picture = PictureCellClass()) {
-        FTools.push_back({AddButton("OB4", Icon(TIcon::Picture), "图像"), picture, TPlace::ReportPage});
+        FTools.push_back({AddButton("OB4", static_cast<int>(TQvObjectKind::Picture), Icon(TIcon::Picture), "图像"), picture, TPlace::ReportPage});
     }
+    int addInTag = static_cast<int>(TQvObjectKind::AddIn);
     for (const auto& [objectClass, glyph, hint, onDialogPage] : AddInObjects()) {
         TPlace place = TPlace::ReportPage;
         if (onDialogPage) {
             place = dynamic_cast<TQvNonVisual*>(objectClass->Create().get()) ? TPlace::DialogOrDataPage : TPlace::Dialog;
         }
-        FTools.push_back({AddButton(objectClass->Name, Icon(GlyphIcon(glyph.Bytes())), hint.Wide()), objectClass, place});
+        FTools.push_back({AddButton(objectClass->Name, addInTag++, Icon(GlyphIcon(glyph.Bytes())), hint.Wide()), objectClass, place});
     }
 }
 
-QAction* TObjectPalette::AddButton(const char* name, const QIcon& icon, const QString& hint) {
+QAction* TObjectPalette::AddButton(const char* name, int tag, const QIcon& icon, const QString& hint) {
     QAction* button = FGroup->addAction(addAction(icon, hint));
     button->setObjectName(name);
+    button->setData(tag);
     button->setCheckable(true);
     return button;
 }
@@ -37,10 +39,6 @@ QAction* TObjectPalette::AddButton(const char* name, const QIcon& icon, const QS
 const TQvClass* TObjectPalette::ChosenClass() const {
     const auto chosen = std::ranges::find(FTools, FGroup->checkedAction(), &TTool::Button);
     return chosen == FTools.end() ? nullptr : chosen->Class;
-}
-
-void TObjectPalette::ChooseSelectTool() {
-    FSelectTool->setChecked(true);
 }
 
 void TObjectPalette::FilterFor(const TQvReport& page) {

@@ -1,4 +1,5 @@
 // The tool bar of the objects that can be put on the page shown. Exactly one of its buttons is down.
+// A button's data is its tag: -1 selects, 0 and 1 are object kinds, and from 10 on they count the add-in objects.
 #pragma once
 
 #include <vector>
@@ -18,7 +19,8 @@ public:
 
     /// None while the select tool is down.
     const TQvClass* ChosenClass() const;
-    void ChooseSelectTool();
+    QAction& SelectTool() const { return *FSelectTool; }
+    QAction& CellTool() const { return *FTools.front().Button; }
     /// Shows the buttons that suit the page.
     void FilterFor(const TQvReport& page);
 
@@ -31,7 +33,7 @@ private:
         TPlace Place;
     };
 
-    QAction* AddButton(const char* name, const QIcon& icon, const QString& hint);
+    QAction* AddButton(const char* name, int tag, const QIcon& icon, const QString& hint);
 
     QActionGroup* FGroup;
     QAction* FSelectTool;

@@ -1,0 +1,10 @@
+// The designer control, QvReportDesigner.
+#pragma once
+
+#include "qvreport/ref.h"
+
+namespace qv {
+
+TRef<IDispatch> CreateDesignerControl();
+
+}  // namespace qv

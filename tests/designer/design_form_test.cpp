@@ -1,0 +1,224 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTabBar>
+#include <gmock/gmock.h>
+
+#include "designer/designer_fixture.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using Designer = test::TDesignerTest;
+
+TEST_F(Designer, TheFormulaBoxWritesTextAtOnceAndAFormulaWhenItIsComplete) {
+    EXPECT_EQ(Report.RowCount(), 6);
+    Click(1, 2);
+    EXPECT_EQ(Part<QLabel>("PanelPos").text(), "第2行第3格");
+    QTest::keyClicks(&Grid(), "a");
+    QTest::keyClicks(QApplication::focusWidget(), "bc");
+    EXPECT_EQ(Cell(1, 2).GetText(), "abc");
+
+    auto& box = Part<QLineEdit>("TextEd");
+    box.selectAll();
+    QTest::keyClicks(&box, "=1+2");
+    EXPECT_EQ(Cell(1, 2).GetText(), "abc");
+    Click(3, 3);
+    EXPECT_EQ(Cell(1, 2).GetValueText(), "3");
+    EXPECT_EQ(Cell(3, 3).GetText(), "");
+    test::MoveMouse(Grid(), {96, 192});
+    EXPECT_EQ(Part<QLabel>("PointerPanel").text(), "光标位置(mm):  X: 25, Y: 51");
+    test::Screenshot(*Form, "designer");
+}
+
+TEST_F(Designer, AFocusedTextFieldKeepsItsEditingKeys) {
+    auto& cell = static_cast<TQvReportCell&>(AddObject({300, 400, 430, 422}));
+    Form->SelectObjects({&cell});
+    Press(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "=5+67");
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Report.ObjectCount(), 1);
+    EXPECT_EQ(cell.GetValueText(), "11");
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Report.ObjectCount(), 0);
+}
+
+TEST_F(Designer, ThirtyStepsCanBeUndone) {
+    for (int i = 0; i < 31; ++i) {
+        Run("AddLine");
+    }
+    EXPECT_EQ(Report.RowCount(), 37);
+    EXPECT_EQ(Form->Command("NUndo").text(), "撤消-添加行");
+    int steps = 0;
+    for (; Form->Command("NUndo").isEnabled(); ++steps) {
+        Run("NUndo");
+    }
+    EXPECT_EQ(steps, 30);
+    EXPECT_EQ(Report.RowCount(), 7);
+    EXPECT_EQ(Form->Command("NRedo").text(), "重复-添加行");
+    Run("NRedo");
+    EXPECT_EQ(Report.RowCount(), 8);
+    Run("AddLine");
+    EXPECT_FALSE(Form->Command("NRedo").isEnabled());
+}
+
+TEST_F(Designer, ObjectStepsFindTheirObjectsAfterReorderingAndReloads) {
+    TQvView& first = AddObject({300, 400, 340, 420});
+    AddObject({400, 400, 440, 420});
+    Form->SelectObjects({&first});
+    Press(Qt::Key_Right, Qt::ControlModifier);
+    Run("NBringToFront");
+    Run("NDel2");
+    Run("AddLine");
+    Form->RunReport(&TQvReport::Prepare);
+
+    Run("NUndo");
+    Run("NUndo");
+    EXPECT_THAT(Objects(), ElementsAre("Cell2@400,400", "Cell1@301,400"));
+    Run("NUndo");
+    EXPECT_THAT(Objects(), ElementsAre("Cell2@400,400", "Cell1@300,400"));
+    Run("NRedo");
+    Run("NRedo");
+    EXPECT_THAT(Objects(), ElementsAre("Cell2@400,400"));
+}
+
+TEST_F(Designer, StepsFollowTheirPage) {
+    Run("NAddDlg");
+    Run("NAddDlg");
+    auto& tabs = Part<QTabBar>("TabPages");
+    EXPECT_EQ(tabs.tabText(1) + tabs.tabText(2), "对话框1对话框2");
+    EXPECT_FALSE(Part<QMenu>("TableMenu").isEnabled() || Form->Command("BBold").isEnabled());
+    AddObject({100, 100, 200, 120});
+    AddObject({200, 100, 260, 120});
+    Press(Qt::Key_A, Qt::ControlModifier);
+    test::Screenshot(*Form, "designer_dialog_page");
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_THAT(Objects(), ElementsAre());
+
+    tabs.setCurrentIndex(1);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(Objects(), ElementsAre("Cell1@0,0", "Cell2@100,0"));
+    Run("NUndo");
+    Run("NUndo");  // The cut waits for its own page.
+    EXPECT_THAT(Objects(), ElementsAre());
+
+    Prompts.Answers = {TAnswer::Yes};
+    Run("NDelPage");
+    Run("NDelPage");
+    EXPECT_THAT(Prompts.Messages, ElementsAre("确定要删除页面对话框1吗?", "主页面不能删除!"));
+    tabs.setCurrentIndex(1);
+    Run("NUndo");
+    EXPECT_THAT(Objects(), ElementsAre("Cell1@100,100", "Cell2@200,100"));
+}
+
+TEST_F(Designer, ClosingNeverLosesWorkSilently) {
+    Click(0, 0);
+    Run("BBold");
+    Prompts.Answers = {TAnswer::Cancel, TAnswer::Yes, TAnswer::Yes, TAnswer::Yes};
+    Form->close();
+    Form->close();  // The file dialog is cancelled.
+    Prompts.Files = {{Folder.File("none/a.qpt")}, {Folder.File("a.qpt")}};
+    Form->close();  // The save fails.
+    EXPECT_TRUE(Form->isVisible());
+    Form->close();
+    EXPECT_EQ(Form->result(), QDialog::Accepted);
+    EXPECT_EQ(Prompts.Messages.first(), "退出前保存当前的报表文档吗?");
+
+    Form.reset();
+    TQvReport saved;
+    saved.LoadFromFile(Folder.File("a.qpt"));
+    EXPECT_TRUE(saved.GetCell(0, 0)->LogFont.IsBold());
+    EXPECT_EQ(OpenUserSettings()->value("Ver/NO").toInt(), 33);
+}
+
+TEST_F(Designer, OnlyAGoodFileReplacesTheOpenReport) {
+    Report.SaveToFile(Folder.File("good.qpt"));
+    WriteFile(Folder.File("cut.qpt"), ReadFile(Folder.File("good.qpt")).left(900));
+    Run("AddLine");
+    Prompts.Answers = {TAnswer::No, TAnswer::No};
+    Prompts.Files = {{Folder.File("cut.qpt")}, {Folder.File("good.qpt")}};
+    Run("FileOpen");
+    EXPECT_EQ(Report.RowCount(), 7);
+    EXPECT_TRUE(Form->GetModified());
+    Run("FileOpen");
+    EXPECT_EQ(Report.RowCount(), 6);
+    EXPECT_FALSE(Form->GetModified() || Form->Command("NUndo").isEnabled());
+}
+
+TEST_F(Designer, ArrowsMoveAndResize) {
+    Click(0, 7);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Grid().CurrentCell(), &Cell(2, 0));
+    Grid().SetSelection({&Cell(2, 0), &Cell(2, 1)});
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Cell(2, 1).CellRect, TRect::FromBounds(155, 126, 79, 27));
+
+    TQvView& left = AddObject({100, 400, 140, 420});
+    TQvView& right = AddObject({300, 400, 340, 420});
+    Form->SelectObjects({&left});
+    Press(Qt::Key_Right);
+    EXPECT_THAT(Form->GetSelection(), ElementsAre(&right));
+    Press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(right.Left, 140);
+}
+
+TEST_F(Designer, TheFormatToolsSetAndFollowTheCell) {
+    Click(0, 0);
+    auto& size = Part<QComboBox>("SizeSelector");
+    size.setCurrentText("15");
+    QTest::keyClick(size.lineEdit(), Qt::Key_Return);
+    Run("BRight");
+    Run("BLeftBorder");
+    Run("BCellColor");
+    EXPECT_EQ(Cell(0, 0).LogFont.Size(), 15);
+    EXPECT_EQ(Cell(0, 0).FillColor, MakeColor(255, 255, 0));
+    const auto shown = [&] { return std::tuple(size.currentText(), Form->Command("BRight").isChecked(), Form->Command("BLeftBorder").isChecked()); };
+    Click(4, 4);
+    EXPECT_EQ(shown(), std::tuple(QString("10"), false, false));
+    Click(0, 0);
+    EXPECT_EQ(shown(), std::tuple(QString("15"), true, true));
+}
+
+// Each dialog is accepted as it stands, on each kind of selection.
+TEST_F(Designer, NoCommandChangesTheTemplateWithoutMarkingIt) {
+    const auto record = [&] {
+        Report.UpdateAllRows();
+        TMemoryStream stream;
+        Report.WriteToStream(stream, true);
+        return stream.Bytes();
+    };
+    const std::function<void()> selections[] = {
+        [] {},
+        [&] { Grid().SetSelection({&Cell(1, 1), &Cell(1, 2)}); },
+        [&] { Form->SelectObjects({Report.Objects[0].get(), Report.Objects[1].get()}); },
+    };
+    for (QAction* command : Form->PanelDsgClient().actions()) {
+        if (QStringList{"FileExit", "NPreview", "NPrint"}.contains(command->objectName())) {
+            continue;
+        }
+        for (const auto& select : selections) {
+            Form->ReplaceDocument([](TQvReport& report) { report.NewTable(4, 3); });
+            Cell(1, 1).SetText("x");
+            AddObject({300, 400, 340, 420});
+            AddObject({420, 450, 440, 480});
+            AddObject({100, 450, 140, 480});
+            select();
+            const QByteArray before = record();
+            Prompts.Dialogs = {&QDialog::accept};
+            command->trigger();
+            EXPECT_TRUE(record() == before || Form->GetModified()) << command->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
