@@ -53,7 +53,6 @@ public:
     /// The selected free objects, in drawing order.
     virtual std::vector<TQvView*> GetSelection() const = 0;
     virtual void SelectByName(const TText& name) = 0;
-    virtual void BuildSelectionRegion() = 0;
     virtual void EditSelected() = 0;
     /// The text and script editor; none stands for the last selected object.
     virtual void ShowEditor(TQvView* view) = 0;
