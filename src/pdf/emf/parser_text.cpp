@@ -96,8 +96,11 @@ void TEMWParser::ShowText(const TEmfText& text, std::uint32_t align) {
     // Whole points at the font's own scale.
     const double size = RoundHalfUp(ScaledFont().EmSize() * FPixelSize / FPage.Scale()) * unit.Y / FPixelSize;
 
-    // Lines and text of one colour look the same in either order.
-    if (FRules.Color != FDC.TextColor) {
+    // Lines and text look the same in either order when they have one colour or lie apart.
+    const auto crossesRules = [&] {
+        return !atBaseline || FRules.Touches(FPage.ToPdf({origin.X, origin.Y - size}), FPage.ToPdf({origin.X + width * unit.X, origin.Y + size / 4}));
+    };
+    if (FRules.Color != FDC.TextColor && crossesRules()) {
         FlushRules();
     }
     // Most text is clipped to a cell that it fits into, and a clip would make up half of its operators.

@@ -11,26 +11,47 @@ void TRuleBatch::Add(TPDFPoint from, TPDFPoint to) {
     if (std::isfinite(from.X + from.Y + to.X + to.Y)) {
         FRules.push_back(box.Y1 == box.Y2 ? TRule{false, box.Y1, box.X1, box.X2} : TRule{true, box.X1, box.Y1, box.Y2});
     }
+    // Keeps the list short for Touches.
+    constexpr std::size_t kUnmergedAtLeast = 64;
+    if (FRules.size() > 2 * FMergedCount + kUnmergedAtLeast) {
+        Merge();
+    }
+}
+
+void TRuleBatch::Merge() {
+    std::sort(FRules.begin(), FRules.end());
+    FMergedCount = 0;
+    for (const TRule& rule : FRules) {
+        TRule* last = FMergedCount > 0 ? &FRules[FMergedCount - 1] : nullptr;
+        if (last && last->Vertical == rule.Vertical && last->Across == rule.Across && rule.Start <= last->End) {
+            last->End = std::max(last->End, rule.End);
+        } else {
+            FRules[FMergedCount++] = rule;
+        }
+    }
+    FRules.resize(FMergedCount);
+}
+
+bool TRuleBatch::Touches(TPDFPoint corner, TPDFPoint opposite) const {
+    const TPDFBox box = NormalizeRectF({corner.X, corner.Y, opposite.X, opposite.Y});
+    const auto overlaps = [this](double start, double end, double low, double high) {
+        return start - Width <= high && end + Width >= low;
+    };
+    return std::ranges::any_of(FRules, [&](const TRule& rule) {
+        return rule.Vertical ? overlaps(rule.Across, rule.Across, box.X1, box.X2) && overlaps(rule.Start, rule.End, box.Y1, box.Y2)
+                             : overlaps(rule.Across, rule.Across, box.Y1, box.Y2) && overlaps(rule.Start, rule.End, box.X1, box.X2);
+    });
 }
 
 TPDFPath TRuleBatch::Take() {
-    std::sort(FRules.begin(), FRules.end());
+    Merge();
     TPDFPath path;
-    for (auto next = FRules.begin(); next != FRules.end();) {
-        TRule rule = *next++;
-        const auto continues = [&rule](const TRule& other) {
-            return other.Vertical == rule.Vertical && other.Across == rule.Across && other.Start <= rule.End;
-        };
-        for (; next != FRules.end() && continues(*next); ++next) {
-            rule.End = std::max(rule.End, next->End);
-        }
-        const auto at = [&rule](double along) {
-            return rule.Vertical ? TPDFPoint{rule.Across, along} : TPDFPoint{along, rule.Across};
-        };
-        path.MoveTo(at(rule.Start));
-        path.LineTo(at(rule.End));
+    for (const auto& [vertical, across, start, end] : FRules) {
+        path.MoveTo(vertical ? TPDFPoint{across, start} : TPDFPoint{start, across});
+        path.LineTo(vertical ? TPDFPoint{across, end} : TPDFPoint{end, across});
     }
     FRules.clear();
+    FMergedCount = 0;
     return path;
 }
 

@@ -17,6 +17,8 @@ public:
     /// The points share their X or their Y.
     void Add(TPDFPoint from, TPDFPoint to);
     bool IsEmpty() const { return FRules.empty(); }
+    /// Whether a line comes near enough to paint inside the box between these corners.
+    bool Touches(TPDFPoint corner, TPDFPoint opposite) const;
     /// The merged lines, in the units in which they were added. The batch is empty afterwards.
     TPDFPath Take();
 
@@ -33,7 +35,10 @@ private:
         auto operator<=>(const TRule&) const = default;
     };
 
+    void Merge();
+
     std::vector<TRule> FRules;
+    std::size_t FMergedCount = 0;
 };
 
 }  // namespace qv
