@@ -97,10 +97,8 @@ void TEMWParser::ShowText(const TEmfText& text, std::uint32_t align) {
     const double size = RoundHalfUp(ScaledFont().EmSize() * FPixelSize / FPage.Scale()) * unit.Y / FPixelSize;
 
     // Lines and text look the same in either order when they have one colour or lie apart.
-    const auto crossesRules = [&] {
-        return !atBaseline || FRules.Touches(FPage.ToPdf({origin.X, origin.Y - size}), FPage.ToPdf({origin.X + width * unit.X, origin.Y + size / 4}));
-    };
-    if (FRules.Color != FDC.TextColor && crossesRules()) {
+    const TPDFBox area{origin.X, origin.Y - size, origin.X + width * unit.X, origin.Y + size / 4};
+    if (FRules.Color != FDC.TextColor && (!atBaseline || FRules.Touches(FPage.ToPdf(area)))) {
         FlushRules();
     }
     // Most text is clipped to a cell that it fits into, and a clip would make up half of its operators.

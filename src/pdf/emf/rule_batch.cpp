@@ -32,8 +32,8 @@ void TRuleBatch::Merge() {
     FRules.resize(FMergedCount);
 }
 
-bool TRuleBatch::Touches(TPDFPoint corner, TPDFPoint opposite) const {
-    const TPDFBox box = NormalizeRectF({corner.X, corner.Y, opposite.X, opposite.Y});
+bool TRuleBatch::Touches(const TPDFBox& area) const {
+    const TPDFBox box = NormalizeRectF(area);
     const auto overlaps = [this](double start, double end, double low, double high) {
         return start - Width <= high && end + Width >= low;
     };

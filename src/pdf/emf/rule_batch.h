@@ -17,8 +17,8 @@ public:
     /// The points share their X or their Y.
     void Add(TPDFPoint from, TPDFPoint to);
     bool IsEmpty() const { return FRules.empty(); }
-    /// Whether a line comes near enough to paint inside the box between these corners.
-    bool Touches(TPDFPoint corner, TPDFPoint opposite) const;
+    /// Whether a line comes near enough to paint inside the area.
+    bool Touches(const TPDFBox& area) const;
     /// The merged lines, in the units in which they were added. The batch is empty afterwards.
     TPDFPath Take();
 
