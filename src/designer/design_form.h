@@ -7,13 +7,12 @@
 #include <memory>
 
 #include <QDialog>
+#include <QMainWindow>
 #include <QPointer>
 
 #include "designer/commands/command.h"
 #include "designer/undo/undo_history.h"
 #include "model/designer_link.h"
-
-class QMainWindow;
 
 namespace qv {
 

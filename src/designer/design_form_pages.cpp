@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "designer/design_form.h"
+#include "designer/inspector/inspector_form.h"
 #include "designer/window/command_bars.h"
 #include "designer/window/design_area.h"
 #include "designer/window/formula_box.h"
@@ -115,7 +116,11 @@ void TQvDesignForm::RunReport(const std::function<void(TQvReport&)>& run) {
     const TScopedValue suspended(WorkSpace().PaintSuspended, true);
     // Preparing lets events run, and none may reach the template meanwhile.
     FClient->setEnabled(false);
-    const TScopeExit enable([this] { FClient->setEnabled(true); });
+    FToolWindows->Inspector().SetLocked(true);
+    const TScopeExit enable([this] {
+        FToolWindows->Inspector().SetLocked(false);
+        FClient->setEnabled(true);
+    });
     run(report);
 }
 

@@ -88,7 +88,7 @@ void Close(const TCall& call) {
     call.Form.ReplaceDocument([](TQvReport& report) {
         report.ClearObjects();
         report.FileName.clear();
-        report.BlobField = nullptr;
+        report.BlobField = {};
     });
 }
 

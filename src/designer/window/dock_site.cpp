@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "designer/editors/tool_window.h"
 #include "widgets/dialog_form.h"
 
 namespace qv {
@@ -66,10 +67,9 @@ QSplitterHandle* TQvDockSite::createHandle() {
     return new TDockSplitter(*this);
 }
 
-QDockWidget& TQvDockSite::AddWindow(const char* name, const QString& caption, QWidget* content) {
-    auto* window = NewNamed<QDockWidget>(name, caption);
+TToolWindow& TQvDockSite::AddWindow(const char* name, const QString& caption, QWidget* content) {
+    auto* window = NewNamed<TToolWindow>(name, caption, content);
     window->setAllowedAreas(Qt::RightDockWidgetArea);
-    window->setWidget(content);
     FSite->addDockWidget(Qt::RightDockWidgetArea, window);
     connect(window->toggleViewAction(), &QAction::toggled, this, [this] { FollowWindows(); });
     return *window;

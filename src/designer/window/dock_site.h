@@ -4,17 +4,18 @@
 
 #include <QSplitter>
 
-class QDockWidget;
 class QMainWindow;
 
 namespace qv {
+
+class TToolWindow;
 
 class TQvDockSite : public QSplitter {
 public:
     explicit TQvDockSite(QWidget* area);
 
     /// Docks the window below those before it. The site is hidden while all its windows are.
-    QDockWidget& AddWindow(const char* name, const QString& caption, QWidget* content);
+    TToolWindow& AddWindow(const char* name, const QString& caption, QWidget* content);
     void ToggleCollapsed();
 
 protected:

@@ -1,11 +1,11 @@
 #include "designer/window/layout_store.h"
 
-#include <QDockWidget>
 #include <QSettings>
 #include <QToolBar>
 
 #include "designer/design_form.h"
 #include "designer/editors/options_editor.h"
+#include "designer/editors/tool_window.h"
 #include "designer/inspector/inspector_form.h"
 #include "designer/window/command_bars.h"
 #include "designer/window/tool_windows.h"

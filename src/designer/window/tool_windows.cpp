@@ -6,6 +6,7 @@
 
 #include "designer/design_form.h"
 #include "designer/editors/field_browser.h"
+#include "designer/editors/tool_window.h"
 #include "designer/inspector/inspector_binding.h"
 #include "designer/inspector/inspector_form.h"
 #include "designer/window/design_area.h"
@@ -33,13 +34,13 @@ TToolWindows::TToolWindows(TQvDesignForm& form)
 TToolWindows::~TToolWindows() = default;
 
 void TToolWindows::ShowInspector(bool show) {
-    FInspectorWindow->setVisible(show);
+    show ? FInspectorWindow->ShowRestored() : FInspectorWindow->hide();
     FInspectorWindow->toggleViewAction()->setChecked(show);
 }
 
 void TToolWindows::ShowFieldBrowser(bool show) {
     RefreshFields();
-    FBrowserWindow->setVisible(show);
+    show ? FBrowserWindow->ShowRestored() : FBrowserWindow->hide();
     FBrowserWindow->toggleViewAction()->setChecked(show);
 }
 

@@ -3,14 +3,13 @@
 
 #include <memory>
 
-class QDockWidget;
-
 namespace qv {
 
 class TInspectorBinding;
 class TQvDesignForm;
 class TQvFieldBrowser;
 class TQvInspForm;
+class TToolWindow;
 
 class TToolWindows {
 public:
@@ -22,16 +21,16 @@ public:
     void FillInspector();
     void RefreshFields();
 
-    const TQvInspForm& Inspector() const { return *FInspector; }
-    const QDockWidget& InspectorWindow() const { return *FInspectorWindow; }
-    const QDockWidget& BrowserWindow() const { return *FBrowserWindow; }
+    TQvInspForm& Inspector() const { return *FInspector; }
+    const TToolWindow& InspectorWindow() const { return *FInspectorWindow; }
+    const TToolWindow& BrowserWindow() const { return *FBrowserWindow; }
 
 private:
     TQvDesignForm& FForm;
     TQvFieldBrowser* FBrowser;
     TQvInspForm* FInspector;
-    QDockWidget* FBrowserWindow = nullptr;
-    QDockWidget* FInspectorWindow = nullptr;
+    TToolWindow* FBrowserWindow = nullptr;
+    TToolWindow* FInspectorWindow = nullptr;
     std::unique_ptr<TInspectorBinding> FBinding;
 };
 
