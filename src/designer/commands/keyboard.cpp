@@ -134,7 +134,7 @@ bool HandleWorkSpaceKey(TQvDesignForm& form, const QKeyEvent& event) {
         form.Perform([&] { Arrow(form, *direction, event.modifiers()); });
     } else if (IsEnterKey(event)) {
         form.Perform([&] { Enter(form, event.modifiers()); });
-    } else if (key == Qt::Key_Escape) {
+    } else if (key == Qt::Key_Escape && !form.WorkSpace().ButtonDown()) {
         form.CancelTool();
     } else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
         form.Area().ScrollBy(key == Qt::Key_PageUp ? -kPageStep : kPageStep);

@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 
+#include "designer/workspace/work_space.h"
 #include "model/control.h"
 #include "model/report.h"
 #include "widgets/icons.h"
@@ -11,20 +12,26 @@
 namespace qv {
 
 TObjectPalette::TObjectPalette()
-    : QToolBar("对象工具条"), FGroup(new QActionGroup(this)), FSelectTool(AddButton("OB1", -1, Icon(TIcon::SelectTool), "选择")) {
+    : QToolBar("对象工具条"),
+      FGroup(new QActionGroup(this)),
+      FSelectTool(AddButton("OB1", kSelectToolTag, Icon(TIcon::SelectTool), "选择")) {
     setObjectName("ObjectsBar");
     FSelectTool->setChecked(true);
-    FTools.push_back({AddButton("OB2", static_cast<int>(TQvObjectKind::Cell), Icon(TIcon::TextCell), "文本"), &TQvReportCell::kClass, TPlace::ReportPage});
+    FTools.push_back({AddButton("OB2", static_cast<int>(TQvObjectKind::Cell), Icon(TIcon::TextCell), "文本"),
+                      &TQvReportCell::kClass, TPlace::ReportPage});
     if (const TQvClass* picture = PictureCellClass()) {
-        FTools.push_back({AddButton("OB4", static_cast<int>(TQvObjectKind::Picture), Icon(TIcon::Picture), "图像"), picture, TPlace::ReportPage});
+        FTools.push_back({AddButton("OB4", static_cast<int>(TQvObjectKind::Picture), Icon(TIcon::Picture), "图像"),
+                          picture, TPlace::ReportPage});
     }
-    int addInTag = static_cast<int>(TQvObjectKind::AddIn);
+    int addInTag = kFirstAddInTag;
     for (const auto& [objectClass, glyph, hint, onDialogPage] : AddInObjects()) {
         TPlace place = TPlace::ReportPage;
         if (onDialogPage) {
-            place = dynamic_cast<TQvNonVisual*>(objectClass->Create().get()) ? TPlace::DialogOrDataPage : TPlace::Dialog;
+            place =
+                dynamic_cast<TQvNonVisual*>(objectClass->Create().get()) ? TPlace::DialogOrDataPage : TPlace::Dialog;
         }
-        FTools.push_back({AddButton(objectClass->Name, addInTag++, Icon(GlyphIcon(glyph.Bytes())), hint.Wide()), objectClass, place});
+        FTools.push_back({AddButton(objectClass->Name, addInTag++, Icon(GlyphIcon(glyph.Bytes())), hint.Wide()),
+                          objectClass, place});
     }
 }
 
