@@ -139,6 +139,15 @@ QPushButton* AddPushButton(QLayout& layout, const char* name, const QString& cap
     return button;
 }
 
+QToolButton* AddBarButton(QLayout& bar, const char* name, TIcon icon, const QString& hint, TNotifyEvent onClick) {
+    QToolButton* button = NewToolButton(icon, hint, std::move(onClick));
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    bar.addWidget(button);
+    return button;
+}
+
 QVBoxLayout& AddColumnGroup(QBoxLayout& layout, const QString& title) {
     auto* group = new QGroupBox(title);
     layout.addWidget(group);

@@ -86,6 +86,8 @@ QCheckBox* AddCheckBox(QLayout& layout, const char* name, const QString& caption
 QRadioButton* AddRadioButton(QLayout& layout, const char* name, const QString& caption);
 /// Enter stays with the dialog's OK button.
 QPushButton* AddPushButton(QLayout& layout, const char* name, const QString& caption, TNotifyEvent onClick);
+/// A flat button that leaves the focus where it is.
+QToolButton* AddBarButton(QLayout& bar, const char* name, TIcon icon, const QString& hint, TNotifyEvent onClick);
 /// Appends a titled group box and returns the column inside it.
 QVBoxLayout& AddColumnGroup(QBoxLayout& layout, const QString& title);
 /// Appends a tab sheet and returns the column inside it.

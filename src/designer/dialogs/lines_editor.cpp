@@ -37,20 +37,13 @@ public:
 
 private:
     void AddToolBar(QBoxLayout& bar) {
-        const auto add = [&](const char* name, TIcon icon, const QString& hint, TNotifyEvent onClick) {
-            QToolButton* button = NewToolButton(icon, hint, std::move(onClick));
-            button->setObjectName(name);
-            button->setAutoRaise(true);
-            button->setFocusPolicy(Qt::NoFocus);
-            bar.addWidget(button);
-        };
         bar.setSpacing(0);
-        add("OkBtn", TIcon::Ok, "确定", [this] { accept(); });
-        add("CancelBtn", TIcon::Cancel, "取消", [this] { reject(); });
+        AddBarButton(bar, "OkBtn", TIcon::Ok, "确定", [this] { accept(); });
+        AddBarButton(bar, "CancelBtn", TIcon::Cancel, "取消", [this] { reject(); });
         bar.addSpacing(kIconSize);
-        add("CutBtn", TIcon::Cut, "剪切", [this] { FM1->cut(); });
-        add("CopyBtn", TIcon::Copy, "复制", [this] { FM1->copy(); });
-        add("PasteBtn", TIcon::Paste, "粘贴", [this] { FM1->paste(); });
+        AddBarButton(bar, "CutBtn", TIcon::Cut, "剪切", [this] { FM1->cut(); });
+        AddBarButton(bar, "CopyBtn", TIcon::Copy, "复制", [this] { FM1->copy(); });
+        AddBarButton(bar, "PasteBtn", TIcon::Paste, "粘贴", [this] { FM1->paste(); });
         bar.addStretch();
     }
 

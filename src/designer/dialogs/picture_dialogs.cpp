@@ -7,6 +7,8 @@
 
 #include "designer/dialogs/controls.h"
 #include "designer/dialogs/picture_form.h"
+#include "designer/dialogs/picture_options.h"
+#include "model/cells/picture_cell.h"
 #include "model/report.h"
 #include "model/units.h"
 #include "platform/graphics/screen_units.h"
@@ -54,6 +56,27 @@ private:
     TQVFloatEdit* FY = NewNamed<TQVFloatEdit>("edY", 0, 0.0, kMaxPosition);
 };
 
+class TQVPicEditor : public TPictureForm {
+public:
+    explicit TQVPicEditor(TQVPicture& cell) : TPictureForm("图片属性", cell.Picture), FPictureCell(cell) {
+        FOptions.Show(cell);
+    }
+
+private:
+    bool Commit() override {
+        FOptions.Apply(FPictureCell);
+        FOptions.ApplyTransparency(FPictureCell);
+        FPictureCell.SetPicture(Picture());
+        return true;
+    }
+
+    void FileLoaded(const TText& extension) override { FOptions.SetExtension(extension); }
+    TText SaveExtension() const override { return FOptions.Extension(); }
+
+    TQVPicture& FPictureCell;
+    TPictureOptionGroup FOptions{AddGroup(Body(), "选项")};
+};
+
 }  // namespace
 
 bool EditBackPicture(TQvReport& page, const std::function<void()>& beforeChange) {
@@ -66,6 +89,10 @@ bool EditBackPicture(TQvReport& page, const std::function<void()>& beforeChange)
     }
     editor.StoreTo(page);
     return true;
+}
+
+bool EditPictureCell(TQVPicture& cell) {
+    return TQVPicEditor(cell).ShowModal();
 }
 
 }  // namespace qv

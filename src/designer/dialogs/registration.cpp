@@ -8,6 +8,9 @@
 #include "designer/dialogs/pickers.h"
 #include "designer/dialogs/progress_form.h"
 #include "designer/dialogs/styles/kind_editors.h"
+#include "designer/dialogs/picture_dialogs.h"
+#include "designer/dialogs/rich_text_dialogs.h"
+#include "designer/dialogs/sub_page_dialogs.h"
 #include "model/designer_link.h"
 
 namespace qv {
@@ -19,6 +22,10 @@ void RegisterDesignerDialogs() {
     TQvDesignerLink& link = DesignerLink();
     link.EditPageOptions = EditPageOptions;
     link.EditLines = EditLines;
+    link.EditRichText = EditRichText;
+    link.EditPicture = EditPictureCell;
+    link.EditSubReport = EditSubReportCell;
+    link.EditReportView = EditReportViewCell;
     link.BuildExpression = BuildExpression;
     link.PickDataTable = PickDataTable;
 }

@@ -2,7 +2,12 @@
 
 #include "designer/dialogs/dialog_fixture.h"
 #include "model/cells/barcode/barcode_cell.h"
+#include "model/cells/format_manager.h"
+#include "model/cells/money_cell.h"
 #include "model/cells/numeric_cell.h"
+#include "model/cells/picture_cell.h"
+#include "model/cells/report_view_cell.h"
+#include "model/cells/sub_report_cell.h"
 #include "model/grid/report_ctrl.h"
 
 namespace qv::test {
@@ -22,11 +27,18 @@ protected:
         });
     }
 
-    void MakeKind(const QString& caption) {
-        Edit([&](const TOpenForm& form) {
-            form.Choose("CellClasses", caption);
+    /// Gives the cells that kind, and answers the last of them.
+    template <class TCell>
+    TCell& MakeKind(const std::function<void(const TOpenForm&)>& work = [](const TOpenForm&) {}) {
+        return dynamic_cast<TCell&>(*Edit([&](const TOpenForm& form) {
+            for (const TQVFormatItem& kind : FormatManager().Items()) {
+                if (kind.CellClass == &TCell::kClass) {
+                    form.Choose("CellClasses", kind.Caption.Wide());
+                }
+            }
+            work(form);
             form.Ok();
-        });
+        }));
     }
 
     TQvReportCtrl Grid;
@@ -72,7 +84,7 @@ TEST_F(FormatDialog, ChangesKindFormatAndOutlineInOneUndoStep) {
 }
 
 TEST_F(FormatDialog, ATypedFormatReachesEveryCellOfTheKind) {
-    MakeKind("数值");
+    MakeKind<TQVNumeric>();
     Edit([](const TOpenForm& form) {
         form.Get<QComboBox>("Formats").setEditText(" 0.0元 ");
         form.Ok();
@@ -147,21 +159,37 @@ TEST_F(FormatDialog, PreviewClicksToggleASide) {
     EXPECT_EQ(Cell(1, 0).DiagonalLines, kDiagonalRightToSide);
 }
 
-TEST_F(FormatDialog, BarcodePageReachesEveryCell) {
-    Edit([](const TOpenForm& form) {
-        form.Choose("CellClasses", "条形码");
+TEST_F(FormatDialog, KindPagesReachEveryCellAndShowItsSettingsAgain) {
+    Report.AddPage(std::make_unique<TQvPage>()).PageName = "子表1";
+    MakeKind<TQVBarC>([](const TOpenForm& form) {
         form.Choose("cbType", "EAN13");
         form.Click("ckViewText");
-        form.Ok();
     });
-    Edit([](const TOpenForm& form) {
-        form.Click("ckCheckSum");
-        form.Ok();
-    });
-    const auto& code = dynamic_cast<TQVBarC&>(Cell(1, 2));
+    const auto& code = MakeKind<TQVBarC>();
     EXPECT_EQ(code.BarcodeType, TQvBarcodeType::bcCodeEAN13);
     EXPECT_FALSE(code.ShowText);
-    EXPECT_TRUE(code.CheckSum);
+
+    MakeKind<TQVMoney>([](const TOpenForm& form) {
+        form.Type("DigitalEd", "9");
+        form.PickColor("KilobitColorEd", kColorBlue);
+        form.Click("cbDisGrid");
+    });
+    const auto& money = MakeKind<TQVMoney>();
+    EXPECT_EQ(money.Symbol, "￥");
+    EXPECT_EQ(money.Digits, 9);
+    EXPECT_EQ(money.KilobitColor, kColorBlue);
+    EXPECT_EQ(money.MoneyFlags, kMoneyHideGrid);
+
+    EXPECT_EQ(MakeKind<TQVSubReport>().SubReportName, "子表1");
+    EXPECT_EQ(MakeKind<TQVReportView>().SourceName, "子表1");
+}
+
+TEST_F(FormatDialog, TransparencyWinsOverTheSharedBitsOnlyWhenItWasChanged) {
+    const auto toggle = [](const TOpenForm& form) { form.Click("TransParentCBX"); };
+    EXPECT_TRUE(MakeKind<TQVPicture>(toggle).IsTransparent());
+    EXPECT_TRUE(MakeKind<TQVPicture>().IsTransparent());
+    EXPECT_FALSE(MakeKind<TQVPicture>(toggle).IsTransparent());
+    EXPECT_EQ(MakeKind<TQVPicture>([](const TOpenForm& form) { form.Click("CBReadOnly"); }).Options, kCellReadOnly);
 }
 
 }  // namespace
