@@ -203,6 +203,11 @@ TText MemoText(const QPlainTextEdit& memo) {
     return TText(memo.toPlainText().replace('\n', "\r\n"));
 }
 
+void ShowText(QComboBox& box, const TText& text) {
+    box.setCurrentIndex(box.findText(text.Wide()));
+    box.setEditText(text.Wide());
+}
+
 void SelectOrAdd(QComboBox& box, const TText& text) {
     int index = box.findText(text.Wide(), Qt::MatchFixedString);
     if (index < 0 && !text.IsEmpty()) {

@@ -111,6 +111,8 @@ template <class Enum>
 Enum ChosenValue(const QComboBox& box) {
     return static_cast<Enum>(std::max(box.currentIndex(), 0));
 }
+/// For an editable box: shows any text, and selects its item when there is one.
+void ShowText(QComboBox& box, const TText& text);
 /// Selects the item; a text that the list lacks is added, so that a stored setting survives the dialog.
 void SelectOrAdd(QComboBox& box, const TText& text);
 /// Keeps the dependant enabled exactly while the button is checked.

@@ -138,21 +138,14 @@ void TKindSheet::KindChosen() {
         FNotebook->setCurrentWidget(page);
         return;
     }
-    if (hasFormats && FCell && kind.CellClass == &FCell->Class()) {
-        ShowFormatOf(*FCell);
+    if (hasFormats && FCell && kind.CellClass == &FCell->Class() && !FCell->DisplayFormat.IsEmpty()) {
+        ShowText(*FFormats, FCell->DisplayFormat);
     }
     ShowSample();
     FPanelFormat->setVisible(hasFormats);
     FKindExplanation->setVisible(!hasFormats);
     FKindExplanation->setText(kind.Explanation.Wide());
     FNotebook->setCurrentIndex(kDefaultPage);
-}
-
-void TKindSheet::ShowFormatOf(const TQvReportCell& cell) {
-    if (!cell.DisplayFormat.IsEmpty()) {
-        FFormats->setCurrentIndex(FFormats->findText(cell.DisplayFormat.Wide()));
-        FFormats->setEditText(cell.DisplayFormat.Wide());
-    }
 }
 
 void TKindSheet::ShowSample() {

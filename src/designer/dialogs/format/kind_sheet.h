@@ -40,7 +40,6 @@ private:
     QWidget* NewDefaultPage();
     TKindPage* NewPlainCellPage(TQvReport& page);
     void KindChosen();
-    void ShowFormatOf(const TQvReportCell& cell);
     void ShowSample();
 
     TWeakRef<TQvReportCell> FCell;

@@ -81,9 +81,10 @@ TQVRichForm::TQVRichForm(const QString& caption)
     FEditor->document()->setDocumentMargin(TIndentRuler::kGutter);
     FEditor->setFocus();
     FRuler->OnChange = [this](TIndents indents) { ApplyIndents(indents); };
-    Connect(FEditor, &QTextEdit::cursorPositionChanged, [this] { RefreshBar(); });
+    for (const auto signal : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged}) {
+        Connect(FEditor, signal, [this] { RefreshBar(); });
+    }
     Connect(FEditor, &QTextEdit::currentCharFormatChanged, [this] { RefreshBar(); });
-    Connect(FEditor, &QTextEdit::textChanged, [this] { RefreshBar(); });
 }
 
 QToolButton& TQVRichForm::AddTool(const char* name, TIcon icon, const QString& hint, TNotifyEvent onClick) {
@@ -161,8 +162,8 @@ void TQVRichForm::AddFontBox(QComboBox* box, void (TQVRichForm::*apply)()) {
 
 void TQVRichForm::RefreshBar() {
     const TCharLook look = CurrentLook(*FEditor);
-    FFontName->setEditText(look.Family);
-    FFontSize->setEditText(QString::number(RoundHalfUp(look.Points)));
+    ShowText(*FFontName, TText(look.Family));
+    ShowText(*FFontSize, TText::Number(RoundHalfUp(look.Points)));
     FBold->setChecked((look.Style & kFontBold) != 0);
     FItalic->setChecked((look.Style & kFontItalic) != 0);
     FUnderline->setChecked((look.Style & kFontUnderline) != 0);

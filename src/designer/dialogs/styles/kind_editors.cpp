@@ -30,11 +30,6 @@ TText TextOf(const TQvComboBox& box) {
     return TText(box.currentText());
 }
 
-void ShowText(TQvComboBox& box, const TText& text) {
-    box.setCurrentIndex(box.findText(text.Wide()));
-    box.setEditText(text.Wide());
-}
-
 void StoreUnlessEmpty(const TQvComboBox& box, TText& setting) {
     if (!box.currentText().isEmpty()) {
         setting = TextOf(box);
