@@ -64,9 +64,11 @@ void CopyGeometry(TQvReportCell& cell, const TQvReportCell& source) {
 
 const TQvClass TQvReportCell::kClass{"TQvReportCell", 980, 1268, CreateView<TQvReportCell>};
 
-TQvReportCell::TQvReportCell() {
-    Width = kFreeCellSize.Width;
-    Height = kFreeCellSize.Height;
+TQvReportCell::TQvReportCell() : TQvReportCell(kFreeCellSize) {}
+
+TQvReportCell::TQvReportCell(TSize size) {
+    Width = size.Width;
+    Height = size.Height;
     CellRect = ViewRect();
     const TQvEditorOptions& options = EditorOptions();
     LogFont.SetName(options.CellFontName);

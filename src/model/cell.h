@@ -111,7 +111,7 @@ public:
     virtual void Calculate();
     /// For a cell read from a prepared page: a text equal to the value is a frozen one.
     void RecogniseFrozenValue();
-    /// True for a kind whose Calculate may free the cell's whole row.
+    /// True for a kind whose Calculate may take the cell's whole row off the page.
     virtual bool ReplacesRow() const { return false; }
     /// The name of the sub-page that the cell brings into the output; empty for most kinds.
     virtual TText EmbeddedPageName() const { return {}; }
@@ -256,6 +256,11 @@ public:
     TQvCellOwnerViewList OwnerViews{*this};
 
 protected:
+    /// For a kind whose free cells start at a size of their own.
+    explicit TQvReportCell(TSize size);
+
+    /// The field "Set.Field" of the page's data, when it is a blob.
+    const TField* FindBlobField(const TText& name) const;
     void DefineProperties(TQvPropTable& table) const override;
     void MemoLinesChanged() override;
 

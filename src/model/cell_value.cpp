@@ -193,6 +193,12 @@ TField* TQvReportCell::GetDataField() const {
     return page && !DataField.IsEmpty() ? page->DataSets->FindField(DataField) : nullptr;
 }
 
+const TField* TQvReportCell::FindBlobField(const TText& name) const {
+    const TQvReport* page = GetReport();
+    const TField* field = page ? page->DataSets->FindField(name) : nullptr;
+    return field && field->IsBlob() ? field : nullptr;
+}
+
 TDataSet* TQvReportCell::GetDataSet() const {
     const TField* field = GetDataField();
     return field ? &field->DataSet() : nullptr;

@@ -61,7 +61,7 @@ public:
     /// Brings the cells' bounds and Rect up to date. Use Bottom() where that is all you need.
     TRect GetRect();
 
-    /// Calculates the cells. A sub-report cell ends it, and may free this row.
+    /// Calculates the cells. A sub-report cell ends it, and may take this row off its page.
     void Calc();
     void ClearCells();
 

@@ -15,19 +15,6 @@ constexpr std::uint16_t kDocumentTag = 0xF8F9;
 constexpr std::uint16_t kOldDocumentTag = 0xF8F8;
 constexpr int kMinPageRecordSize = 22;
 
-void RecogniseFrozenValues(TQvReport& page) {
-    for (const auto& row : page.Rows) {
-        for (const auto& cell : row->Cells) {
-            cell->RecogniseFrozenValue();
-        }
-    }
-    for (const auto& view : page.Objects) {
-        if (auto* cell = dynamic_cast<TQvReportCell*>(view.get())) {
-            cell->RecogniseFrozenValue();
-        }
-    }
-}
-
 TQvPreparedPage ReadPageRecord(TStream& stream, bool hasEndPosition) {
     const std::int64_t next = hasEndPosition ? stream.ReadEndPosition() : 0;
     TQvPreparedPage page(stream.ReadBytes(stream.ReadCount()));
@@ -53,6 +40,19 @@ void WritePageRecord(TStream& stream, const TQvPreparedPage& page) {
 }
 
 }  // namespace
+
+void RecogniseFrozenValues(TQvReport& page) {
+    for (const auto& row : page.Rows) {
+        for (const auto& cell : row->Cells) {
+            cell->RecogniseFrozenValue();
+        }
+    }
+    for (const auto& view : page.Objects) {
+        if (auto* cell = dynamic_cast<TQvReportCell*>(view.get())) {
+            cell->RecogniseFrozenValue();
+        }
+    }
+}
 
 TQvPreparedPage::TQvPreparedPage(TQvReport& page, bool withPages) {
     Store(page, withPages);

@@ -16,6 +16,9 @@ namespace qv {
 class TQvReport;
 class TTempPageFile;
 
+/// For a page that was read from prepared output: its frozen values stay literal when calculated again.
+void RecogniseFrozenValues(TQvReport& page);
+
 class TQvPreparedPage {
 public:
     /// Saves the page into the store that the settings choose; raises when that fails.

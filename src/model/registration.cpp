@@ -6,7 +6,13 @@
 #include "model/cells/barcode/barcode_cell.h"
 #include "model/cells/chart/chart_cell.h"
 #include "model/cells/format_manager.h"
+#include "model/cells/money_cell.h"
 #include "model/cells/numeric_cell.h"
+#include "model/cells/ole/ole_cell.h"
+#include "model/cells/picture_cell.h"
+#include "model/cells/report_view_cell.h"
+#include "model/cells/rich_text_cell.h"
+#include "model/cells/sub_report_cell.h"
 #include "model/dialog/registration.h"
 #include "model/page_files.h"
 
@@ -20,11 +26,22 @@ void RegisterCellKinds() {
     kinds.AddKind(TQvReportCell::kClass, "常规");
     kinds.AddKind(TQVNumeric::kClass, "数值");
     kinds.AddKind(TQVDateTime::kClass, "日期/时间");
+    kinds.AddKind(TQVRichText::kClass, "Rich文本");
+    kinds.AddKind(TQVPicture::kClass, "图像");
     kinds.AddKind(TQVBarC::kClass, "条形码");
+    kinds.AddKind(TQVMoney::kClass, "中式帐薄");
+    kinds.AddKind(TQVSubReport::kClass, "子报表");
+    kinds.AddKind(TQVReportView::kClass, "报表视图");
+    kinds.AddKindEx(TQVOLE::kClass, "OLE对象", "在这个单元格插入一个OLE对象");
     kinds.AddKind(TQvBarCode2D::kClass, "二维条码");
 
     RegisterAddInObject(TQvChart::kClass, "QV_CHARTVIEW", "图表");
     RegisterAddInObject(TQVBarC::kClass, "QV_BARCODEVIEW", "条形码");
+    RegisterAddInObject(TQVRichText::kClass, "QV_RICHVIEW", "Rich文本");
+    RegisterAddInObject(TQVMoney::kClass, "QV_MONEYVIEW", "中国财务帐薄");
+    RegisterAddInObject(TQVReportView::kClass, "QV_REPORTVIEW", "报表视图");
+    RegisterAddInObject(TQVOLE::kClass, "QV_OLEVIEW", "OLE对象");
+    PictureCellClass() = &TQVPicture::kClass;
 
     *kinds.FormatsOf(TQVNumeric::kClass) = {
         "0.00|12.10/总是固定两位小数点，有利于对齐。", ",0.00|-1,233.03/自动分节",      ",0.000|23.320", "#.##|23.2",

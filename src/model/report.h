@@ -165,6 +165,8 @@ public:
     /// Moves the rows into the page, with their anchored views; `rows` is left empty.
     void InsertRowList(int index, TQvRowList& rows);
     void AppendRows(TQvRowList& rows);
+    /// Puts the rows in the place of one that is being calculated. That one lives on until CalcRows is done with it.
+    void ReplaceRow(const TQvReportLine& row, TQvRowList rows);
     void CopyRowsAbove(int from, int to);
     void CopyRowsBelow(int from, int to);
     /// Moves rows with their anchored views to the end of `rows`, undoing merges across the cut.
@@ -403,6 +405,7 @@ private:
     void Notify(const TNotifyEvent& event);
 
     bool FInPrepare = false;
+    TQvRowList FReplacedRows;
 
     // The lists made by this page; DataSets and Variants differ from them while shared.
     const std::shared_ptr<TQvDataList> FOwnDataSets;

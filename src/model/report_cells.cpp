@@ -200,6 +200,7 @@ void TQvReport::CalcRows(int from, int to) {
     for (int i = to; i >= from; --i) {
         if (TQvReportLine* row = GetRow(i)) {
             row->Calc();
+            FReplacedRows.clear();
         }
     }
 }

@@ -259,6 +259,14 @@ void TQvReport::AppendRows(TQvRowList& rows) {
     UpdateAllRows();
 }
 
+void TQvReport::ReplaceRow(const TQvReportLine& row, TQvRowList rows) {
+    const auto found = std::ranges::find(Rows, &row, &std::unique_ptr<TQvReportLine>::get);
+    const int index = static_cast<int>(found - Rows.begin());
+    CutRows(index, index, FReplacedRows, TQvRelayout::Later);
+    AdoptRows(index, rows);
+    UpdateRows(index - 1, RowCount() - 1);
+}
+
 void TQvReport::CopyRowsAbove(int from, int to) {
     if (IsRowRange(from, to)) {
         TQvRowList copies = CopiesOfRows(RowsOf(*this, from, to), true);

@@ -49,7 +49,6 @@ private:
     void TakeSourcePage(TQvReport& source, TQvReport& templatePage);
     void GrowToStoredRows();
 
-    bool FDrawing = false;
 };
 
 }  // namespace qv

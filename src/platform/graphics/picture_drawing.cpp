@@ -44,6 +44,15 @@ bool IsDrawnDirectly(const TPicture& picture, bool stretchMonochrome) {
 
 }  // namespace
 
+TSize ScaledToFit(TSize size, TSize room) {
+    const std::int64_t width = size.Width;
+    const std::int64_t height = size.Height;
+    if (room.Width * height > room.Height * width) {
+        return {static_cast<int>(width * room.Height / height), room.Height};
+    }
+    return {room.Width, static_cast<int>(height * room.Width / width)};
+}
+
 void DrawPicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, TPictureOptions options) {
     if (picture.Kind() == TGraphicKind::Metafile && !options.Inverted) {
         canvas.StretchDraw(rect, picture.Metafile());

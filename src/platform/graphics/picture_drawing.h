@@ -10,6 +10,9 @@ struct TPictureOptions {
     bool Inverted = false;     ///< works on every device, unlike TCanvas::InvertRect
 };
 
+/// The largest size of the same proportions inside `room`, rounded down. `size` must not be empty.
+TSize ScaledToFit(TSize size, TSize room);
+
 /// Stretches the picture over the rectangle.
 void DrawPicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, TPictureOptions options = {});
 
