@@ -36,15 +36,18 @@ private:
     const TPicture& FPicture;
 };
 
-TText ExtensionOf(TGraphicKind kind) {
-    TText extension;
+/// Saving converts nothing, so an extension of another kind would give a file that cannot be loaded again.
+TText ExtensionFor(TGraphicKind kind, TText wanted) {
     const TQVFileFormatsList formats;
+    if (!wanted.IsEmpty() && formats.FindGraphicClass(wanted).value_or(kind) == kind) {
+        return wanted;
+    }
     for (const TQVFileFormatsList::TEntry& format : formats.Entries()) {
         if (format.Kind == kind) {
-            extension = format.Extension;
+            wanted = format.Extension;
         }
     }
-    return extension;
+    return wanted;
 }
 
 }  // namespace
@@ -76,8 +79,7 @@ void TPictureForm::SavePicture() const {
     if (FPicture.IsEmpty()) {
         return;
     }
-    const TText extension = SaveExtension();
-    const QString pattern = "*." + (extension.IsEmpty() ? ExtensionOf(FPicture.Kind()) : extension).Wide();
+    const QString pattern = "*." + ExtensionFor(FPicture.Kind(), SaveExtension()).Wide();
     TFileRequest request;
     request.Filters = {{pattern, pattern}};
     if (const auto choice = Prompts().ChooseFileToSave(request)) {

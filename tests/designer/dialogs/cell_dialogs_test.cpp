@@ -26,6 +26,7 @@ TEST_F(CellDialogs, PictureTakesTheLoadedFileAndTheChosenFormat) {
         form.Click("BitBtn1");
         form.Click("BitBtn2");
         form.Choose("FormatList", "gif");
+        form.Click("BitBtn2");
         form.Choose("ImgSpecList", "反色显示");
         form.Click("StretchCBX");
         EXPECT_FALSE(form.Enabled("ProporationCBX"));
@@ -33,7 +34,8 @@ TEST_F(CellDialogs, PictureTakesTheLoadedFileAndTheChosenFormat) {
         form.Ok();
     });
     cell.Edit();
-    EXPECT_EQ(User.FileRequests.back().Filters.at(0).Patterns, "*.JPG");
+    EXPECT_EQ(User.FileRequests.at(1).Filters.at(0).Patterns, "*.JPG");
+    EXPECT_EQ(User.FileRequests.at(2).Filters.at(0).Patterns, "*.jpg");
     EXPECT_EQ(cell.Picture.Width(), 40);
     EXPECT_EQ(cell.Extension, "gif");
     EXPECT_EQ(cell.Effect, TQvPictureEffect::Inverted);
