@@ -8,7 +8,7 @@ namespace {
 constexpr TSample kSamples[] = {
     {"expense_claim", MakeExpenseClaim},   {"sales_ledger", MakeSalesLedger},     {"payroll", MakePayroll},
     {"regional_sales", MakeRegionalSales}, {"delivery_notes", MakeDeliveryNotes}, {"shelf_labels", MakeShelfLabels},
-    {"sales_charts", MakeSalesCharts},
+    {"sales_charts", MakeSalesCharts},     {"sales_invoice", MakeSalesInvoice},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ void MakeRegionalSales(TTemplateBuilder& page, TSampleData& data);
 void MakeDeliveryNotes(TTemplateBuilder& page, TSampleData& data);
 
 // The kinds of cell.
+void MakeSalesInvoice(TTemplateBuilder& page, TSampleData& data);
 void MakeShelfLabels(TTemplateBuilder& page, TSampleData& data);
 void MakeSalesCharts(TTemplateBuilder& page, TSampleData& data);
 
