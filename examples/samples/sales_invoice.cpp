@@ -13,7 +13,7 @@ namespace qv::samples {
 namespace {
 
 constexpr TLook kPlain{.Boxed = false};
-constexpr int kAmountWidth = 200;
+constexpr int kAmountWidth = 201;
 
 void AddData(TSampleData& data) {
     data.AddTable("发票", {{"号码"}, {"日期", "datetime"}, {"客户"}, {"税号"}, {"地址"}, {"账期", "integer"}})
@@ -94,7 +94,7 @@ void MakeSalesInvoice(TTemplateBuilder& page, TSampleData& data) {
         {130, "规格型号", "=明细.规格"},
         {50, "单位", "=明细.单位", kBody.Centered()},
         {60, "数量", "=明细.数量", kBody.Quantity()},
-        {80, "单价", "=明细.单价", kBody.Amount()},
+        {79, "单价", "=明细.单价", kBody.Amount()},
         {kAmountWidth, "", "=明细.数量*明细.单价", kBody.Of(TQVMoney::kClass)},
     };
     std::vector<TCellSpec> titles;
@@ -112,7 +112,7 @@ void MakeSalesInvoice(TTemplateBuilder& page, TSampleData& data) {
     AmountOf(page, style.DetailRow, false).Symbol.Clear();
     const TText total = "sumAll(明细, 明细.数量*明细.单价)";
     style.ReportFootRow = page.AddRow({{160, "合计人民币（大写）", kLabel},
-                                       {320, "=GetCMoney(" + total + ")", kLabel.Left()},
+                                       {319, "=GetCMoney(" + total + ")", kLabel.Left()},
                                        {kAmountWidth, "=" + total, kLabel.Of(TQVMoney::kClass)}},
                                       30);
     AmountOf(page, style.ReportFootRow, false);

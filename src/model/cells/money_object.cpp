@@ -91,7 +91,8 @@ void DrawAmount(const TQVMoneyObject& money, TCanvas& canvas, const TRect& area)
 }
 
 void DrawColumnLines(const TQVMoneyObject& money, TCanvas& canvas, const TRect& rect) {
-    const TColumns columns(rect.Left, rect.Width() + 1, money.Digits);
+    // The digits' own columns, a pixel further right: dividing a wider rectangle could give wider ones.
+    const TColumns columns(rect.Left + 1, rect.Width(), money.Digits);
     for (int column = 1; column < money.Digits; ++column) {
         const int placesToUnits = money.Digits - money.Decimals - column;
         const TColor color = placesToUnits == 0       ? money.DecimalColor

@@ -129,7 +129,8 @@ void TQVReportView::Draw(TCanvas& canvas, const TRect& rect) {
     const TRect window{rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1};
     const TCanvasStateGuard state(canvas);
     canvas.IntersectClipRect(window);
-    canvas.FillRect(window, kColorWhite);
+    // Short of the last pixels: in a PDF, half of each border lies on them.
+    canvas.FillRect(rect, kColorWhite);
     if (IsDesigning()) {
         canvas.SetFont(TFont("Arial", 40, 0, kWatermarkColor));
         canvas.TextOut(rect.Left + 3, rect.Top + 2, TText("报表视图"));

@@ -2,6 +2,7 @@
 
 #include "model/designer_link.h"
 #include "model/head_foot.h"
+#include "model/report.h"
 
 namespace qv {
 
@@ -11,6 +12,7 @@ TQVRichText::TQVRichText() : TQvReportCell({145, 70}) {}
 
 void TQVRichText::SetRichEdit(const TRichText& text) {
     RichEdit = text;
+    FFilledIn = false;
     Invalidate();
 }
 
@@ -18,6 +20,7 @@ void TQVRichText::AssignCell(const TQvReportCell& source, TQvAssignOptions optio
     TQvReportCell::AssignCell(source, options);
     if (const auto* rich = dynamic_cast<const TQVRichText*>(&source)) {
         SetRichEdit(rich->RichEdit);
+        FFilledIn = rich->FFilledIn;
     }
 }
 
@@ -27,9 +30,11 @@ void TQVRichText::ClearContent() {
 
 void TQVRichText::Calculate() {
     // The designer calculates the template itself, which would lose its fields for good.
-    if (!IsDesigning()) {
-        ExpandRichExpressions(RichEdit);
+    if (IsDesigning() || FFilledIn) {
+        return;
     }
+    ExpandRichExpressions(RichEdit);
+    FFilledIn = GetReport() && GetReport()->TopReport().HasState(kStatePreparing);
 }
 
 void TQVRichText::Paint(TCanvas& canvas) {

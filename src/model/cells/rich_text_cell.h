@@ -28,6 +28,9 @@ public:
     void SetRichEdit(const TRichText& text);
 
     TRichText RichEdit;
+
+private:
+    bool FFilledIn = false;  // by a preparation: what still looks like a field is data
 };
 
 }  // namespace qv

@@ -37,8 +37,9 @@ protected:
     }
 };
 
-TEST_F(EmbeddedCells, RichTextFillsItsFieldsPerRecordButNotInTheDesigner) {
-    AddNumbers(Report, 2);
+TEST_F(EmbeddedCells, RichTextFillsItsFieldsOncePerRecordAndNotInTheDesigner) {
+    AddTable(Report, "T", "N", {{TText("a")}, {TText("&[1+1]")}});
+    Report.SetFlag(IfCalcAfterPage, true);
     AddTextRow(Report, " ");
     auto& cell = CellOfKind<TQVRichText>(0);
     cell.RichEdit.SetPlainText("第&[T.N]号");
@@ -48,7 +49,7 @@ TEST_F(EmbeddedCells, RichTextFillsItsFieldsPerRecordButNotInTheDesigner) {
     SetStyle<TQVStylerList>(Report, {kNoBandRow, kNoBandRow, 0}).DataListDt = "T";
 
     Report.Prepare();
-    EXPECT_EQ(static_cast<TQVRichText&>(*LoadPage(Report, 0)->GetCell(1, 0)).RichEdit.PlainText(), "第2号");
+    EXPECT_EQ(static_cast<TQVRichText&>(*LoadPage(Report, 0)->GetCell(1, 0)).RichEdit.PlainText(), "第&[1+1]号");
 }
 
 TEST_F(EmbeddedCells, ASubReportReplacesItsRowInEveryRecord) {

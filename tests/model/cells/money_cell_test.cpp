@@ -56,6 +56,23 @@ TEST_F(MoneyCell, RulesAndFillsItsColumns) {
     EXPECT_EQ(filled, ".....#######");
 }
 
+TEST_F(MoneyCell, LinesStayBetweenTheDigitsAtEveryWidth) {
+    auto& cell = OnlyCell<TQVMoney>();
+    cell.Symbol.Clear();
+    cell.SetText("8888888888.88");
+    for (int width = 140; width < 152; ++width) {
+        cell.SetFlag(kMoneyHideGrid, true);
+        const QImage digits = Drawn(cell, {0, 0, width, 49});
+        cell.SetFlag(kMoneyHideGrid, false);
+        const QImage ruled = Drawn(cell, {0, 0, width, 49});
+        for (int x = 0; x < width; ++x) {
+            if (ruled.pixelColor(x, 49) != Qt::white) {
+                EXPECT_EQ(digits.copy(x, 20, 1, 30), FilledImage(1, 30, Qt::white)) << width;
+            }
+        }
+    }
+}
+
 TEST_F(MoneyCell, DrawsAnyStoredColumnCount) {
     auto& cell = OnlyCell<TQVMoney>();
     cell.SetText("1");
