@@ -30,16 +30,6 @@ constexpr TFontProp kFontProps[] = {
      [](TFont& font, const TVariant& value) { font.Color = value.ToInteger(); }},
 };
 
-// All lists of an object share the two indexing methods, whose first argument names the list.
-void BindIndexMethod(TQvPropTable& table, const TText& method, const TText& listName, TQvPropTable::TMethod run) {
-    const TQvPropTable::TMethod* bound = table.FindMethod(method);
-    const TQvPropTable::TMethod otherLists = bound ? *bound : nullptr;
-    table.BindMethod<TQvObject>(method, [=](TQvObject& object, const TQvMethodArgs& args) {
-        const TQvPropTable::TMethod& chosen = SameText(args.P1.ToText(), listName) ? run : otherLists;
-        return chosen ? chosen(object, args) : TVariant::Null();
-    });
-}
-
 bool IsPageReference(const TText& name) {
     return name.Size() > 4 && name[4] >= '0' && name[4] <= '9' && SameText(name.Sub(0, 4), "PAGE");
 }

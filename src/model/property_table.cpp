@@ -52,6 +52,15 @@ const TQvPropRec* TQvPropTable::FindProperty(const TText& name) const {
     return index ? &FRecords[*index] : nullptr;
 }
 
+void BindIndexMethod(TQvPropTable& table, const TText& method, const TText& listName, TQvPropTable::TMethod run) {
+    const TQvPropTable::TMethod* bound = table.FindMethod(method);
+    const TQvPropTable::TMethod otherLists = bound ? *bound : nullptr;
+    table.BindMethod<TQvObject>(method, [=](TQvObject& object, const TQvMethodArgs& args) {
+        const TQvPropTable::TMethod& chosen = SameText(args.P1.ToText(), listName) ? run : otherLists;
+        return chosen ? chosen(object, args) : TVariant::Null();
+    });
+}
+
 const TQvPropTable::TAccessor* TQvPropTable::FindAccessor(const TText& name) const {
     return Find(FAccessors, name);
 }

@@ -156,4 +156,8 @@ private:
     TByName<TMethod> FMethods;
 };
 
+/// Binds "GETINDEXPROPERTY" or "SETINDEXPROPERTY" for one list. All lists of an object share these two methods, whose
+/// first argument names the list.
+void BindIndexMethod(TQvPropTable& table, const TText& method, const TText& listName, TQvPropTable::TMethod run);
+
 }  // namespace qv

@@ -3,8 +3,9 @@
 #include <QApplication>
 
 #include "designer/dialogs/registration.h"
-#include "engine/preview/registration.h"
 #include "designer/registration.h"
+#include "engine/data/registration.h"
+#include "engine/preview/registration.h"
 #include "export/registration.h"
 #include "model/registration.h"
 #include "platform/application.h"
@@ -20,6 +21,7 @@ void StartUp() {
     }
     RegisterFontSubstitutions();
     RegisterModel();
+    RegisterDataObjects();
     RegisterExports();
     RegisterDesigner();
     RegisterDesignerDialogs();
