@@ -6,10 +6,15 @@
 #include "platform/color.h"
 #include "platform/text.h"
 
+class QSettings;
+
 namespace qv {
 
 struct TQvEditorOptions {
     void SetDefaults() { *this = {}; }
+    void SaveToIni(QSettings& ini) const;
+    /// A value that is missing or unreadable leaves its field as it is.
+    void LoadFromIni(const QSettings& ini);
 
     bool ShowGrid = true;
     int GridSizeX = 8;

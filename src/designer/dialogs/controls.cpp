@@ -106,10 +106,8 @@ void TColorButton::SetColor(TColor color) {
 void TColorButton::OfferMoreColors() {
     AddPushButton(*FPopup->layout(), "SpeedButton1", "更多...", [this] {
         FPopup->ClosePopup();
-        QColorDialog dialog(ToQColor(FColor));
-        dialog.setWindowTitle("颜色");
-        if (ShowModal(dialog)) {
-            Pick(FromQColor(dialog.currentColor()));
+        if (TColor color = FColor; ChooseColor(color)) {
+            Pick(color);
         }
     });
 }
@@ -122,6 +120,16 @@ void TColorButton::DropDown() {
 void TColorButton::Pick(TColor color) {
     SetColor(color);
     Fire(OnChange);
+}
+
+bool ChooseColor(TColor& color) {
+    QColorDialog dialog(ToQColor(color));
+    dialog.setWindowTitle("颜色");
+    if (!ShowModal(dialog)) {
+        return false;
+    }
+    color = FromQColor(dialog.currentColor());
+    return true;
 }
 
 QCheckBox* AddCheckBox(QLayout& layout, const char* name, const QString& caption) {

@@ -82,6 +82,9 @@ private:
     TColor FColor = kColorBlack;
 };
 
+/// The desktop's colour dialog; changes the colour when the user confirms.
+bool ChooseColor(TColor& color);
+
 QCheckBox* AddCheckBox(QLayout& layout, const char* name, const QString& caption);
 QRadioButton* AddRadioButton(QLayout& layout, const char* name, const QString& caption);
 /// Enter stays with the dialog's OK button.

@@ -26,12 +26,15 @@ struct TProp {
 
     /// What the drop-down list offers.
     TStringList Choices() const;
-    /// The choice after the present one, wrapping to the first.
+    /// In a boolean or enumerated row: the choice after the present one, wrapping to the first.
     TText NextChoice() const;
 
     /// The name as the list shows it.
     TText Caption() const;
     TText Description() const;
 };
+
+/// The general form with four significant digits, in which the inspector shows lengths.
+TText LengthText(double value);
 
 }  // namespace qv

@@ -1,0 +1,231 @@
+#include "designer/inspector/inspector_binding.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/control.h"
+#include "model/designer_link.h"
+#include "model/grid/report_ctrl.h"
+#include "model/print/printer.h"
+#include "model/report.h"
+#include "model/report_context.h"
+
+namespace qv {
+namespace {
+
+TText PageLabel(std::ptrdiff_t index) {
+    return "Page" + TText::Number(index + 1);
+}
+
+/// The model's visible properties that all the objects have, sorted by name.
+std::vector<const TQvPropRec*> CommonProperties(const std::vector<TQvObject*>& objects, const TQvObject& model,
+                                                std::uint16_t excludedKinds) {
+    std::vector<const TQvPropRec*> records;
+    for (const TQvPropRec& record : model.Properties().Records()) {
+        records.push_back(&record);
+    }
+    const TQvPropTable* previous = nullptr;
+    for (const TQvObject* object : objects) {
+        const TQvPropTable& table = object->Properties();
+        if (std::exchange(previous, &table) != &table) {
+            std::erase_if(records, [&](const TQvPropRec* record) {
+                const TQvPropRec* own = table.FindProperty(record->Name);
+                return !own || own->Type == kPropScriptOnly || (own->Type & excludedKinds) != 0;
+            });
+        }
+    }
+    std::ranges::sort(records, [](auto* left, auto* right) { return CompareText(left->Name, right->Name) < 0; });
+    return records;
+}
+
+/// Empty when the objects disagree.
+TVariant CommonValue(const std::vector<TQvObject*>& objects, const TQvPropRec& record) {
+    if ((record.Type & kPropEditor) != 0 && (record.Type & kPropText) == 0) {
+        return "(" + record.Name + ")";
+    }
+    const TVariant value = objects.front()->GetPropValue(record.Name);
+    const auto agrees = [&](TQvObject* object) { return object->GetPropValue(record.Name) == value; };
+    if (!value.HasValue() || !std::all_of(objects.begin() + 1, objects.end(), agrees)) {
+        return {};
+    }
+    return (record.Type & kPropLength) != 0 ? LengthText(value.ToDouble()) : value;
+}
+
+TProp RowFor(const TQvPropRec& record, TQvObject& model, bool onDialogPage) {
+    TProp row{.Name = record.Name, .RowKind = record.Type, .HintText = record.Hint};
+    if (record.Type == kPropLength) {
+        row.RowKind |= onDialogPage ? kPropInteger : kPropFloat;
+    }
+    if (record.EnumItems) {
+        row.EnumItems = record.EnumItems(model);
+    }
+    if (record.Editor) {
+        row.EditorProc = [&editor = record.Editor, object = TWeakRef(&model)] {
+            if (object) {
+                editor(*object);
+            }
+        };
+    }
+    return row;
+}
+
+bool MayChange(const TQvView& view, const TText& property) {
+    static constexpr std::pair<const char*, TQvDesignRestriction> kRestrictions[] = {
+        {"Name", kDontModify}, {"Left", kDontMove}, {"Top", kDontMove}, {"Width", kDontSize}, {"Height", kDontSize},
+    };
+    return std::ranges::none_of(kRestrictions, [&](const auto& restriction) {
+        return (view.DesignFlags & restriction.second) != 0 && SameText(property, restriction.first);
+    });
+}
+
+/// Another paper or orientation brings its own size with it.
+void ApplyPaper(TQvReport& page, int formerPaper, TPrinterOrientation formerOrientation) {
+    TSize size{page.PaperWidth, page.PaperHeight};
+    const bool turned = page.Orientation != formerOrientation;
+    if (!Printer().IsCustomPaper(page.PaperSize) && (turned || page.PaperSize != formerPaper)) {
+        size = {};
+    } else if (turned) {
+        std::swap(size.Width, size.Height);
+    }
+    page.SetPaper(page.PaperSize, size.Width, page.Orientation, page.PaperBin, size.Height);
+}
+
+}  // namespace
+
+bool ObjectNameIsFree(const TQvView& view, const TText& name) {
+    if (CurReport() && CurReport()->FindObject(name)) {
+        return false;
+    }
+    return !dynamic_cast<const TQvControl*>(&view) || !FindComponentByPath(view.GetReport(), name);
+}
+
+TInspectorBinding::TInspectorBinding(TQvDesigner& designer, TQvInspForm& inspector)
+    : FDesigner(designer), FInspector(&inspector) {
+    inspector.OnChangeProperty = [this](int row) { PropertyChanged(row); };
+    inspector.OnGetObjects = [this](TStringList& names) { FillObjectNames(names); };
+    inspector.OnSelectObject = [this](const TText& name) { FDesigner.SelectByName(name); };
+}
+
+TInspectorBinding::~TInspectorBinding() {
+    if (FInspector) {
+        FInspector->OnChangeProperty = nullptr;
+        FInspector->OnGetObjects = nullptr;
+        FInspector->OnSelectObject = nullptr;
+    }
+}
+
+TQvReport& TInspectorBinding::Page() const {
+    return FDesigner.GetWorkSpace().Report();
+}
+
+std::vector<TQvView*> TInspectorBinding::SelectedCells() const {
+    if (Page().IsDialog()) {
+        return {};
+    }
+    const TQvCellList& cells = FDesigner.GetWorkSpace().SelectedCells();
+    return {cells.begin(), cells.end()};
+}
+
+void TInspectorBinding::FillInspector() {
+    FInspector->ClearProperties();
+    const std::vector<TQvView*> objects = FDesigner.GetSelection();
+    const std::vector<TQvView*> views = objects.empty() ? SelectedCells() : objects;
+    if (views.empty()) {
+        const std::vector<TQvReport*> pages = Page().TopReport().GetAllPages();
+        FInspector->InspectedObject = &Page();
+        FInspector->InspectedName = PageLabel(std::ranges::find(pages, &Page()) - pages.begin());
+        AddRows({&Page()}, Page(), 0);
+    } else {
+        if (views.size() == 1) {
+            FInspector->InspectedObject = views.front();
+            FInspector->InspectedName = views.front()->GetViewName();
+        }
+        AddRows({views.begin(), views.end()}, objects.empty() ? *views.front() : *views.back(),
+                objects.size() > 1 ? kPropSingleOnly : 0);
+    }
+    FInspector->Rebuild();
+}
+
+/// `model` is the one among the objects that supplies hints, choices and editors.
+void TInspectorBinding::AddRows(const std::vector<TQvObject*>& objects, TQvObject& model, std::uint16_t excludedKinds) {
+    for (const TQvPropRec* record : CommonProperties(objects, model, excludedKinds)) {
+        FInspector->AddProperty(RowFor(*record, model, Page().IsDialog()), CommonValue(objects, *record));
+    }
+}
+
+void TInspectorBinding::FillObjectNames(TStringList& names) const {
+    const std::ptrdiff_t pageCount = std::ssize(Page().TopReport().GetAllPages());
+    for (std::ptrdiff_t index = 0; index < pageCount; ++index) {
+        names.Add(PageLabel(index));
+    }
+    for (const auto& object : Page().Objects) {
+        names.Add(object->GetViewName());
+    }
+    if (Page().IsDialog()) {
+        return;
+    }
+    for (const auto& row : Page().Rows) {
+        for (const auto& cell : row->Cells) {
+            names.Add(cell->GetViewName());
+        }
+    }
+}
+
+void TInspectorBinding::PropertyChanged(int row) {
+    const TText name = FInspector->Row(row).Name;
+    // After a failure too the rows are filled again, which brings the old value back.
+    RunReportingErrors([&] { SetProperty(name, FInspector->GetValue(row)); });
+    FillInspector();
+    FDesigner.RedrawPage();
+    FDesigner.UpdateTools();
+}
+
+void TInspectorBinding::SetProperty(const TText& name, const TVariant& value) {
+    if (const std::vector<TQvView*> objects = FDesigner.GetSelection(); !objects.empty()) {
+        SetOnObjects(objects, name, value);
+    } else if (!SelectedCells().empty()) {
+        SetOnCells(name, value);
+    } else {
+        SetOnPage(name, value);
+    }
+}
+
+void TInspectorBinding::SetOnObjects(const std::vector<TQvView*>& objects, const TText& name, const TVariant& value) {
+    FDesigner.SaveUndo(TQvUndoKind::Modify);
+    for (TQvView* object : objects) {
+        if (MayChange(*object, name) && (!SameText(name, "Name") || ObjectNameIsFree(*object, value.ToText()))) {
+            object->SetPropValue(name, value);
+        }
+    }
+}
+
+void TInspectorBinding::SetOnCells(const TText& name, const TVariant& value) {
+    if (SameText(name, "Name")) {
+        return;
+    }
+    FDesigner.SaveUndo(TQvUndoKind::Modify);
+    TQvReportCtrl& grid = FDesigner.GetWorkSpace();
+    for (TQvReportCell* cell : grid.SelectedCells()) {
+        if (MayChange(*cell, name)) {
+            cell->SetPropValue(name, value);
+        }
+        if (SameText(name, "Text")) {
+            cell->CalcHeight();
+        }
+    }
+    grid.RelayoutRows();
+}
+
+void TInspectorBinding::SetOnPage(const TText& name, const TVariant& value) {
+    TQvReport& page = Page();
+    const int paper = page.PaperSize;
+    const TPrinterOrientation orientation = page.Orientation;
+    page.SetPropValue(name, value);
+    FDesigner.SetModified(true);
+    if (!page.IsDialog()) {
+        ApplyPaper(page, paper, orientation);
+    }
+    Fire(OnPageChanged);
+}
+
+}  // namespace qv
