@@ -68,6 +68,7 @@ void TQvExport::Export(const QString& fileName) {
 
 void TQvExport::ExportPages() {
     const TScopedValue busy(FReport.Busy, true);
+    FReport.CollectPreviewEdits();
     FRowCount = 0;
     FPageNo = 0;
     FCancelled = false;

@@ -104,6 +104,7 @@ bool TQVQvrRW::SaveToStream(TStream& stream) const {
     if (FReport.PreparedPages.empty()) {
         return false;
     }
+    FReport.CollectPreviewEdits();
     stream.WriteWord(kDocumentTag);
     stream.WriteInteger(FReport.PreparedPageCount());
     for (const TQvPreparedPage& page : FReport.PreparedPages) {

@@ -16,6 +16,8 @@ public:
     virtual bool ShowOwnerWindow(bool modal) = 0;
     /// The report that is shown has dropped its prepared pages; new ones may follow.
     virtual void PagesCleared() = 0;
+    /// Stores what the user has edited on the page on view in its prepared page.
+    virtual void WriteBack() = 0;
 
 protected:
     ~TQvPreviewSite() = default;

@@ -206,6 +206,15 @@ void TQvReport::ClearPrepared() {
     }
 }
 
+void TQvReport::CollectPreviewEdits() {
+    // A copy: closing an editor may show a box, and a preview may come or go meanwhile.
+    for (const TWeakRef<TQvPreviewSite>& preview : std::vector(Previews)) {
+        if (preview) {
+            preview->WriteBack();
+        }
+    }
+}
+
 void TQvReport::RequireIdle() const {
     if (Busy) {
         throw EError("报表正在处理,不能执行此操作!");

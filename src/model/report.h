@@ -249,6 +249,8 @@ public:
     void RequireIdle() const;
     /// Frees the prepared pages, also those of sub-pages.
     void ClearPrepared();
+    /// Brings the prepared pages up to date with what was edited in a preview.
+    void CollectPreviewEdits();
     int PreparedPageCount() const { return static_cast<int>(PreparedPages.size()); }
     int NextPageNumber();
     void RunPageScript(const TStringList& script);

@@ -175,6 +175,11 @@ TEST_F(Preview, AnEditIsSavedWithoutTurningThePageAndLeavesOtherDocumentsAlone) 
     EXPECT_EQ(Stored(saved, 0)->GetCell(1, 1)->GetText(), "edited");
 
     View.NextPage();
+    TypeIntoCell("for the host");
+    Engine.Call("SavePreparedReport", {Folder.File("host.qvr")});
+    ASSERT_TRUE(TQVQvrRW(saved).LoadFromFile(Folder.File("host.qvr")));
+    EXPECT_EQ(Stored(saved, 1)->GetCell(1, 1)->GetText(), "for the host");
+
     TypeIntoCell("dropped");
     User.Files = {{Folder.File("a.qvr"), 0}};
     Press(Open);

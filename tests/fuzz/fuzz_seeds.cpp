@@ -71,6 +71,13 @@ QByteArrayList DocumentSeeds() {
     });
 }
 
+QByteArrayList FrameSeeds() {
+    // Behind its size and the two header bytes, qCompress gives the deflate data and then the checksum.
+    const QByteArray packed = qCompress(JsonSeeds().first()).mid(6);
+    const QByteArray header = "\x1F\x8B\x08\x08" + packed.right(4) + QByteArray("\0\0name\0", 7);
+    return {header + packed.chopped(4) + QByteArray(8, 0)};
+}
+
 QByteArrayList JsonSeeds() {
     return {R"({"tables": [{"name": "T", "titles": [
         {"name": "S", "label": "名", "type": "string", "length": "5"}, {"name": "N", "type": "integer", "length": "0"},

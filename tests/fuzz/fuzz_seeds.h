@@ -7,6 +7,7 @@ namespace qv::fuzz {
 
 QByteArrayList TemplateSeeds();
 QByteArrayList DocumentSeeds();
+QByteArrayList FrameSeeds();
 QByteArrayList JsonSeeds();
 QByteArrayList ExpressionSeeds();
 QByteArrayList PostfixSeeds();

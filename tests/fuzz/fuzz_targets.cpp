@@ -1,5 +1,6 @@
 #include "fuzz_targets.h"
 
+#include "engine/preview/compressed_document.h"
 #include "fuzz_seeds.h"
 #include "model/data/cust_data_builder.h"
 #include "model/data/json_import.h"
@@ -51,6 +52,12 @@ void ReadDocument(const QByteArray& input) {
     }
 }
 
+void ReadFrame(const QByteArray& input) {
+    TMemoryStream frame(input);
+    TMemoryStream content;
+    GunzipStream(frame, content);
+}
+
 void ReadJson(const QByteArray& input) {
     TQvCustDataBuilder builder;
     LoadJSONTables(builder, QString::fromUtf8(input));
@@ -98,6 +105,7 @@ void ReadMetafile(const QByteArray& input) {
 constexpr TTarget kTargets[] = {
     {"template", ReadTemplate, TemplateSeeds},
     {"document", ReadDocument, DocumentSeeds},
+    {"frame", ReadFrame, FrameSeeds},
     {"json", ReadJson, JsonSeeds},
     {"expression", Evaluate<&TQVParser::Evaluate>, ExpressionSeeds},
     {"postfix", Evaluate<&TQVParser::CalcPostfix>, PostfixSeeds},

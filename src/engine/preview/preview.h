@@ -108,6 +108,7 @@ private:
     using TPageChange = bool (*)(const TQvReport& shown, TQvReport& page);
 
     void PagesCleared() override;
+    void WriteBack() override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -120,7 +121,6 @@ private:
     void HidePage();
     void PageResized();
     void PageChanged();
-    void WriteBack();
 
     /// Brings the prepared pages up to date and keeps the report Busy for as long as the result lives.
     TScopedValue<bool> ClaimPages();

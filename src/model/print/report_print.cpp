@@ -103,6 +103,7 @@ void TQvReport::PrintPages(int from, int to, int copies) {
     if (from <= to && (from < 0 || to >= PreparedPageCount())) {
         throw EListError(from < 0 ? from : to);
     }
+    CollectPreviewEdits();
     Notify(BeforePrint);
     if (PrintRange(*this, from, to, copies)) {
         Notify(AfterPrint);
@@ -113,6 +114,7 @@ void TQvReport::PrintOddEven(bool oddPages) {
     if (PreparedPages.empty()) {
         return;
     }
+    CollectPreviewEdits();
     Notify(BeforePrint);
     Spooler().Abort();
     if (PrintOneSide(*this, oddPages)) {

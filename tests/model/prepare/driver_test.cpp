@@ -167,6 +167,7 @@ protected:
     void ShowReport(TQvReport& report) override { PagesWhenShown.push_back(report.PreparedPageCount()); }
     bool ShowOwnerWindow(bool /*modal*/) override { return true; }
     void PagesCleared() override {}
+    void WriteBack() override {}
 
     TScopedValue<TQvPreviewLink> Link{PreviewLink()};
     TQvReport Report;
