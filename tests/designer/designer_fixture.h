@@ -21,6 +21,7 @@ namespace qv::test {
 class TDesignerTest : public testing::Test {
 protected:
     TDesignerTest() {
+        EditorOptions().SetDefaults();
         RegisterModel();
         RegisterDesigner();
         RegisterDesignerDialogs();
