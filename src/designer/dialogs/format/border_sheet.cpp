@@ -104,6 +104,8 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
         TPainterCanvas canvas(painter);
         for (const TSide& side : kSides) {
             Draw(canvas, FSet.*side.Record, side.Line);

@@ -82,6 +82,7 @@ private:
     void ShowCopyOf(TQvReport& page) {
         TQvReport& copy = FReportCtrl->Report();
         copy.AssignReport(page, false);
+        copy.SetState(kStateDesigning);
         for (const auto& row : copy.Rows) {
             row->SetFlag(kRowVisible, true);
         }
