@@ -7,6 +7,7 @@
 
 #include "designer/commands/file_commands.h"
 #include "designer/commands/keyboard.h"
+#include "designer/editors/editor_form.h"
 #include "designer/window/command_bars.h"
 #include "designer/window/design_area.h"
 #include "designer/window/format_tools.h"
@@ -129,7 +130,9 @@ void TQvDesignForm::FormShow() {
 
 void TQvDesignForm::reject() {
     TUnsavedChanges changes = TUnsavedChanges::Undecided;
-    Perform([&] { changes = AskAboutChanges(*this, EditingPreviewPage() ? "退出前需保存对预览页面的修改吗?" : kSaveBeforeExit); });
+    Perform([&] {
+        changes = AskAboutChanges(*this, EditingPreviewPage() ? "退出前需保存对预览页面的修改吗?" : kSaveBeforeExit);
+    });
     if (changes != TUnsavedChanges::Undecided) {
         SetPageIndex(0);
         done(changes == TUnsavedChanges::Kept ? Accepted : Rejected);

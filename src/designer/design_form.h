@@ -1,6 +1,6 @@
 // TQvDesignForm: the designer's window. It edits a report in place, which it does not own, one page at a time.
-// All that the user sees lies in the client panel, so that a host's control can take that over; the window still owns it.
-// The duties are spread over design_form*.cpp, the commands over commands/ and the parts of the panel over window/.
+// All that the user sees lies in the client panel, so that a host's control can take that over; the window still owns
+// it. The duties are spread over design_form*.cpp, the commands over commands/ and the parts of the panel over window/.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,7 @@ class TCommandBars;
 class TDesignArea;
 class TFormatTools;
 class TFormulaBox;
+class TQvEditorForm;
 class TQvReportCell;
 class TToolWindows;
 
@@ -138,6 +139,7 @@ private:
     std::unique_ptr<TFormatTools> FFormatTools;
     std::unique_ptr<TCommandBars> FBars;
     std::unique_ptr<TToolWindows> FToolWindows;
+    std::unique_ptr<TQvEditorForm> FEditor;  // made at its first use
 };
 
 }  // namespace qv

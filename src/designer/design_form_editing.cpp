@@ -15,7 +15,8 @@ namespace qv {
 namespace {
 
 TQvView* FindByName(const TQvReport& page, const TText& name) {
-    const auto found = std::ranges::find_if(page.Objects, [&](const auto& object) { return SameText(object->Name, name); });
+    const auto found =
+        std::ranges::find_if(page.Objects, [&](const auto& object) { return SameText(object->Name, name); });
     return found == page.Objects.end() ? nullptr : found->get();
 }
 
@@ -138,7 +139,10 @@ void TQvDesignForm::EditSelected() {
 void TQvDesignForm::ShowEditor(TQvView* view) {
     const std::vector<TQvView*> objects = GetSelection();
     view = view || objects.empty() ? view : objects.back();
-    if (view && TQvEditorForm().Execute(*view)) {
+    if (!FEditor) {
+        FEditor = std::make_unique<TQvEditorForm>();
+    }
+    if (view && FEditor->Execute(*view)) {
         AfterChange();
     }
 }

@@ -33,7 +33,7 @@ enum TQvPropType : std::uint16_t {
     kPropLongText = kPropEditor | kPropSingleOnly,
 };
 
-/// The choices of an enumerated property. Without values, a name stands for its index.
+/// The choices of an enumerated property. Values are integers; without any, the names are the values.
 struct TQvEnumItems {
     TStringList Names;
     std::vector<TVariant> Values;

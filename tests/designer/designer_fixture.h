@@ -12,6 +12,7 @@
 #include "designer/workspace/work_space.h"
 #include "model/registration.h"
 #include "model/report.h"
+#include "platform/scope_guard.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
 #include "support/user_input.h"
@@ -65,6 +66,7 @@ protected:
         return objects;
     }
 
+    TScopedValue<TQvEditorOptions> KeptOptions{EditorOptions()};
     TScriptedPrompts Prompts;
     TTempFolder Folder;
     TQvReport Report;

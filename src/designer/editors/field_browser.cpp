@@ -32,7 +32,7 @@ TText& LastDataset() {
 
 class TFieldList final : public TNameList {
 public:
-    explicit TFieldList(const TQvFieldBrowser& browser) : TNameList("FieldsLB", TIcon::Field), FBrowser(browser) {
+    explicit TFieldList(const TQvInsFieldsForm& browser) : TNameList("FieldsLB", TIcon::Field), FBrowser(browser) {
         setToolTip("可以用鼠标拖动字段到单元格上");
         setDragDropMode(DragOnly);
     }
@@ -48,12 +48,12 @@ protected:
     }
 
 private:
-    const TQvFieldBrowser& FBrowser;
+    const TQvInsFieldsForm& FBrowser;
 };
 
 }  // namespace
 
-TQvFieldBrowser::TQvFieldBrowser(QWidget* parent)
+TQvInsFieldsForm::TQvInsFieldsForm(QWidget* parent)
     : QWidget(parent),
       FClassTabs(NewNamed<QTabBar>("tcClass")),
       FDatasets(new TNameList("DatasetsLB", TIcon::Table)),
@@ -89,14 +89,14 @@ TQvFieldBrowser::TQvFieldBrowser(QWidget* parent)
     });
 }
 
-void TQvFieldBrowser::ShowReport(TQvReport* report) {
+void TQvInsFieldsForm::ShowReport(TQvReport* report) {
     FReport = report;
     const TCurReportGuard current(report);
     RegisterDialogDataSets();
     FillDatasets();
 }
 
-std::unique_ptr<QMimeData> TQvFieldBrowser::DragData() const {
+std::unique_ptr<QMimeData> TQvInsFieldsForm::DragData() const {
     const TText field = FFields->CurrentName();
     if (field.IsEmpty()) {
         return nullptr;
@@ -106,15 +106,15 @@ std::unique_ptr<QMimeData> TQvFieldBrowser::DragData() const {
     return data;
 }
 
-QSize TQvFieldBrowser::sizeHint() const {
+QSize TQvInsFieldsForm::sizeHint() const {
     return kFormSize;
 }
 
-void TQvFieldBrowser::hideEvent(QHideEvent* /*event*/) {
+void TQvInsFieldsForm::hideEvent(QHideEvent* /*event*/) {
     OpenUserSettings()->setValue("rsFormTQvInsFieldsForm/SplitterPos", FDatasets->height());
 }
 
-void TQvFieldBrowser::FillDatasets() {
+void TQvInsFieldsForm::FillDatasets() {
     const auto shown = static_cast<TDataClass>(FClassTabs->currentIndex());
     TStringList names;
     if (FReport) {
@@ -133,7 +133,7 @@ void TQvFieldBrowser::FillDatasets() {
     FillFields();
 }
 
-void TQvFieldBrowser::FillFields() {
+void TQvInsFieldsForm::FillFields() {
     TStringList names;
     if (FReport && SelectedRow(*FDatasets) >= 0) {
         FReport->DataSets->GetFieldNames(FDatasets->CurrentName(), names);

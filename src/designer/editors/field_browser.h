@@ -1,4 +1,4 @@
-// TQvFieldBrowser: lists a report's data sets and their fields, from where the user drags a field onto the work space.
+// TQvInsFieldsForm: lists a report's data sets and their fields, from where the user drags a field onto the work space.
 // It does not own the report, which may go first.
 #pragma once
 
@@ -20,9 +20,9 @@ class TQvReport;
 /// The format of a dragged field; the data is "Set.Field" in UTF-8.
 inline constexpr char kFieldMimeType[] = "application/x-qvreport-field";
 
-class TQvFieldBrowser : public QWidget {
+class TQvInsFieldsForm : public QWidget {
 public:
-    explicit TQvFieldBrowser(QWidget* parent = nullptr);
+    explicit TQvInsFieldsForm(QWidget* parent = nullptr);
 
     /// Lists the report's data sets, and the fields of the one chosen last in any browser, else of the first.
     void ShowReport(TQvReport* report);

@@ -16,10 +16,13 @@
 namespace qv {
 
 TToolWindows::TToolWindows(TQvDesignForm& form)
-    : FForm(form), FBrowser(new TQvFieldBrowser), FInspector(new TQvInspForm), FBinding(std::make_unique<TInspectorBinding>(form, *FInspector)) {
+    : FForm(form),
+      FBrowser(new TQvInsFieldsForm),
+      FInspector(new TQvInspForm),
+      FBinding(std::make_unique<TInspectorBinding>(form, *FInspector)) {
     auto* site = new TQvDockSite(&form.Area());
     form.PanelDsgClient().setCentralWidget(site);
-    FBrowserWindow = &site->AddWindow("TQvFieldBrowser", "数据集", FBrowser);
+    FBrowserWindow = &site->AddWindow("TQvInsFieldsForm", "资源浏览", FBrowser);
     FInspectorWindow = &site->AddWindow("TQvInspForm", "对象查看器", FInspector);
     RestoreFormPosition(*FBrowserWindow);
 

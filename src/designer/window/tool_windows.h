@@ -7,7 +7,7 @@ namespace qv {
 
 class TInspectorBinding;
 class TQvDesignForm;
-class TQvFieldBrowser;
+class TQvInsFieldsForm;
 class TQvInspForm;
 class TToolWindow;
 
@@ -27,7 +27,7 @@ public:
 
 private:
     TQvDesignForm& FForm;
-    TQvFieldBrowser* FBrowser;
+    TQvInsFieldsForm* FBrowser;
     TQvInspForm* FInspector;
     TToolWindow* FBrowserWindow = nullptr;
     TToolWindow* FInspectorWindow = nullptr;

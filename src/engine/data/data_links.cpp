@@ -58,8 +58,7 @@ TStringList AvailableFieldNames(TDataSet& dataSet) {
 void AddChoiceProperty(TQvPropTable& table, const TText& name, std::function<TStringList(const TQvView&)> choices) {
     table.AddEnumProperty(name, [choices = std::move(choices)](const TQvObject& object) {
         try {
-            const TStringList names = choices(static_cast<const TQvView&>(object));
-            return TQvEnumItems{names, {names.begin(), names.end()}};
+            return TQvEnumItems{choices(static_cast<const TQvView&>(object)), {}};
         } catch (const EError&) {
             return TQvEnumItems();
         }

@@ -1,0 +1,237 @@
+#include <QColorDialog>
+#include <QLineEdit>
+
+#include "designer/designer_fixture.h"
+#include "designer/dialogs/dialog_fixture.h"
+#include "designer/editors/tool_window.h"
+#include "designer/inspector/inspector_form.h"
+#include "designer/inspector/property_list.h"
+#include "designer/window/tool_windows.h"
+#include "engine/data/registration.h"
+
+namespace qv::test {
+namespace {
+
+TEST(PropertyRow, ShowsAValueByItsKindAndReadsItBack) {
+    const struct {
+        std::uint16_t Kind;
+        TVariant Value;
+        const char* Text;
+        TVariant ReadBack;
+    } cases[] = {
+        {kPropFloat, 3.14159, "3.14", 3.14},
+        {kPropFloat, 123.456, "123.50", 123.5},
+        {kPropFloat, 12345.678, "1.235E4", 12350.0},
+        {kPropBoolean, "1", "True", true},
+        {kPropBoolean, "0", "False", false},
+        {kPropColor, 0xFF0000, "clBlue", 0xFF0000},
+        {kPropColor, 0x0102, "$000102", 0x0102},
+        {kPropColor, kColorButtonFace, "clBtnFace", kColorButtonFace},
+        {kPropEnum, 3, "last", 3},
+        {kPropEnum, 7, "7", 7},
+        {kPropEditor, "(Font)", "(Font)", {}},
+    };
+    for (const auto& [kind, value, text, readBack] : cases) {
+        TProp row{.Name = "Any", .RowKind = kind, .EnumItems = {{"first", "second", "last"}, {3, 2, 3}}};
+        row.ValueText = row.DisplayText(value);
+        EXPECT_EQ(row.ValueText, text);
+        EXPECT_EQ(row.Value(), readBack) << text;
+    }
+}
+
+class InspectorTest : public TDesignerTest {
+protected:
+    TPropertyList& List() const { return Controls.Get<TPropertyList>("Box"); }
+    QLineEdit& Edit() const { return Controls.Get<QLineEdit>("Edit1"); }
+
+    const TProp* Row(const TText& name) const {
+        const auto found = std::ranges::find(List().Rows(), name, &TProp::Name);
+        return found == List().Rows().end() ? nullptr : &*found;
+    }
+
+    /// Clicks the row's name and answers where that was.
+    QPoint ClickRow(const TText& name) const {
+        const QRect rect = List().RowRect(static_cast<int>(&RequireEntry(Row(name)) - List().Rows().data()));
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, {10, rect.center().y()});
+        return {10, List().RowRect(static_cast<int>(List().Current() - List().Rows().data())).center().y()};
+    }
+
+    void Enter(const TText& name, const QString& keys) const {
+        ClickRow(name);
+        QTest::keyClicks(&Edit(), keys);
+        Press(Qt::Key_Return);
+    }
+
+    TQvView& SelectNewObject() const {
+        TQvView& object = AddObject({300, 400, 430, 422});
+        Form->SelectObjects({&object});
+        return object;
+    }
+
+    TQvInspForm& Inspector = Form->ToolWindows().Inspector();
+    TOpenForm Controls{Inspector};
+};
+
+TEST_F(InspectorTest, EditsAFreeCell) {
+    TQvView& cell = SelectNewObject();
+    EXPECT_EQ(Row("Left")->Caption(), "左边位置");
+    EXPECT_EQ(Row("CellTag1")->Caption(), "CellTag1");
+
+    Enter("FillColor", "clblue");
+    EXPECT_EQ(cell.FillColor, 0xFF0000);
+    EXPECT_EQ(Edit().text(), "clBlue");
+    Enter("FillColor", "$0000FF");
+    EXPECT_EQ(Edit().text(), "clRed");
+    EXPECT_TRUE(Report.Modified);
+    Screenshot(*Form, "inspector");
+
+    Enter("Left", "abc");
+    EXPECT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Edit().text(), "300.00");
+    EXPECT_EQ(Controls.Text("PropCommentMem"), "左边位置");
+
+    DoubleClick(*List().viewport(), ClickRow("Visible"));
+    EXPECT_FALSE(cell.Visible);
+    EXPECT_EQ(Edit().text(), "False");
+}
+
+TEST_F(InspectorTest, LeavingARowCommitsAndEscapeDoesNot) {
+    TQvView& cell = SelectNewObject();
+    ClickRow("Left");
+    QTest::keyClicks(&Edit(), "5");
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(cell.Left, 300);
+    EXPECT_FALSE(Report.Modified);
+
+    Press(Qt::Key_Up);
+    QTest::keyClicks(&Edit(), "40");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(cell.Left, 40);
+    EXPECT_EQ(List().Current()->Name, "LineExtra");
+
+    ClickRow("Tag");
+    QTest::keyClicks(&Edit(), "total");
+    Grid().setFocus();
+    EXPECT_EQ(cell.Tag, "total");
+}
+
+TEST_F(InspectorTest, OffersChoicesTheColourDialogAndEditors) {
+    TQvView& cell = SelectNewObject();
+    ClickRow("FillColor");
+    Controls.Click("ComboBtn");
+    auto& choices = Controls.Get<QListWidget>("PopupList");
+    EXPECT_EQ(choices.count(), 42);
+    EXPECT_EQ(choices.currentItem()->text(), "clWhite");
+    Screenshot(*choices.window(), "inspector_choices");
+    QTest::mouseClick(choices.viewport(), Qt::LeftButton, {}, choices.visualItemRect(choices.item(3)).center());
+    EXPECT_EQ(cell.FillColor, kColorGreen);
+    EXPECT_FALSE(choices.isVisible());
+
+    Prompts.Dialogs.emplace_back([](QDialog& dialog) {
+        dynamic_cast<QColorDialog&>(dialog).setCurrentColor(QColor(1, 2, 3));
+        dialog.accept();
+    });
+    DoubleClick(*List().viewport(), ClickRow("FillColor"));
+    EXPECT_EQ(Edit().text(), "$030201");
+
+    ClickRow("Memo");
+    EXPECT_TRUE(Edit().isReadOnly());
+    Prompts.Dialogs.emplace_back([](QDialog& dialog) {
+        TOpenForm(dialog).Get<QPlainTextEdit>("M1").setPlainText("合计");
+        TOpenForm(dialog).Click("OkBtn");
+    });
+    Controls.Click("EditBtn");
+    EXPECT_EQ(Row("Text")->ValueText, "合计");
+}
+
+TEST_F(InspectorTest, ShowsWhatObjectsShareAndRespectsTheirRestrictions) {
+    TQvView& free = AddObject({10, 300, 60, 320});
+    TQvView& pinned = AddObject({80, 300, 130, 320});
+    pinned.DesignFlags = kDontMove;
+    Form->SelectObjects({&free});
+    Enter("Name", "cell2");
+    EXPECT_EQ(free.Name, "Cell1");
+    Enter("Name", "Total");
+
+    Form->SelectObjects({&free, &pinned});
+    EXPECT_FALSE(Row("Name"));
+    EXPECT_EQ(Row("Left")->ValueText, "");
+    EXPECT_EQ(Row("Top")->ValueText, "300.00");
+    Enter("Left", "200");
+    EXPECT_EQ(Objects(), QStringList({"Total@200,300", "Cell2@80,300"}));
+    Run("NUndo");
+    EXPECT_EQ(Objects(), QStringList({"Total@10,300", "Cell2@80,300"}));
+}
+
+TEST_F(InspectorTest, SetsEverySelectedGridCell) {
+    Grid().SetSelection({&Cell(0, 0), &Cell(1, 1)});
+    const int height = Cell(1, 1).GetRowHeight();
+    Enter("Text", "a text that is far too long for one line of this cell");
+    EXPECT_EQ(Cell(0, 0).GetText(), Cell(1, 1).GetText());
+    EXPECT_GT(Cell(1, 1).GetRowHeight(), height);
+    EXPECT_TRUE(Report.Modified);
+}
+
+TEST_F(InspectorTest, TurnsThePaperOfThePage) {
+    EXPECT_EQ(Controls.Text("CB1"), "Page1");
+    DoubleClick(*List().viewport(), ClickRow("Orientation"));
+    EXPECT_EQ(Edit().text(), "poLandscape");
+    EXPECT_EQ(Row("Width")->ValueText, "297.00");
+    EXPECT_GT(Grid().width(), Grid().height());
+    EXPECT_TRUE(Report.Modified);
+    Screenshot(*Form, "inspector_page");
+
+    DoubleClick(*List().viewport(), ClickRow("Orientation"));
+    EXPECT_EQ(Report.PaperWidth, 2100);
+}
+
+TEST_F(InspectorTest, ShowsEveryKindOfObjectInTextsThatItCanReadBack) {
+    RegisterDataObjects();
+    Run("NAddDlg");
+    for (const TQvAddInObjectInfo& kind : AddInObjects()) {
+        SCOPED_TRACE(kind.Class->Name);
+        Form->SetPageIndex(kind.OnDialogPage ? 1 : 0);
+        Form->SelectObjects({&Form->Page().AddObject(kind.Class->Create())});
+        EXPECT_TRUE(Row("Name"));
+        for (const TProp& row : List().Rows()) {
+            EXPECT_NO_THROW(row.Value()) << row.Name;
+            EXPECT_EQ(row.Is(kPropEditor), row.EditorProc != nullptr) << row.Name;
+        }
+    }
+    EXPECT_EQ(Prompts.Messages, QStringList());
+}
+
+TEST_F(InspectorTest, SelectsAnObjectByName) {
+    TQvView& object = AddObject({10, 300, 60, 320});
+    Controls.Get<QComboBox>("CB1").showPopup();
+    EXPECT_EQ(Controls.Items("CB1").size(), 1 + 1 + 6 * 8);
+    Controls.Get<QComboBox>("CB1").hidePopup();
+    Controls.Choose("CB1", "Cell1");
+    EXPECT_TRUE(object.Selected);
+    EXPECT_EQ(Controls.Text("CB1"), "Cell1");
+}
+
+TEST_F(InspectorTest, SizesItsNameColumnLocksAndCollapses) {
+    Drag(*List().viewport(), {100, 5}, {60, 5});
+    Drag(*List().viewport(), {60, 5}, {-60, 5});
+    EXPECT_EQ(Inspector.NameWidth(), 60);
+
+    Inspector.SetLocked(true);
+    DoubleClick(*List().viewport(), ClickRow("IfCanModify"));
+    EXPECT_FALSE(Edit().isVisible());
+    EXPECT_FALSE(Report.Modified);
+    Inspector.SetLocked(false);
+
+    auto& window = dynamic_cast<TToolWindow&>(*Inspector.parentWidget());
+    const int height = window.height();
+    DoubleClick(window, {30, 5});
+    QApplication::processEvents();
+    EXPECT_LT(window.height(), 31);
+    Run("ShowInspector");
+    QApplication::processEvents();
+    EXPECT_EQ(window.height(), height);
+}
+
+}  // namespace
+}  // namespace qv::test
