@@ -1,10 +1,11 @@
-// qvsamples FOLDER writes every sample as NAME.qpt and NAME.json.
+// qvsamples FOLDER writes every sample as NAME.qpt and NAME.json, and one that reads a database into FOLDER/database.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include <QDir>
 
+#include "database_sample.h"
 #include "model/registration.h"
 #include "platform/application.h"
 #include "platform/files.h"
@@ -20,11 +21,19 @@ void Write(const TSample& sample, const QDir& folder) {
     report.SaveToFile(folder.filePath(QString(sample.Name) + ".qpt"));
 }
 
+void WriteDatabaseSample(const QDir& folder) {
+    MakeFolder(folder.path());
+    TQvReport report;
+    BuildDatabaseSample(report, folder.filePath("sales_query.db"));
+    report.SaveToFile(folder.filePath("sales_query.qpt"));
+}
+
 void WriteAll(const QString& folder) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureApplication();
     RegisterModel();
     MakeFolder(folder);
+    WriteDatabaseSample(folder + "/database");
     for (const TSample& sample : Samples())
         Write(sample, folder);
 }

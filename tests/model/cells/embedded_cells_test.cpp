@@ -3,7 +3,7 @@
 #include "model/cells/report_view_cell.h"
 #include "model/cells/rich_text_cell.h"
 #include "model/cells/sub_report_cell.h"
-#include "model/prepare/report_fixture.h"
+#include "support/report_fixture.h"
 #include "model/styles/style_list.h"
 
 namespace qv::test {

@@ -4,7 +4,7 @@
 #include "model/styles/style_cross.h"
 #include "model/styles/style_group.h"
 #include "model/styles/style_master_detail.h"
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 #include "support/test_support.h"
 
 namespace qv::test {

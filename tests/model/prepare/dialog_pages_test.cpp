@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/control.h"
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {

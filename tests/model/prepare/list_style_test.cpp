@@ -3,7 +3,7 @@
 #include "model/styles/style_list.h"
 #include "model/styles/work_page.h"
 #include "platform/scope_guard.h"
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 #include "support/test_support.h"
 
 namespace qv::test {

@@ -11,7 +11,7 @@
 #include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
 #include "model/styles/style_master_detail.h"
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 
 namespace qv::test {
 namespace {

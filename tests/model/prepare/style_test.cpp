@@ -10,7 +10,7 @@
 #include "model/styles/style_master_detail.h"
 #include "platform/graphics/painter_canvas.h"
 #include "platform/scope_guard.h"
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {

@@ -1,4 +1,4 @@
-#include "report_fixture.h"
+#include "support/report_fixture.h"
 
 #include "model/data/cust_data_builder.h"
 #include "model/styles/style.h"
