@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 #include "model/designer_link.h"
 #include "model/property_table.h"
@@ -14,6 +15,16 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kMaxValueSize = 255;
+
+/// The Chinese faces have no leading, so rows of their own height would touch.
+class TRoomyRows final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index).grownBy({0, 2, 0, 2});
+    }
+};
 
 template <class TTest>
 int FirstIndex(const TStringList& items, TTest test) {
@@ -25,7 +36,8 @@ int FirstIndex(const TStringList& items, TTest test) {
 
 void TQvItemsControl::SetItems(const TStringList& items) {
     const int index = ItemIndex();
-    const std::optional<TText> chosen = index >= 0 && index < FItems.Count() ? std::optional(FItems[index]) : std::nullopt;
+    const std::optional<TText> chosen =
+        index >= 0 && index < FItems.Count() ? std::optional(FItems[index]) : std::nullopt;
     FItems = items;
     const QSignalBlocker noClick(Control());
     ShowItems();
@@ -72,6 +84,7 @@ const TQvClass TQvListBoxControl::kClass{"TQvListBoxControl", 1310, 1694, Create
 
 TQvListBoxControl::TQvListBoxControl() {
     AttachControl(std::make_unique<QListWidget>(), {121, 97}, kColorWindow);
+    List().setItemDelegate(new TRoomyRows(&List()));
     QObject::connect(&List(), &QListWidget::itemSelectionChanged, Control(), [this] { ClickHandler(); });
 }
 
