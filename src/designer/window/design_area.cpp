@@ -21,8 +21,13 @@ constexpr int kRulerScale = 10;
 }  // namespace
 
 TDesignArea::TDesignArea(TQvDesignForm& form)
-    : FForm(form), FScrollBox(new QScrollArea), FDesk(new QWidget), FWorkSpace(new TQvWorkSpace(form, FDesk)),
-      FHRuler(new TQVDesigRuler(TRulerDir::rdTop)), FVRuler(new TQVDesigRuler(TRulerDir::rdLeft)), FTabs(new QTabBar) {
+    : FForm(form),
+      FScrollBox(new QScrollArea),
+      FDesk(new QWidget),
+      FWorkSpace(new TQvWorkSpace(form, FDesk)),
+      FHRuler(new TQVDesigRuler(TRulerDir::rdTop)),
+      FVRuler(new TQVDesigRuler(TRulerDir::rdLeft)),
+      FTabs(new QTabBar) {
     FScrollBox->setFrameShape(QFrame::NoFrame);
     FScrollBox->setBackgroundRole(QPalette::Mid);
     FScrollBox->setFocusProxy(FWorkSpace);
@@ -66,6 +71,7 @@ void TDesignArea::FillPageTabs(const QStringList& names) {
     for (const QString& name : names) {
         FTabs->addTab(name);
     }
+    FTabs->updateGeometry();  // a bar that is not on the screen yet does not tell its layout
 }
 
 void TDesignArea::ShowPage(int tabIndex) {
@@ -92,7 +98,8 @@ void TDesignArea::EnterPageForm() {
         FPageForm->show();
     }
     FPageForm->setWindowTitle(page.DialogCaption.Wide());
-    FPageForm->SetBounds(TRect::FromBounds(std::max(page.DialogLeft, 0), std::max(page.DialogTop, 0), page.DialogWidth, page.DialogHeight));
+    FPageForm->SetBounds(TRect::FromBounds(std::max(page.DialogLeft, 0), std::max(page.DialogTop, 0), page.DialogWidth,
+                                           page.DialogHeight));
     FPageForm->OnResize = [this] {
         FForm.DialogMoved();
         FitDesk();
@@ -115,7 +122,9 @@ TRect TDesignArea::PageFormBounds() const {
 
 void TDesignArea::FitDesk() {
     // A page form needs room to be dragged into.
-    const QRect content = FPageForm ? FPageForm->geometry().united(FScrollBox->viewport()->rect().adjusted(0, 0, -2 * kDeskMargin, -2 * kDeskMargin)) : FWorkSpace->geometry();
+    const QRect content = FPageForm ? FPageForm->geometry().united(FScrollBox->viewport()->rect().adjusted(
+                                          0, 0, -2 * kDeskMargin, -2 * kDeskMargin))
+                                    : FWorkSpace->geometry();
     FDesk->resize(content.right() + kDeskMargin, content.bottom() + kDeskMargin);
     const QPoint origin = FWorkSpace->mapToGlobal(QPoint()) - FScrollBox->mapToGlobal(QPoint());
     FHRuler->Zoom = FVRuler->Zoom = FWorkSpace->GetZoom() / static_cast<double>(TQvReportCtrl::kActualSize);
@@ -141,7 +150,8 @@ void TDesignArea::MarkSpan(const TRect& span) {
 void TDesignArea::ScrollTo(const TRect& rect) {
     const QRect shown = FWorkSpace->ToWidget(rect);
     const QPoint center = FWorkSpace->mapTo(FDesk, shown.center());
-    FScrollBox->ensureVisible(center.x(), center.y(), shown.width() / 2 + kDeskMargin, shown.height() / 2 + kDeskMargin);
+    FScrollBox->ensureVisible(center.x(), center.y(), shown.width() / 2 + kDeskMargin,
+                              shown.height() / 2 + kDeskMargin);
 }
 
 void TDesignArea::ScrollBy(int pixelsDown) {
