@@ -6,9 +6,9 @@
 
 namespace qv {
 
-QImage DrawCellImage(TQvReportCell& cell, TSize size) {
+QImage DrawCellImage(TQvReportCell& cell, TSize size, int spare) {
     const TRunModeGuard runMode(true);
-    TBitmapCanvas canvas(size.Width, size.Height);
+    TBitmapCanvas canvas(size.Width + spare, size.Height + spare);
     cell.Draw(canvas, {0, 0, size.Width, size.Height});
     return canvas.Image();
 }

@@ -9,7 +9,7 @@ namespace qv {
 
 class TQvReportCell;
 
-/// The content of the cell, without its frame, drawn on white.
-QImage DrawCellImage(TQvReportCell& cell, TSize size);
+/// The content of the cell, without its frame, drawn on white, with `spare` more pixels to its right and below.
+QImage DrawCellImage(TQvReportCell& cell, TSize size, int spare = 0);
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "export/progress_form.h"
+#include "model/cell_text.h"
 #include "model/report.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -21,6 +22,10 @@ int TextLeft(const TQvReportCell& cell) {
 }
 
 }  // namespace
+
+QString ShownText(const TQvReportCell& cell) {
+    return WithoutTrailingBlanks(cell.GetDisplayText()).toString();
+}
 
 TQvExport::TQvExport(TQvReport& report) : FReport(report) {}
 
@@ -120,7 +125,7 @@ void TQvExport::ExportRows(TQvReport& page) {
 }
 
 void TQvExport::ExportCellText(TQvReportCell& cell) {
-    ExportText(cell.TextRect, TextLeft(cell), cell.TextRect.Top, TText(cell.GetValueText()), cell);
+    ExportText(cell.TextRect, TextLeft(cell), cell.TextRect.Top, TText(ShownText(cell)), cell);
 }
 
 void TQvExport::BeginProgress(int pageCount) {

@@ -17,6 +17,9 @@ class TQvPreparedPage;
 class TQvReport;
 class TQvReportCell;
 
+/// The cell's text as the page shows it, in its display format and without trailing blanks.
+QString ShownText(const TQvReportCell& cell);
+
 class TQvExport {
 public:
     explicit TQvExport(TQvReport& report);
@@ -46,7 +49,7 @@ protected:
     virtual void EndPage(TQvReport& /*page*/) {}
     /// Called for every cell that no merged cell covers; `rowIndex` counts within the page.
     virtual void ExportCell(int /*rowIndex*/, TQvReportCell& /*cell*/) {}
-    /// Follows ExportCell; `x` is the left edge of the text as the cell's alignment places it.
+    /// Follows ExportCell with the shown text; `x` is its left edge as the cell's alignment places it.
     virtual void ExportText(const TRect& /*textRect*/, int /*x*/, int /*top*/, const TText& /*text*/,
                             TQvReportCell& /*cell*/) {}
 

@@ -161,7 +161,7 @@ void TQvReportCell::MeasureText() {
 }
 
 int TQvReportCell::GetTextWidth() const {
-    return TextWidth(LogFont, GetText());
+    return TextWidth(LogFont, WithoutTrailingBlanks(GetDisplayText()));
 }
 
 void TQvReportCell::CalcHeight() {

@@ -135,6 +135,12 @@ TEST(ExportManager, KeepsOneItemPerFilter) {
     RegisterExports();
     EXPECT_EQ(ExportManager().Count(), count);
 
+    std::vector<TText> filters;
+    for (int i = 0; i < count; ++i) {
+        filters.emplace_back(ExportManager().GetItem(i).ExtName);
+    }
+    EXPECT_EQ(filters, (std::vector<TText>{"*.xls", "*.html;*.xls", "*.pdf", "*.html", "*.rtf", "*.jpeg", "*.bmp"}));
+
     TQvReport report;
     EXPECT_EQ(ExportManager().GetItem(0).Expla, "Excel文件(*.xls)");
     EXPECT_EQ(ExportManager().GetItem(1).ExportClass(report)->GetDefaultExt(), ".html");

@@ -1,11 +1,14 @@
 #include "export/sample_pages.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
 
 #include "model/registration.h"
 #include "platform/errors.h"
 #include "platform/graphics/canvas.h"
+#include "support/scripted_prompts.h"
+#include "support/user_input.h"
 
 namespace qv::test {
 namespace {
@@ -60,6 +63,19 @@ void EndWithRedCell(TQvReport& page) {
     const int width = line.TakeCell(*line.Cells.back())->CellWidth;
     line.AppendCell(std::make_unique<TRedCell>()).CellWidth = width;
     page.UpdateAllRows();
+}
+
+void ExportWithDialog(TQvExport& filter, const QString& fileName, const std::function<void(QWidget&)>& choose) {
+    TScriptedPrompts prompts;
+    prompts.Dialogs.emplace_back([&](QDialog& dialog) {
+        if (choose) {
+            choose(dialog);
+        }
+        Screenshot(dialog, dialog.windowTitle());
+        dialog.accept();
+    });
+    filter.SetShowProgress(false);
+    filter.Export(fileName);
 }
 
 void Click(QWidget& window, std::initializer_list<const char*> names) {

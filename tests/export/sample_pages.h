@@ -1,12 +1,14 @@
 // Small hand-made prepared pages, and the user's side of an options dialog.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include <QString>
 
+#include "export/export.h"
 #include "model/report.h"
 
 class QWidget;
@@ -46,6 +48,9 @@ private:
         Filter::BeginPage(page);
     }
 };
+
+/// Runs the filter, working its options dialog with `choose` and then pressing OK.
+void ExportWithDialog(TQvExport& filter, const QString& fileName, const std::function<void(QWidget&)>& choose = {});
 
 /// Clicks the buttons with these object names, in order.
 void Click(QWidget& window, std::initializer_list<const char*> names);

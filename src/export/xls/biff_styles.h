@@ -5,9 +5,9 @@
 
 #include <QString>
 
+#include "export/first_use_table.h"
 #include "export/xls/biff_palette.h"
 #include "export/xls/biff_record.h"
-#include "export/xls/first_use_table.h"
 #include "export/xls/range.h"
 
 namespace qv {

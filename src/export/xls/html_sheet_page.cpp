@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/xls/first_use_table.h"
+#include "export/first_use_table.h"
+#include "export/markup.h"
 #include "export/xls/html_styles.h"
 #include "export/xls/html_text.h"
 #include "export/xls/html_writer.h"

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "export/markup.h"
+
 namespace qv {
 namespace {
 
@@ -53,19 +55,6 @@ QString TextOf(const char* const* table, Enum value) {
 
 QString ColorText(TColor color) {
     return ToQColor(color).name();
-}
-
-/// For a quoted string inside a STYLE element, which "</" would end.
-QString CssEscape(const QString& text) {
-    QString css;
-    for (const QChar c : text) {
-        if (c < u' ' || QStringView(u"\\'\"<>&").contains(c)) {
-            css += "\\" + QString::number(c.unicode(), 16) + " ";
-        } else {
-            css += c;
-        }
-    }
-    return css;
 }
 
 QString Decoration(const TQvXLSFont& font) {

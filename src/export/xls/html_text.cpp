@@ -3,36 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include <QUrl>
-
+#include "export/markup.h"
 #include "platform/files.h"
 
 namespace qv {
-
-QString HtmlEscape(QStringView text) {
-    QString html;
-    html.reserve(text.size());
-    // A space at the start would vanish like one that follows another.
-    char16_t previous = u' ';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case u'\n': html.append(previous == u'\r' ? u"" : u"<BR>"); break;
-            case u'\r': html.append(u"<BR>"); break;
-            case u' ': html.append(previous == u' ' ? u"&nbsp;" : u" "); break;
-            case u'"': html.append(u"&quot;"); break;
-            case u'&': html.append(u"&amp;"); break;
-            case u'<': html.append(u"&lt;"); break;
-            case u'>': html.append(u"&gt;"); break;
-            default: html.append(c);
-        }
-        previous = c.unicode();
-    }
-    return html;
-}
-
-QString LinkSegment(const QString& fileName) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(fileName));
-}
 
 THtmlPage::THtmlPage(const QString& title) {
     WriteLine(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN">)");

@@ -1,4 +1,4 @@
-// The text of the pages that the workbook HTML writer makes: escaping, and a page that grows line by line.
+// A page of the workbook HTML writer, which grows line by line.
 #pragma once
 
 #include <QString>
@@ -6,12 +6,6 @@
 #include "platform/text.h"
 
 namespace qv {
-
-/// Makes text safe as element content, keeping its line breaks and its runs of spaces visible.
-QString HtmlEscape(QStringView text);
-
-/// A file name as one segment of a relative link.
-QString LinkSegment(const QString& fileName);
 
 class THtmlPage {
 public:

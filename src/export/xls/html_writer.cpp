@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "export/markup.h"
 #include "export/xls/html_text.h"
 #include "platform/files.h"
 

@@ -7,6 +7,7 @@
 #include "platform/graphics/drawing_limits.h"
 #include "platform/richtext/char_format.h"
 #include "platform/richtext/rtf.h"
+#include "platform/richtext/rtf_text.h"
 
 namespace qv {
 namespace {
@@ -14,45 +15,10 @@ namespace {
 constexpr std::pair<TFontStyles, const char*> kStyleWords[] = {
     {kFontBold, "\\b"}, {kFontItalic, "\\i"}, {kFontUnderline, "\\ul"}, {kFontStrikeOut, "\\strike"}};
 
-QByteArray Word(const char* word, int parameter) {
-    return word + QByteArray::number(parameter);
-}
-
 /// Nothing for a length of 0.
 QByteArray LengthWord(const char* word, double pixels) {
     const int twips = ToCoordinate(pixels * kTwipsPerPixel);
-    return twips != 0 ? Word(word, twips) : QByteArray();
-}
-
-QByteArray HexByte(int byte) {
-    return "\\'" + QByteArray(1, static_cast<char>(byte)).toHex();
-}
-
-QByteArray EscapedCharacter(char16_t character) {
-    switch (character) {
-        case u'\\':
-        case u'{':
-        case u'}': return QByteArray("\\").append(static_cast<char>(character));
-        case u'\t': return "\\tab ";
-        case QChar::LineSeparator: return "\\line ";
-        case QChar::ObjectReplacementCharacter: return {};
-        default: break;
-    }
-    if (character >= u' ' && character < 0x80) {
-        return {1, static_cast<char>(character)};
-    }
-    if (const std::uint16_t code = EncodeChar(character); code > 0xFF) {
-        return HexByte(code >> 8) + HexByte(code & 0xFF);
-    }
-    return Word("\\u", static_cast<std::int16_t>(character)) + '?';
-}
-
-QByteArray Escaped(const QString& text) {
-    QByteArray escaped;
-    for (const QChar unit : text) {
-        escaped += EscapedCharacter(unit.unicode());
-    }
-    return escaped;
+    return twips != 0 ? RtfWord(word, twips) : QByteArray();
 }
 
 QByteArray AlignmentWord(Qt::Alignment alignment) {
@@ -68,7 +34,7 @@ QByteArray AlignmentWord(Qt::Alignment alignment) {
 QByteArray LineSpacingWords(const QTextBlockFormat& format) {
     switch (format.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            return Word("\\sl", ToCoordinate(format.lineHeight() * kSingleSpacing / 100)) + "\\slmult1";
+            return RtfWord("\\sl", ToCoordinate(format.lineHeight() * kSingleSpacing / 100)) + "\\slmult1";
         case QTextBlockFormat::FixedHeight: return LengthWord("\\sl", -format.lineHeight());
         case QTextBlockFormat::MinimumHeight: return LengthWord("\\sl", format.lineHeight());
         default: return {};
@@ -122,7 +88,7 @@ private:
             text += CharacterWords(block.charFormat());
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            text += CharacterWords(it.fragment().charFormat()) + ' ' + Escaped(it.fragment().text());
+            text += CharacterWords(it.fragment().charFormat()) + ' ' + RtfEscape(it.fragment().text());
         }
         return text + "\\par\r\n";
     }
@@ -130,16 +96,16 @@ private:
     QByteArray CharacterWords(const QTextCharFormat& format) {
         const TCharLook look(format, FDocument.defaultFont());
         QByteArray words =
-            "\\plain" + Word("\\f", IndexIn(FFonts, look.Family)) + Word("\\fs", ToCoordinate(look.Points * 2));
+            "\\plain" + RtfWord("\\f", IndexIn(FFonts, look.Family)) + RtfWord("\\fs", ToCoordinate(look.Points * 2));
         for (const auto& [style, word] : kStyleWords) {
             words += (look.Style & style) != 0 ? word : "";
         }
         // Entry 0 of the colour table is the automatic colour.
         if (look.Color) {
-            words += Word("\\cf", 1 + IndexIn(FColors, *look.Color));
+            words += RtfWord("\\cf", 1 + IndexIn(FColors, *look.Color));
         }
         if (look.Background) {
-            words += Word("\\highlight", 1 + IndexIn(FColors, *look.Background));
+            words += RtfWord("\\highlight", 1 + IndexIn(FColors, *look.Background));
         }
         words += look.VerticalAlignment == QTextCharFormat::AlignSuperScript ? "\\super" : "";
         words += look.VerticalAlignment == QTextCharFormat::AlignSubScript ? "\\sub" : "";
@@ -149,7 +115,7 @@ private:
     QByteArray FontTable() const {
         QByteArray table = "{\\fonttbl";
         for (int i = 0; i < std::ssize(FFonts); ++i) {
-            table += Word("{\\f", i) + Word("\\fnil\\fcharset", kGb2312Charset) + ' ' + Escaped(FFonts[i]) + ";}";
+            table += RtfFontEntry(i, FFonts[i]);
         }
         return table + '}';
     }
@@ -158,7 +124,8 @@ private:
         QByteArray table = "{\\colortbl;";
         for (const TColor color : FColors) {
             const QColor rgb = ToQColor(color);
-            table += Word("\\red", rgb.red()) + Word("\\green", rgb.green()) + Word("\\blue", rgb.blue()) + ';';
+            table +=
+                RtfWord("\\red", rgb.red()) + RtfWord("\\green", rgb.green()) + RtfWord("\\blue", rgb.blue()) + ';';
         }
         return table + '}';
     }

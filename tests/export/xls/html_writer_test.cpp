@@ -3,7 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "export/xls/html_text.h"
+#include "export/markup.h"
 #include "support/test_support.h"
 
 namespace qv::test {

@@ -1,4 +1,4 @@
-// Numbers distinct values in the order in which they first occur: the fonts, formats and styles of a saved workbook.
+// Numbers distinct values in the order in which they first occur: the fonts, colours and styles of a saved file.
 #pragma once
 
 #include <vector>

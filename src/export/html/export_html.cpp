@@ -1,0 +1,169 @@
+#include "export/html/export_html.h"
+
+#include <optional>
+#include <utility>
+
+#include <QStringList>
+
+#include "export/cell_picture.h"
+#include "export/html/export_html_dialog.h"
+#include "export/html/site_writer.h"
+#include "export/markup.h"
+#include "model/report.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/graphics/dib.h"
+#include "platform/graphics/font_resolver.h"
+#include "platform/graphics/jpeg.h"
+#include "platform/graphics/painter_canvas.h"
+
+namespace qv {
+namespace {
+
+/// Only a text at the top can flow inside its frame; any other is placed over it.
+bool HoldsTextInFrame(const TQvReportCell& cell) {
+    return cell.VAlign == TQvVAlign::Top && !cell.ExportsAsPicture();
+}
+
+/// Whether the page shows the text on several lines.
+bool NeedsLines(const TQvReportCell& cell, const QString& text, int textWidth) {
+    const bool grows = cell.WrapMode == TQvWrapMode::Grow || cell.WrapMode == TQvWrapMode::Uncontrolled;
+    return text.contains(u'\n') || text.contains(u'\r') || (grows && textWidth > cell.TextRect.Width() + 1);
+}
+
+/// Drops from the end of each line the characters that do not fit into `room` scaled pixels.
+QString CutLines(const QString& text, const TScaledFont& font, int room, const THtmlExportOptions& options) {
+    QStringList lines;
+    std::vector<int> advances;
+    for (const TTextLine& line : BreakLines(font, text, 0, kTextLeft)) {
+        const QStringView whole = QStringView(text).sliced(line.Start, line.Length);
+        font.GetAdvances(whole, 0, advances);
+        qsizetype length = 0;
+        for (int width = 0; length < whole.size() && options.Scaled(width + advances[length]) <= room; ++length) {
+            width += advances[length];
+        }
+        lines += whole.first(length).toString();
+    }
+    return lines.join(u'\n');
+}
+
+QImage ScaledCellImage(TQvReportCell& cell, TSize size, const THtmlExportOptions& options) {
+    QImage drawn = DrawCellImage(cell, size, 1);
+    if (options.Scale == 1) {
+        return drawn;
+    }
+    const TRect whole{0, 0, options.Scaled(drawn.width()), options.Scaled(drawn.height())};
+    TBitmapCanvas canvas(whole.Width(), whole.Height());
+    canvas.StretchDraw(whole, TPicture(drawn));
+    return canvas.Image();
+}
+
+/// None for a picture that cannot be made, which is no reason to give up the export.
+std::optional<THImage> ImageOf(TQvReportCell& cell, const THtmlExportOptions& options) {
+    const TSize size{cell.CellWidth, cell.CellRect.Height() + 1};
+    try {
+        if (options.AllJPEG) {
+            return THImage{EncodeJpeg(ScaledCellImage(cell, size, options)), true};
+        }
+        const TPicture* source = cell.SourcePicture();
+        if (options.Scale == 1 && source && source->Kind() == TGraphicKind::Jpeg &&
+            TSize{source->Width(), source->Height()} == size) {
+            return THImage{source->Bytes(), true};
+        }
+        return THImage{ImageToBmpFile(ScaledCellImage(cell, size, options)), false};
+    } catch (const EError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TQvHTML2Export::TQvHTML2Export(TQvReport& report) : TQvExport(report) {}
+
+TQvHTML2Export::~TQvHTML2Export() = default;
+
+void TQvHTML2Export::Export(const QString& fileName) {
+    TQVHTML2ExportForm dialog(Options);
+    const bool accepted = dialog.ShowModal();
+    dialog.Store(Options);
+    if (accepted) {
+        TQvExport::Export(fileName);
+    }
+}
+
+void TQvHTML2Export::BeginExport() {
+    FMainFile = std::make_unique<TSafeFileStream>(FFileName);
+}
+
+void TQvHTML2Export::BeginPage(TQvReport& page) {
+    const TRect& margin = page.MarginPx;
+    FPages.emplace_back(static_cast<int>(FPages.size()),
+                        TRect{Options.Scaled(margin.Left), Options.Scaled(margin.Top), Options.Scaled(margin.Right),
+                              Options.Scaled(margin.Bottom)});
+}
+
+void TQvHTML2Export::ExportCell(int /*rowIndex*/, TQvReportCell& cell) {
+    if (cell.ExportsAsPicture()) {
+        AddPicture(cell);
+    } else if (!HoldsTextInFrame(cell)) {
+        const THStyleFrame style(cell, Options);
+        FPages.back().AddObject(std::make_unique<THFrame>(FrameBounds(cell, style), FStyles.GetStyle(style)));
+    }
+}
+
+void TQvHTML2Export::ExportText(const TRect& /*textRect*/, int x, int top, const TText& text, TQvReportCell& cell) {
+    if (HoldsTextInFrame(cell)) {
+        AddFramedText(cell, text.Trimmed().Wide());
+    } else {
+        AddText(cell, text.Wide(), {x, top});
+    }
+}
+
+void TQvHTML2Export::EndExport() {
+    const auto mainFile = std::move(FMainFile);
+    const THStyleList styles = std::exchange(FStyles, {});
+    const std::vector<THPage> pages = std::exchange(FPages, {});
+    if (HasFailed()) {
+        return;
+    }
+    if (!pages.empty()) {
+        const THSite site(FFileName);
+        THSiteWriter(Options, site, styles, pages, FReport.FileName).Write(*mainFile);
+    }
+    // Last, so that a new main document never points at files that are missing.
+    mainFile->Commit();
+}
+
+TRect TQvHTML2Export::FrameBounds(const TQvReportCell& cell, const THStyleFrame& style) const {
+    return TRect::FromBounds(Options.Scaled(cell.CellLeft), Options.Scaled(cell.CellRect.Top), style.Width,
+                             style.Height);
+}
+
+void TQvHTML2Export::AddPicture(TQvReportCell& cell) {
+    if (auto image = Options.ExportPictures ? ImageOf(cell, Options) : std::nullopt) {
+        const THStyleFrame style(cell, Options);
+        FPages.back().AddGraphic(FrameBounds(cell, style), FStyles.GetStyle(style), std::move(*image));
+    }
+}
+
+void TQvHTML2Export::AddFramedText(const TQvReportCell& cell, const QString& text) {
+    const THStyleFramedText style(cell, Options);
+    const int room = style.Frame.Width + 2 * style.Padding - 2;
+    const QString shown = style.WordWrap ? text : CutLines(text, *ResolveFont(cell.LogFont), room, Options);
+    FPages.back().AddObject(
+        std::make_unique<THFrame>(FrameBounds(cell, style.Frame), FStyles.GetStyle(style), HtmlEscape(shown)));
+}
+
+void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPoint position) {
+    const int textWidth = TextWidth(cell.LogFont, text);
+    const THStyleText style(cell, Options, NeedsLines(cell, text, textWidth));
+    // Bold and italic each reach beyond the measured width.
+    const int overhang = style.Font.Size / 2 * (cell.LogFont.IsBold() + (cell.LogFont.Italic != 0));
+    const int left = Options.Scaled(style.WordWrap ? cell.TextRect.Left : position.X);
+    const int width = style.WordWrap ? Options.Scaled(cell.TextRect.Width() + 1) : Options.Scaled(textWidth) + overhang;
+    FPages.back().AddObject(
+        std::make_unique<THText>(TRect::FromBounds(left, Options.Scaled(position.Y), width, style.Height),
+                                 FStyles.GetStyle(style), HtmlEscape(text)));
+}
+
+}  // namespace qv

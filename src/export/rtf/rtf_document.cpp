@@ -1,0 +1,165 @@
+#include "export/rtf/rtf_document.h"
+
+#include <cstdlib>
+
+#include <QByteArrayList>
+
+#include "export/export.h"
+#include "export/rtf/rtf_picture.h"
+#include "platform/richtext/rtf_text.h"
+#include "platform/rounding.h"
+#include "platform/stream.h"
+
+namespace qv {
+namespace {
+
+constexpr char kHead[] = "{\\rtf1\\ansi\\ansicpg936\r\n\\margl600\\margr600\\margt600\\margb600\r\n";
+constexpr int kTwipsPerPoint = 20;
+/// Slightly below the true 4/3, so positions come out a little wider than on the page.
+constexpr double kPixelsPerPoint = 1.3;
+constexpr int kMaxTableLine = 254;
+
+struct TStyleWords {
+    TFontStyles Style;
+    const char* On;
+    const char* Off;
+};
+constexpr TStyleWords kStyleWords[] = {
+    {kFontItalic, "\\i", "\\i0"}, {kFontBold, "\\b", "\\b0"}, {kFontUnderline, "\\ul", "\\ulnone"}};
+
+int Twips(int pixels, double scale) {
+    return RoundEven(pixels / (kPixelsPerPoint / scale) * kTwipsPerPoint);
+}
+
+QByteArray StyleChange(TFontStyles from, TFontStyles to) {
+    QByteArray words;
+    for (const TStyleWords& style : kStyleWords) {
+        if (to & style.Style) {
+            words += style.On;
+        } else if (from & style.Style) {
+            words += style.Off;
+        }
+    }
+    return words;
+}
+
+QByteArray TextOf(const TQvReportCell& cell) {
+    return cell.SourcePicture() ? QByteArray() : RtfEscape(ShownText(cell));
+}
+
+QByteArray TableGroup(const char* opening, const QByteArrayList& entries) {
+    QByteArray table;
+    QByteArray line = opening;
+    for (const QByteArray& entry : entries) {
+        if (line.size() + entry.size() > kMaxTableLine) {
+            table += line + "\r\n";
+            line.clear();
+        }
+        line += entry;
+    }
+    return table + line + "}\r\n";
+}
+
+}  // namespace
+
+void TRtfDocument::AddPageBreak() {
+    FBody += "\\page\r\n";
+}
+
+void TRtfDocument::AddPicture(const TRect& rect, const QImage& image) {
+    FBody += "\\pard\\phmrg" + XWord("\\posx", rect.Left) + RtfWord("\\posy", Twips(rect.Top, FScale.Y));
+    FBody += RtfWord("\\absh", rect.Height() * kTwipsPerPoint) + RtfWord("\\absw", rect.Width() * kTwipsPerPoint);
+    FBody += RtfPicture(image, rect.Size());
+    FBody += "\\par\r\n";
+}
+
+void TRtfDocument::AddTable(const TQvRowList& rows) {
+    for (const auto& row : rows) {
+        AddTableRow(*row);
+    }
+    FBody += "\\pard\r\n";
+}
+
+void TRtfDocument::AddParagraphs(const TQvRowList& rows) {
+    for (const auto& row : rows) {
+        AddParagraph(*row);
+    }
+}
+
+void TRtfDocument::AddTableRow(const TQvReportLine& row) {
+    const bool isEmpty = row.Cells.empty();
+    FBody += "\\trowd \\trgaph108";
+    for (int i = 1; i < row.CellCount(); ++i) {
+        FBody += XWord("\\cellx", row.Cells[i]->CellLeft);
+    }
+    FBody += XWord("\\cellx", isEmpty ? 0 : row.Cells.back()->CellRect.Right);
+    FBody += XWord(" \\trleft", isEmpty ? 0 : row.Cells.front()->CellLeft) + " \\pard \\intbl ";
+    for (const auto& cell : row.Cells) {
+        FBody += '{' + FormatChange({}, FormatOf(*cell)) + ' ' + TextOf(*cell) + "}\\cell ";
+    }
+    FBody += "\\pard \\intbl \\row\r\n";
+}
+
+void TRtfDocument::AddParagraph(const TQvReportLine& row) {
+    FBody += "\\pard";
+    for (const auto& cell : row.Cells) {
+        FBody += XWord(cell->HAlign == TQvHAlign::Right ? "\\tqr\\tx" : "\\tx", cell->CellLeft);
+    }
+    FBody += '{';
+    TCharFormat previous;
+    for (const auto& cell : row.Cells) {
+        const TCharFormat format = FormatOf(*cell);
+        FBody += "\\tab" + FormatChange(previous, format) + ' ' + TextOf(*cell);
+        previous = format;
+    }
+    FBody += "\\par}\r\n";
+}
+
+TRtfDocument::TCharFormat TRtfDocument::FormatOf(const TQvReportCell& cell) {
+    // Without its fill, white text could not be read.
+    const TColor color = ColorToRgb(cell.FontColor);
+    return {.Font = FFonts.IndexOf(cell.LogFont.Name().Wide()),
+            .HalfPoints = 2 * std::abs(cell.LogFont.Size()),
+            .Style = cell.LogFont.Style(),
+            // Entry 0 of the table is the automatic colour.
+            .Color = FColors.IndexOf(color == kColorWhite ? kColorBlack : color) + 1};
+}
+
+QByteArray TRtfDocument::FormatChange(const TCharFormat& from, const TCharFormat& to) {
+    const auto change = [&](const char* word, int TCharFormat::*value) {
+        return from.*value != to.*value ? RtfWord(word, to.*value) : QByteArray();
+    };
+    return change("\\f", &TCharFormat::Font) + change("\\fs", &TCharFormat::HalfPoints) +
+           (from.Style != to.Style ? StyleChange(from.Style, to.Style) : QByteArray()) +
+           change("\\cf", &TCharFormat::Color);
+}
+
+QByteArray TRtfDocument::XWord(const char* word, int x) const {
+    return RtfWord(word, Twips(x, FScale.X));
+}
+
+QByteArray TRtfDocument::FontTable() const {
+    QByteArrayList entries;
+    for (const QString& name : FFonts.Values()) {
+        entries += RtfFontEntry(static_cast<int>(entries.size()), name);
+    }
+    return TableGroup("{\\fonttbl", entries);
+}
+
+QByteArray TRtfDocument::ColorTable() const {
+    QByteArrayList entries;
+    for (const TColor value : FColors.Values()) {
+        const QColor color = ToQColor(value);
+        entries +=
+            RtfWord("\\red", color.red()) + RtfWord("\\green", color.green()) + RtfWord("\\blue", color.blue()) + ';';
+    }
+    return TableGroup("{\\colortbl;", entries);
+}
+
+void TRtfDocument::SaveToStream(TStream& stream) const {
+    stream.WriteBytes(kHead + FontTable() + ColorTable());
+    stream.WriteBytes(FBody);
+    stream.WriteBytes("\\par}");
+}
+
+}  // namespace qv
