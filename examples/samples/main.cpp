@@ -34,8 +34,9 @@ void WriteAll(const QString& folder) {
     RegisterModel();
     MakeFolder(folder);
     WriteDatabaseSample(folder + "/database");
-    for (const TSample& sample : Samples())
+    for (const TSample& sample : Samples()) {
         Write(sample, folder);
+    }
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ constexpr int kMonthWidth = 68;
 void AddData(TSampleData& data) {
     constexpr const char* kQuarters[] = {"第一季度", "第二季度", "第三季度", "第四季度"};
     TSampleTable& months = data.AddTable("月份", {{"月", "integer"}, {"季度"}});
-    for (int month = 1; month <= 12; ++month)
+    for (int month = 1; month <= 12; ++month) {
         months.Add({month, kQuarters[(month - 1) / 3]});
+    }
 
     TSampleTable& regions = data.AddTable("地区", {{"名称"}});
     TSampleTable& sales = data.AddTable("销售", {{"地区"}, {"月", "integer"}, {"金额", "float"}});
@@ -20,8 +21,9 @@ void AddData(TSampleData& data) {
                                "山东", "陕西", "辽宁"}) {
         regions.Add({region});
         const int level = data.Number(2000, 9000);
-        for (int month = 1; month <= 12; ++month)
+        for (int month = 1; month <= 12; ++month) {
             sales.Add({region, month, (level + month * 60 + data.Number(0, 1500)) / 100.0});
+        }
     }
 }
 

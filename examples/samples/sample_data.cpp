@@ -8,14 +8,16 @@
 namespace qv::samples {
 
 TSampleTable::TSampleTable(QString name, std::initializer_list<TFieldSpec> fields) : FName(std::move(name)) {
-    for (const TFieldSpec& field : fields)
+    for (const TFieldSpec& field : fields) {
         FTitles.append(QJsonObject{{"name", field.Name}, {"type", field.Type}, {"length", 0}});
+    }
 }
 
 void TSampleTable::Add(const QVariantList& values) {
     QStringList texts;
-    for (const QVariant& value : values)
+    for (const QVariant& value : values) {
         texts.append(value.toString().replace(",", "\\,"));
+    }
     FRecords.append(QJsonObject{{"values", texts.join(u',')}});
 }
 
@@ -29,8 +31,9 @@ TSampleTable& TSampleData::AddTable(const QString& name, std::initializer_list<T
 
 QByteArray TSampleData::ToJson() const {
     QJsonArray tables;
-    for (const TSampleTable& table : FTables)
+    for (const TSampleTable& table : FTables) {
         tables.append(table.ToJson());
+    }
     return QJsonDocument(QJsonObject{{"tables", tables}}).toJson();
 }
 

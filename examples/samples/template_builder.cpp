@@ -69,14 +69,16 @@ int TTemplateBuilder::Width() const {
 
 int TTemplateBuilder::AddRow(const std::vector<TCellSpec>& cells, int height) {
     std::vector<const TQvClass*> kinds;
-    for (const TCellSpec& spec : cells)
+    for (const TCellSpec& spec : cells) {
         kinds.push_back(spec.Look.Kind);
+    }
     TQvReportLine& row = *FReport.Rows.emplace_back(std::make_unique<TQvReportLine>(&FReport));
     row.Index = FReport.RowCount() - 1;
     row.Height = height;
     row.AddCellsOfClasses(kinds, FReport.MarginPx.Left, static_cast<int>(cells.size()), Width());
-    for (std::size_t i = 0; i < cells.size(); ++i)
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         Format(*row.Cells[i], cells[i]);
+    }
     return row.Index;
 }
 
@@ -93,22 +95,25 @@ int TTemplateBuilder::AddTitle(const TText& title) {
 
 int TTemplateBuilder::AddColumnTitles(std::span<const TColumn> columns) {
     std::vector<TCellSpec> cells;
-    for (const TColumn& column : columns)
+    for (const TColumn& column : columns) {
         cells.push_back({column.Width, column.Title, kHeading});
+    }
     return AddRow(cells, kRowHeight + 4);
 }
 
 int TTemplateBuilder::AddColumnValues(std::span<const TColumn> columns) {
     std::vector<TCellSpec> cells;
-    for (const TColumn& column : columns)
+    for (const TColumn& column : columns) {
         cells.push_back({column.Width, column.Text, column.Look});
+    }
     return AddRow(cells);
 }
 
 int TTemplateBuilder::AddSignatures(const std::vector<TText>& captions) {
     std::vector<TCellSpec> cells;
-    for (const TText& caption : captions)
+    for (const TText& caption : captions) {
         cells.push_back({Width() / static_cast<int>(captions.size()), caption, {.Boxed = false}});
+    }
     return AddRow(cells, 44);
 }
 

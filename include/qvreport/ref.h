@@ -16,16 +16,18 @@ public:
     TRef(std::nullptr_t) {}
     /// Takes a reference of its own; the caller keeps the one it has.
     explicit TRef(T* object) : FObject(object) {
-        if (FObject)
+        if (FObject) {
             FObject->AddRef();
+        }
     }
     TRef(const TRef& other) : TRef(other.FObject) {}
     TRef(TRef&& other) noexcept : FObject(other.Detach()) {}
     template <class U>
     requires std::convertible_to<U*, T*> TRef(TRef<U> other) : FObject(other.Detach()) {}
     ~TRef() {
-        if (FObject)
+        if (FObject) {
             FObject->Release();
+        }
     }
 
     TRef& operator=(TRef other) noexcept {
@@ -56,8 +58,9 @@ private:
 template <class I>
 TRef<I> Query(IUnknown* object) {
     TRef<I> result;
-    if (object)
+    if (object) {
         object->QueryInterface(I::kIid, result.OutVoid());
+    }
     return result;
 }
 

@@ -68,19 +68,21 @@ constexpr GUID MakeGuid(std::string_view text) {
     for (const char c : text) {
         const char lower = static_cast<char>(c | 0x20);
         const bool isDecimal = c >= '0' && c <= '9';
-        if (!isDecimal && (lower < 'a' || lower > 'f'))
+        if (!isDecimal && (lower < 'a' || lower > 'f')) {
             continue;
+        }
         const auto append = [digit = isDecimal ? c - '0' : lower - 'a' + 10]<class T>(T& field) {
             field = static_cast<T>((field << 4U) | static_cast<T>(digit));
         };
-        if (position < 8)
+        if (position < 8) {
             append(guid.Data1);
-        else if (position < 12)
+        } else if (position < 12) {
             append(guid.Data2);
-        else if (position < 16)
+        } else if (position < 16) {
             append(guid.Data3);
-        else if (position < 32)
+        } else if (position < 32) {
             append(guid.Data4[(position - 16) / 2]);
+        }
         ++position;
     }
     return guid;

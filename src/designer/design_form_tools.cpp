@@ -85,9 +85,16 @@ void TQvDesignForm::UpdateCommands() {
     const std::size_t objects = GetSelection().size();
     const std::size_t cells = WorkSpace().SelectedCells().size();
     const std::pair<const char*, bool> states[] = {
-        {"N60", objects + cells > 0}, {"N61", objects + cells > 0}, {"N62", HasCopiedObjects() || WorkSpace().CanPaste()},
-        {"NPase", WorkSpace().CanPaste()}, {"NPase2", HasCopiedObjects()}, {"BClear", cells > 0},
-        {"NDel2", objects > 0}, {"NBringToFront", objects > 0}, {"NSendToBack", objects > 0}, {"MenuItem7", objects == 1},
+        {"N60", objects + cells > 0},
+        {"N61", objects + cells > 0},
+        {"N62", HasCopiedObjects() || WorkSpace().CanPaste()},
+        {"NPase", WorkSpace().CanPaste()},
+        {"NPase2", HasCopiedObjects()},
+        {"BClear", cells > 0},
+        {"NDel2", objects > 0},
+        {"NBringToFront", objects > 0},
+        {"NSendToBack", objects > 0},
+        {"MenuItem7", objects == 1},
     };
     for (const auto& [name, enabled] : states) {
         Command(name).setEnabled(enabled);
@@ -97,7 +104,8 @@ void TQvDesignForm::UpdateCommands() {
 
 void TQvDesignForm::UpdateUndoCommands() {
     using enum TUndoHistory::TDirection;
-    const auto update = [this](const char* name, TUndoHistory::TDirection direction, const QString& verb, const char* key) {
+    const auto update = [this](const char* name, TUndoHistory::TDirection direction, const QString& verb,
+                               const char* key) {
         const QString& description = FHistory.Description(direction);
         Command(name).setEnabled(FHistory.Has(direction));
         Command(name).setText(verb + (description.isEmpty() ? key : '-' + description));
@@ -109,7 +117,8 @@ void TQvDesignForm::UpdateUndoCommands() {
 void TQvDesignForm::UpdateCaption() {
     const TText& title = DesignerSettings().DesignerTitle;
     const QString& fileName = GetReport().FileName;
-    setWindowTitle(QString("%1-[%2]").arg(title.IsEmpty() ? "QVReport 报表编辑器" : title.Wide(), fileName.isEmpty() ? "无标题" : fileName));
+    setWindowTitle(QString("%1-[%2]").arg(title.IsEmpty() ? "QVReport 报表编辑器" : title.Wide(),
+                                          fileName.isEmpty() ? "无标题" : fileName));
 }
 
 }  // namespace qv

@@ -59,8 +59,9 @@ void TControlForm::Discard() {
 }
 
 void TControlForm::Fire(IQvFormEvents::Event event, std::int16_t* key) {
-    if (!FEvents)
+    if (!FEvents) {
         return;
+    }
     const TScopedValue firing(FFiring, FFiring + 1);
     Guard([&] { key ? FEvents->Fire(event, {TOleVariant::ReferenceTo(*key)}) : FEvents->Fire(event); });
 }
@@ -81,8 +82,9 @@ bool TControlForm::AutoSize() const {
 
 void TControlForm::SetAutoSize(bool on) {
     setSizeAdjustPolicy(on ? AdjustToContents : AdjustIgnored);
-    if (on)
+    if (on) {
         adjustSize();
+    }
 }
 
 TxActiveFormBorderStyle TControlForm::AxBorderStyle() const {
@@ -100,10 +102,12 @@ void TControlForm::SetColor(OLE_COLOR color) {
 }
 
 bool TControlForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget())
+    if (watched == widget()) {
         ClientEvent(*event);
-    if (watched == FFocus && event->type() == QEvent::KeyPress && FilterKey(*FFocus, static_cast<QKeyEvent&>(*event)))
+    }
+    if (watched == FFocus && event->type() == QEvent::KeyPress && FilterKey(*FFocus, static_cast<QKeyEvent&>(*event))) {
         return true;
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
@@ -117,12 +121,14 @@ void TControlForm::ClientEvent(const QEvent& event) {
             break;
         case QEvent::MouseButtonPress: FClickPending = isLeftButton(); break;
         case QEvent::MouseButtonRelease:
-            if (std::exchange(FClickPending, false))
+            if (std::exchange(FClickPending, false)) {
                 Fire(IQvFormEvents::OnClick);
+            }
             break;
         case QEvent::MouseButtonDblClick:
-            if (isLeftButton())
+            if (isLeftButton()) {
                 Fire(IQvFormEvents::OnDblClick);
+            }
             break;
         default: break;
     }
@@ -130,27 +136,32 @@ void TControlForm::ClientEvent(const QEvent& event) {
 
 void TControlForm::FocusMoved(QWidget* focus) {
     const bool inside = focus && isAncestorOf(focus);
-    if (FFocus && FFocus != widget())
+    if (FFocus && FFocus != widget()) {
         FFocus->removeEventFilter(this);
+    }
     FFocus = inside ? focus : nullptr;
-    if (FFocus)
+    if (FFocus) {
         FFocus->installEventFilter(this);
-    if (std::exchange(FActive, inside) != inside)
+    }
+    if (std::exchange(FActive, inside) != inside) {
         Fire(inside ? IQvFormEvents::OnActivate : IQvFormEvents::OnDeactivate);
+    }
 }
 
 /// True when the sink has swallowed the key or put another in its place.
 bool TControlForm::FilterKey(QWidget& receiver, const QKeyEvent& event) {
     const bool isForForm = KeyPreview || &receiver == this || &receiver == widget();
-    if (!isForForm || FResendingKey || event.text().size() != 1 || event.text().front().row() != 0)
+    if (!isForForm || FResendingKey || event.text().size() != 1 || event.text().front().row() != 0) {
         return false;
+    }
 
     const char typed = event.text().front().toLatin1();
     std::int16_t key = static_cast<std::uint8_t>(typed);
     Fire(IQvFormEvents::OnKeyPress, &key);
     const auto answer = static_cast<char>(key);
-    if (answer == typed)
+    if (answer == typed) {
         return false;
+    }
     if (answer != 0 && FFocus) {
         const TScopedValue resending(FResendingKey, true);
         QKeyEvent replacement(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QChar::fromLatin1(answer));

@@ -106,16 +106,18 @@ public:
 protected:
     /// The form goes before the engine, so that nothing in it sees the report go.
     ~TControlObject() override {
-        if (FForm)
+        if (FForm) {
             FForm->Discard();
+        }
     }
 
     TEngineCore& Engine() const { return *FEngine; }
     TQvReport& Report() const { return FEngine->Report; }
     /// Raises when the host has deleted the window.
     TControlForm& Form() const {
-        if (!FForm)
+        if (!FForm) {
             throw EError("控件的窗口已经关闭!");
+        }
         return *FForm;
     }
 
@@ -150,8 +152,9 @@ protected:
 
 private:
     void BeforeDelete() noexcept final {
-        if (FForm)
+        if (FForm) {
             FForm->Fire(Events::OnDestroy);
+        }
     }
 
     const GUID& FClassId;

@@ -11,8 +11,8 @@
 #include "platform/automation/out_argument.h"
 #include "qvreport/controls.h"
 #include "server/control_types.h"
-#include "server/startup.h"
 #include "server/designer_control.h"
+#include "server/startup.h"
 #include "server/viewer_control.h"
 
 namespace qv {
@@ -37,10 +37,12 @@ public:
     explicit TClassFactory(const TControlClass& controlClass) : FClass(controlClass) {}
 
     HRESULT CreateInstance(IUnknown* outer, const GUID& iid, void** object) override {
-        if (!ClearOuts(object))
+        if (!ClearOuts(object)) {
             return E_POINTER;
-        if (outer)
+        }
+        if (outer) {
             return CLASS_E_NOAGGREGATION;
+        }
         const auto create = [&] {
             StartUp();
             return FClass.Create()->QueryInterface(iid, object);
@@ -65,8 +67,9 @@ private:
 
 QString LibraryPath() {
     Dl_info module{};
-    if (dladdr(kControlClasses, &module) == 0)
+    if (dladdr(kControlClasses, &module) == 0) {
         throw EAutomationError(E_FAIL);
+    }
     return QFileInfo(QFile::decodeName(module.dli_fname)).absoluteFilePath();
 }
 
@@ -80,19 +83,22 @@ void RegisterServer() {
 }
 
 void UnregisterServer() {
-    for (const TControlClass& control : kControlClasses)
+    for (const TControlClass& control : kControlClasses) {
         UnregisterClass(ControlTypeLibrary().Get(control.Id));
+    }
     UnregisterTypeLibrary(ControlTypeLibrary());
 }
 
 }  // namespace
 
 HRESULT DllGetClassObject(const GUID& classId, const GUID& iid, void** object) noexcept {
-    if (!ClearOuts(object))
+    if (!ClearOuts(object)) {
         return E_POINTER;
+    }
     const auto* control = std::ranges::find(kControlClasses, classId, &TControlClass::Id);
-    if (control == std::end(kControlClasses))
+    if (control == std::end(kControlClasses)) {
         return CLASS_E_CLASSNOTAVAILABLE;
+    }
     return Guard([&] { return MakeObject<TClassFactory>(*control)->QueryInterface(iid, object); });
 }
 

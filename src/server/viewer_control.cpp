@@ -25,8 +25,9 @@ constexpr std::chrono::milliseconds kDesignerDelay{100};
 std::span<const TPreviewTool> ViewerTools() {
     using enum TPreviewTool;
     static constexpr TPreviewTool kTools[] = {
-        Open, Save, PageSetup, EditPage, ExportExcel, Print, PrintPage, PrintDoubleSided, Cancel, Separator, FitPage, ZoomIn,
-        ZoomOut, ZoomBox, Separator, FirstPage, PriorPage, PageBox, NextPage, LastPage, Separator, ExportPdf,
+        Open,      Save,      PageSetup, EditPage, ExportExcel, Print,     PrintPage, PrintDoubleSided,
+        Cancel,    Separator, FitPage,   ZoomIn,   ZoomOut,     ZoomBox,   Separator, FirstPage,
+        PriorPage, PageBox,   NextPage,  LastPage, Separator,   ExportPdf,
     };
     return kTools;
 }
@@ -40,10 +41,18 @@ public:
         return SetFormField(&TControlForm::DoubleBuffered, value);
     }
 
-    HRESULT Get_RepFileName(BSTR* value) override { return Give(value, [this] { return FRepFileName; }); }
-    HRESULT Set_RepFileName(BSTR value) override { return Do([&] { FRepFileName = WideOf(value); }); }
-    HRESULT Get_URL(BSTR* value) override { return Give(value, [this] { return FUrl; }); }
-    HRESULT Set_URL(BSTR value) override { return Do([&] { FUrl = WideOf(value); }); }
+    HRESULT Get_RepFileName(BSTR* value) override {
+        return Give(value, [this] { return FRepFileName; });
+    }
+    HRESULT Set_RepFileName(BSTR value) override {
+        return Do([&] { FRepFileName = WideOf(value); });
+    }
+    HRESULT Get_URL(BSTR* value) override {
+        return Give(value, [this] { return FUrl; });
+    }
+    HRESULT Set_URL(BSTR value) override {
+        return Do([&] { FUrl = WideOf(value); });
+    }
     HRESULT Get_ToolBarVisible(VARIANT_BOOL* value) override {
         return Give(value, [this] { return !Pane().ToolBar().isHidden(); });
     }
@@ -56,7 +65,9 @@ public:
     HRESULT OpenRepFromStream(IQvNetStream* stream, VARIANT_BOOL ifCompressed, std::int32_t* result) override;
     HRESULT LoadQptFromURL(BSTR url, std::int32_t* result) override;
     HRESULT LoadQptFromFile(BSTR fileName, std::int32_t* result) override;
-    HRESULT ShowDesigner() override { return Do([this] { FDesignerTimer.start(kDesignerDelay); }); }
+    HRESULT ShowDesigner() override {
+        return Do([this] { FDesignerTimer.start(kDesignerDelay); });
+    }
 
     HRESULT ShowOpenDlg() override { return Execute(TPreviewTool::Open); }
     HRESULT ShowSaveDlg() override { return Execute(TPreviewTool::Save); }
@@ -93,7 +104,9 @@ private:
     /// Raises when the host has deleted the window.
     TPreviewPane& Pane() const;
 
-    HRESULT Execute(TPreviewTool tool) { return Do([&] { Pane().Execute(tool); }); }
+    HRESULT Execute(TPreviewTool tool) {
+        return Do([&] { Pane().Execute(tool); });
+    }
 
     template <class Member, class... Arguments>
     HRESULT CallPreview(Member member, Arguments... arguments) {

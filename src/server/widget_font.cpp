@@ -62,8 +62,9 @@ public:
 
 private:
     QWidget& Widget() const {
-        if (!FWidget)
+        if (!FWidget) {
             throw EAutomationError(E_UNEXPECTED);
+        }
         return *FWidget;
     }
 
@@ -91,8 +92,9 @@ TRef<IFontDisp> MakeWidgetFont(QWidget& widget) {
 }
 
 void AssignWidgetFont(QWidget& widget, IFontDisp* source) {
-    if (!source)
+    if (!source) {
         return;
+    }
     const TDispatch from{TRef(source)};
     const TDispatch to(MakeWidgetFont(widget));
     for (const TMember& member : StandardTypeLibrary().Get(IFontDisp::kIid).Members) {

@@ -181,7 +181,10 @@ TEST_F(Designer, TheFormatToolsSetAndFollowTheCell) {
     Run("BCellColor");
     EXPECT_EQ(Cell(0, 0).LogFont.Size(), 15);
     EXPECT_EQ(Cell(0, 0).FillColor, MakeColor(255, 255, 0));
-    const auto shown = [&] { return std::tuple(size.currentText(), Form->Command("BRight").isChecked(), Form->Command("BLeftBorder").isChecked()); };
+    const auto shown = [&] {
+        return std::tuple(size.currentText(), Form->Command("BRight").isChecked(),
+                          Form->Command("BLeftBorder").isChecked());
+    };
     Click(4, 4);
     EXPECT_EQ(shown(), std::tuple(QString("10"), false, false));
     Click(0, 0);
@@ -198,8 +201,12 @@ TEST_F(Designer, NoCommandChangesTheTemplateWithoutMarkingIt) {
     };
     const std::function<void()> selections[] = {
         [] {},
-        [&] { Grid().SetSelection({&Cell(1, 1), &Cell(1, 2)}); },
-        [&] { Form->SelectObjects({Report.Objects[0].get(), Report.Objects[1].get()}); },
+        [&] {
+            Grid().SetSelection({&Cell(1, 1), &Cell(1, 2)});
+        },
+        [&] {
+            Form->SelectObjects({Report.Objects[0].get(), Report.Objects[1].get()});
+        },
     };
     for (QAction* command : Form->PanelDsgClient().actions()) {
         if (QStringList{"FileExit", "NPreview", "NPrint"}.contains(command->objectName())) {

@@ -67,8 +67,9 @@ TEST_F(EngineEvents, FunctionSinksShareOneResultUntilTheMainSinkConnects) {
 
 TEST_F(EngineEvents, OnlyAnAssignedAnswerReplacesTheReportsValue) {
     Connect(TEvent::kIid, [](const TScriptedCall& call) {
-        if (call.Id == TEvent::OnGetValue && call.Arguments[0].Wide() == "CLRED")
+        if (call.Id == TEvent::OnGetValue && call.Arguments[0].Wide() == "CLRED") {
             call.SetLastArgument(0);
+        }
     });
     Calc("SetArray(a, 1, 5)");
     EXPECT_EQ(Calc("a[1]"), TVariant(5.0));
@@ -107,12 +108,15 @@ TEST_F(EngineEvents, TheHostKeepsTheModificationLogAndMayHandleTheSave) {
     QStringList changes;
     TDispatch log;
     Connect(TEvent::kIid, [&](const TScriptedCall& call) {
-        if (call.Id == TEvent::OnReportSave)
+        if (call.Id == TEvent::OnReportSave) {
             call.SetLastArgument(handleSave);
-        if (call.Id == TEvent::OnMeasureCellModiLog)
+        }
+        if (call.Id == TEvent::OnMeasureCellModiLog) {
             call.SetLastArgument(1);
-        if (call.Id == TEvent::OnModify)
+        }
+        if (call.Id == TEvent::OnModify) {
             changes.append(call.Arguments[3].Wide() + call.Arguments[4].Wide());
+        }
         if (call.Id == TEvent::OnGetModifyLog) {
             log = TDispatch(call.Arguments[3].ToDispatch());
             log.Call("Add", {call.Arguments[1], call.Arguments[2], "旧", "新", "张三", "2025-03-01"});

@@ -16,8 +16,9 @@ TEngineTest::TEngineTest() {
 
 void TEngineTest::MakeColumn(std::initializer_list<const char*> texts) const {
     Report().NewTable(1, static_cast<int>(texts.size()));
-    for (int row = 0; const char* text : texts)
+    for (int row = 0; const char* text : texts) {
         Cell(row++, 0).Put("Text", text);
+    }
 }
 
 void TEngineTest::MakeList(const TText& dataSet, const char* text) const {
@@ -36,8 +37,9 @@ QStringList TEngineTest::PreparedTexts() const {
         TQvReport page;
         prepared.LoadInto(page);
         QStringList texts;
-        for (const auto& row : page.Rows)
+        for (const auto& row : page.Rows) {
             texts.append(row->GetCell(0)->GetDisplayText());
+        }
         pages.append(texts.join(u' '));
     }
     return pages;

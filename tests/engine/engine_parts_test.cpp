@@ -14,10 +14,12 @@ TEST_F(EngineParts, CellPropertiesReadBackWhatWasWritten) {
         {"FontStrikeOut", false}, {"AutoMerge", true},   {"Height", 70},        {"Tag", "零"},
         {"CellTag1", "一"},       {"CellTag2", "二"},    {"CellTag3", "三"},
     };
-    for (const auto& [name, value] : properties)
+    for (const auto& [name, value] : properties) {
         cell.Put(name, value);
-    for (const auto& [name, value] : properties)
+    }
+    for (const auto& [name, value] : properties) {
         EXPECT_EQ(cell.Get(name).Value(), value) << name;
+    }
 
     const TQvReportCell& stored = *Report().GetCell(1, 0);
     EXPECT_EQ(stored.GetFont().Style, kFontBold | kFontUnderline);
@@ -56,8 +58,9 @@ TEST_F(EngineParts, ObjectsAndSubPagesAreFoundOrRefused) {
     EXPECT_FALSE(Engine.Object("FindObject", {"Memo2"}));
     EXPECT_FALSE(Cell(0, 1));
     for (const char* member : {"GetRow", "GetObject", "GetSubReport"}) {
-        for (const int index : {-1, 1})
+        for (const int index : {-1, 1}) {
             EXPECT_EQ(StatusOfCall([&] { Engine.Call(member, {index}); }), E_UNEXPECTED) << member;
+        }
     }
 }
 

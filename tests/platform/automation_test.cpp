@@ -45,8 +45,9 @@ public:
     }
     HRESULT Divide(std::int32_t number, std::int32_t divisor, std::int32_t* rest, std::int32_t* quotient) override {
         const auto divide = [&] {
-            if (divisor == 0)
+            if (divisor == 0) {
                 throw EError("除数为零");
+            }
             *rest = number % divisor;
             return number / divisor;
         };
@@ -110,8 +111,9 @@ TEST(Automation, ValuesOfEveryTypeBecomeOurOwn) {
         {{.vt = VT_DISPATCH, .pdispVal = field.Get()}, 42},
         {bytes.Raw(), TText::FromBytes({"\0\xFF", 2})},
     };
-    for (const auto& [given, expected] : cases)
+    for (const auto& [given, expected] : cases) {
         EXPECT_EQ(ValueOf(given), expected) << given.vt;
+    }
 }
 
 TEST(Automation, InvokeCoercesArgumentsAndDeliversOutArguments) {

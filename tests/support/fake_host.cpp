@@ -15,13 +15,16 @@ TOleVariant Scripted(std::function<TOleVariant(const TScriptedCall&)> handler) {
 
 TOleVariant FieldOf(TFakeRecordset& records, int column) {
     return Scripted([&records, column](const TScriptedCall& call) -> TOleVariant {
-        if (call.Name == "Name")
+        if (call.Name == "Name") {
             return records.Columns[column].Name;
-        if (call.Name == "Type")
+        }
+        if (call.Name == "Type") {
             return records.Columns[column].Type;
+        }
         TOleVariant& value = records.Rows.at(records.Position)[column];
-        if (call.IsPut)
+        if (call.IsPut) {
             value = call.Arguments[0];
+        }
         return value;
     });
 }
@@ -86,22 +89,30 @@ private:
 
 TOleVariant TFakeRecordset::Object() {
     return Scripted([this](const TScriptedCall& call) -> TOleVariant {
-        if (call.Name == "Fields")
+        if (call.Name == "Fields") {
             return FieldsOf(*this);
-        if (call.Name == "BOF")
+        }
+        if (call.Name == "BOF") {
             return Rows.empty();
-        if (call.Name == "EOF")
+        }
+        if (call.Name == "EOF") {
             return Position >= std::ssize(Rows);
-        if (call.Name == "MoveFirst")
+        }
+        if (call.Name == "MoveFirst") {
             return Position = 0;
-        if (call.Name == "MoveNext")
+        }
+        if (call.Name == "MoveNext") {
             return ++Position;
-        if (call.Name == "Bookmark")
+        }
+        if (call.Name == "Bookmark") {
             return Position = call.IsPut ? call.Arguments[0].ToInteger() : Position;
-        if (call.Name == "Update")
+        }
+        if (call.Name == "Update") {
             return ++Updates;
-        if (call.Name != "AddNew")
+        }
+        if (call.Name != "AddNew") {
             throw EError("no member " + call.Name);
+        }
         Rows.emplace_back(Columns.size());
         return Position = static_cast<int>(Rows.size()) - 1;
     });

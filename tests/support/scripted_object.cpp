@@ -21,8 +21,9 @@ public:
 
     HRESULT GetIDsOfNames(const GUID&, const char16_t* const* names, std::uint32_t, LCID, DISPID* ids) override {
         const QString name = QString::fromUtf16(names[0]);
-        if (!FNames.contains(name))
+        if (!FNames.contains(name)) {
             FNames.append(name);
+        }
         return Answer(ids, kFirstNamedId + FNames.indexOf(name));
     }
 
@@ -33,12 +34,14 @@ public:
                            (flags & DISPATCH_PROPERTYPUT) != 0,
                            {},
                            {arguments->rgvarg, arguments->cArgs}};
-        for (auto raw = call.Raw.rbegin(); raw != call.Raw.rend(); ++raw)
+        for (auto raw = call.Raw.rbegin(); raw != call.Raw.rend(); ++raw) {
             call.Arguments.push_back(TOleVariant::CopyOf(*raw));
+        }
         const HRESULT status = Produce(
             result, [&] { return FHandler(call); }, TFailureReport::WithMessage);
-        if (!Failed(status))
+        if (!Failed(status)) {
             return status;
+        }
         exception->scode = status;
         Store(&exception->bstrDescription, TakeErrorDescription());
         return DISP_E_EXCEPTION;

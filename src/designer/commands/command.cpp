@@ -53,7 +53,8 @@ TCommandSet::TCommandSet(TQvDesignForm& form, QWidget& scope) {
     const auto add = [&](std::initializer_list<std::span<const TCommand>> tables, unsigned sharedTraits) {
         for (const std::span<const TCommand> table : tables) {
             for (const TCommand& command : table) {
-                FEntries[command.Name] = {NewAction(command, form, scope), ((command.Traits | sharedTraits) & kReportPageOnly) != 0};
+                FEntries[command.Name] = {NewAction(command, form, scope),
+                                          ((command.Traits | sharedTraits) & kReportPageOnly) != 0};
             }
         }
     };

@@ -21,7 +21,8 @@ using enum TNeed;
 
 TFileRequest TemplateRequest(const QString& caption, const QString& fileName) {
     const TText& custom = DesignerSettings().TemplateExt;
-    const QString pattern = "*." + (custom.IsEmpty() ? TText("qpt") : custom.Sub(custom.StartsWith('.') ? 1 : 0)).Wide();
+    const QString pattern =
+        "*." + (custom.IsEmpty() ? TText("qpt") : custom.Sub(custom.StartsWith('.') ? 1 : 0)).Wide();
     return {caption, fileName, {{"报表模板(" + pattern + ")", pattern}, {"所有文件 (*.*)", "*.*"}}};
 }
 
@@ -31,7 +32,8 @@ std::optional<TFileChoice> AskFileToOpen() {
 
 std::optional<TFileChoice> AskFileToSave(const QString& name) {
     const QString workDir = OpenHostSettings()->value("WorkDir/Dir").toString();
-    return Prompts().ChooseFileToSave(TemplateRequest("保存报表模板", workDir.isEmpty() ? name : QDir(workDir).filePath(name)));
+    return Prompts().ChooseFileToSave(
+        TemplateRequest("保存报表模板", workDir.isEmpty() ? name : QDir(workDir).filePath(name)));
 }
 
 /// Reads a template without touching the open one or becoming the current report.
@@ -82,7 +84,8 @@ void SavePageAs(const TCall& call) {
 
 void Close(const TCall& call) {
     if (call.Form.GetReport().IsEmpty() || !AskYesNo("确定要关闭当前报表文档吗?") ||
-        AskAboutChanges(call.Form, "是否保存当前报表修改?如果不想关闭当前文档请按\"取消\"按扭！") == TUnsavedChanges::Undecided) {
+        AskAboutChanges(call.Form, "是否保存当前报表修改?如果不想关闭当前文档请按\"取消\"按扭！") ==
+            TUnsavedChanges::Undecided) {
         return;
     }
     call.Form.ReplaceDocument([](TQvReport& report) {
@@ -117,8 +120,11 @@ void LoadIntoPage(const TCall& call) {
         ShowWarning("打开的模板文件没有任何内容！");
         return;
     }
-    const TAnswer withPages = source->PageCount() == 0 ? TAnswer::No :
-        AskYesNoCancel("您将要插入到当前页面的文件中含有子报表或对话框，是否将子报表或对话也插入到当前页面中来？");
+    const TAnswer withPages =
+        source->PageCount() == 0
+            ? TAnswer::No
+            : AskYesNoCancel(
+                  "您将要插入到当前页面的文件中含有子报表或对话框，是否将子报表或对话也插入到当前页面中来？");
     if (withPages != TAnswer::Cancel) {
         const TScopedValue ownName(call.Page.PageName);
         call.Form.History().ForgetPage(call.Page);

@@ -18,12 +18,14 @@ constexpr const char* kAutoMerge = "设置单元格自动向下合并相同的�
 constexpr unsigned kSwitch = kToggles | kChanges;
 
 void EditFormat(const TCall& call) {
-    EditCellFormat(call.Grid, call.Grid.CurrentCell(), [&](const QString& caption) { call.Form.SaveUndoSnapshot(caption); });
+    EditCellFormat(call.Grid, call.Grid.CurrentCell(),
+                   [&](const QString& caption) { call.Form.SaveUndoSnapshot(caption); });
 }
 
 void EditSpacing(const TCall& call) {
     const TQvReportCell* cell = call.Form.ActiveCell();
-    const auto spacing = cell ? AskCellSpacing({cell->CharExtra, cell->LineExtra, cell->HasOption(kCellKeepWords)}) : std::nullopt;
+    const auto spacing =
+        cell ? AskCellSpacing({cell->CharExtra, cell->LineExtra, cell->HasOption(kCellKeepWords)}) : std::nullopt;
     if (spacing) {
         call.Grid.SetSelSpacing(spacing->CharExtra, spacing->LineExtra, spacing->KeepWords);
         call.Form.SetModified(true);
@@ -115,22 +117,38 @@ constexpr TCommand kCommands[] = {
     {"NNone", "无控制/自动换行,文本可超出单元格", {}, kSetWrap<TQvWrapMode::Uncontrolled>, kAny, kWrap, kToggles},
 
     {"NAutoMerge0", "无自动合并", {}, kSetAutoMerge<TQvAutoMerge::None>, Cells, kAutoMerge, kToggles},
-    {"NAutoMerge1", "自动合并上下单元格中相同的项", {}, kSetAutoMerge<TQvAutoMerge::Equal>, Cells, kAutoMerge, kToggles},
-    {"NAutoMerge2", "约束合并上下单元格中相同的项(受左边最近一个合并列的约束)", {}, kSetAutoMerge<TQvAutoMerge::WithinLeftBlock>, Cells, kAutoMerge, kToggles},
+    {"NAutoMerge1",
+     "自动合并上下单元格中相同的项",
+     {},
+     kSetAutoMerge<TQvAutoMerge::Equal>,
+     Cells,
+     kAutoMerge,
+     kToggles},
+    {"NAutoMerge2",
+     "约束合并上下单元格中相同的项(受左边最近一个合并列的约束)",
+     {},
+     kSetAutoMerge<TQvAutoMerge::WithinLeftBlock>,
+     Cells,
+     kAutoMerge,
+     kToggles},
 
     {"BRemoveBorders", "无边框", TIcon::BorderNone, SetAllBorders<TQvLineStyle::None>, kAny, kBorders, 0, "Ctrl+D"},
     {"BAllBorders", "所有边框", TIcon::BorderAll, SetAllBorders<TQvLineStyle::Solid>, kAny, kBorders},
     {"BFrameBorders", "外边框", TIcon::BorderFrame, DrawLines<kBorderOutline>, kAny, kBorders},
     {"BInsideBorders", "内边框", TIcon::BorderInside, DrawLines<kBorderInside>, kAny, nullptr, kChanges},
     {"BLeftBorder", "左边框", TIcon::BorderLeft, ToggleLines<kBorderLeft>, kAny, kBorders, kToggles},
-    {"BVMidBorder", "内部竖线", TIcon::BorderInnerVertical, ToggleLines<kBorderInnerVertical>, kAny, kBorders, kToggles},
+    {"BVMidBorder", "内部竖线", TIcon::BorderInnerVertical, ToggleLines<kBorderInnerVertical>, kAny, kBorders,
+     kToggles},
     {"BRightBorder", "右边框", TIcon::BorderRight, ToggleLines<kBorderRight>, kAny, nullptr, kSwitch},
     {"BTopBorder", "上边框", TIcon::BorderTop, ToggleLines<kBorderTop>, kAny, kBorders, kToggles},
-    {"BHMidBorder", "内部横线", TIcon::BorderInnerHorizontal, ToggleLines<kBorderInnerHorizontal>, kAny, kBorders, kToggles},
+    {"BHMidBorder", "内部横线", TIcon::BorderInnerHorizontal, ToggleLines<kBorderInnerHorizontal>, kAny, kBorders,
+     kToggles},
     {"BBottomBorder", "下边框", TIcon::BorderBottom, ToggleLines<kBorderBottom>, kAny, kBorders, kToggles},
-    {"BLeft1Border", "对角斜线", TIcon::DiagonalToCorner, ToggleDiagonal<kDiagonalLeftToCorner>, Cells, nullptr, kSwitch},
+    {"BLeft1Border", "对角斜线", TIcon::DiagonalToCorner, ToggleDiagonal<kDiagonalLeftToCorner>, Cells, nullptr,
+     kSwitch},
     {"BLeft2Border", "斜线至右边", TIcon::DiagonalToSide, ToggleDiagonal<kDiagonalLeftToSide>, Cells, nullptr, kSwitch},
-    {"BLeft3Border", "斜线至下边", TIcon::DiagonalToBottom, ToggleDiagonal<kDiagonalLeftToBottom>, Cells, nullptr, kSwitch},
+    {"BLeft3Border", "斜线至下边", TIcon::DiagonalToBottom, ToggleDiagonal<kDiagonalLeftToBottom>, Cells, nullptr,
+     kSwitch},
 };
 
 }  // namespace

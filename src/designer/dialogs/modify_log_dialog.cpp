@@ -22,7 +22,8 @@ struct TLogColumn {
     int Width;
 };
 
-constexpr TLogColumn kColumns[] = {{"序号", 43}, {"时间", 137}, {"修改人", 103}, {"修改前内容", 154}, {"修改后内容", 168}};
+constexpr TLogColumn kColumns[] = {
+    {"序号", 43}, {"时间", 137}, {"修改人", 103}, {"修改前内容", 154}, {"修改后内容", 168}};
 constexpr int kMinRows = 59;
 
 class TModfLogForm : public TDialogForm {

@@ -37,7 +37,13 @@ private:
     std::optional<int> FShown;
 };
 
-TPaperSheet::TPaperSheet(TQvReport& page) : FReport(page), FPrinters(new TNameList("LB1", TIcon::Print)), FPapers(NewChoice("ComB1")), FBins(NewChoice("BinList")), FWidth(NewNamed<TPaperLengthEdit>("E1", 0, 99999999.0)), FHeight(NewNamed<TPaperLengthEdit>("E2", 1, 99999999.9)) {
+TPaperSheet::TPaperSheet(TQvReport& page)
+    : FReport(page),
+      FPrinters(new TNameList("LB1", TIcon::Print)),
+      FPapers(NewChoice("ComB1")),
+      FBins(NewChoice("BinList")),
+      FWidth(NewNamed<TPaperLengthEdit>("E1", 0, 99999999.0)),
+      FHeight(NewNamed<TPaperLengthEdit>("E2", 1, 99999999.9)) {
     auto* column = new QVBoxLayout(this);
     QVBoxLayout& printers = AddColumnGroup(*column, "打印机");
     FDefaultPrinter = AddCheckBox(printers, "PrnCB1", "默认的打印机");
@@ -164,7 +170,9 @@ void TPaperSheet::PaperChosen() {
     ShowPaperSize();
 }
 
-int TPaperSheet::ChosenPaper() const { return CheckedAt(Printer().PaperCodes(), FPapers->currentIndex()); }
+int TPaperSheet::ChosenPaper() const {
+    return CheckedAt(Printer().PaperCodes(), FPapers->currentIndex());
+}
 
 TPrinterOrientation TPaperSheet::Orientation() const {
     return FLandscape->isChecked() ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;

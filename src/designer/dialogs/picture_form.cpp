@@ -29,7 +29,8 @@ protected:
         const bool fits = FPicture.Width() <= area.width() && FPicture.Height() <= area.height();
         const QSize size = fits ? QSize(FPicture.Width(), FPicture.Height()) : area.size();
         TPainterCanvas canvas(painter);
-        DrawPicture(canvas, TRect::FromBounds(area.x(), area.y(), size.width(), size.height()), FPicture, {.Transparent = true});
+        DrawPicture(canvas, TRect::FromBounds(area.x(), area.y(), size.width(), size.height()), FPicture,
+                    {.Transparent = true});
     }
 
 private:

@@ -1,5 +1,5 @@
-// TPictureForm: what the two picture dialogs share. It holds a copy of a picture, shows it, and lets the user load, save
-// and clear it.
+// TPictureForm: what the two picture dialogs share. It holds a copy of a picture, shows it, and lets the user load,
+// save and clear it.
 #pragma once
 
 #include "platform/graphics/picture.h"

@@ -6,10 +6,10 @@
 #include "designer/dialogs/lines_editor.h"
 #include "designer/dialogs/page_options.h"
 #include "designer/dialogs/pickers.h"
-#include "designer/dialogs/progress_form.h"
-#include "designer/dialogs/styles/kind_editors.h"
 #include "designer/dialogs/picture_dialogs.h"
+#include "designer/dialogs/progress_form.h"
 #include "designer/dialogs/rich_text_dialogs.h"
+#include "designer/dialogs/styles/kind_editors.h"
 #include "designer/dialogs/sub_page_dialogs.h"
 #include "model/designer_link.h"
 

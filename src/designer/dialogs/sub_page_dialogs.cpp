@@ -45,8 +45,8 @@ private:
     }
 
     TQVReportView& FCell;
-    TReportViewGroup FOptions{AddGroup(Body(), "来源子报表设置"), NewChoice("CBSubReport"), "源表名称:",
-                              "生成报表时根据源表页面自动扩展视图高度"};
+    TReportViewGroup FOptions{AddGroup(Body(), "来源子报表设置"), NewChoice("CBSubReport"),
+                              "源表名称:", "生成报表时根据源表页面自动扩展视图高度"};
 };
 
 }  // namespace

@@ -71,13 +71,13 @@ void TQvEditorForm::AddToolBar() {
     bar.addSpacing(kIconSize);
     AddBarButton(bar, "InsExprBtn", TIcon::Expression, "插入表达式",
                  [this] { InsertAnswerOf(&TQvDesigner::EditExpression); });
-    AddBarButton(bar, "InsDBBtn", TIcon::Field, "插入数据字段", [this] { InsertAnswerOf(&TQvDesigner::PickDataField); });
+    AddBarButton(bar, "InsDBBtn", TIcon::Field, "插入数据字段",
+                 [this] { InsertAnswerOf(&TQvDesigner::PickDataField); });
     bar.addSpacing(kIconSize);
     QToolButton* wrap = AddBarButton(bar, "WordWrapBtn", TIcon::WrapText, "自动换行", {});
     wrap->setCheckable(true);
-    connect(wrap, &QToolButton::toggled, this, [this](bool on) {
-        FTextMemo->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    });
+    connect(wrap, &QToolButton::toggled, this,
+            [this](bool on) { FTextMemo->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); });
     FScriptButton = AddBarButton(bar, "ScriptBtn", TIcon::Script, "脚本", [this] { ToggleScript(); });
     FScriptButton->setCheckable(true);
     bar.addSpacing(kIconSize);

@@ -59,43 +59,31 @@ bool TPropertyList::eventFilter(QObject* watched, QEvent* event) {
 
 bool TPropertyList::HandleEditEvent(QEvent& event) {
     switch (event.type()) {
-        case QEvent::KeyPress:
-            return HandleEditKey(static_cast<QKeyEvent&>(event));
+        case QEvent::KeyPress: return HandleEditKey(static_cast<QKeyEvent&>(event));
         case QEvent::MouseButtonPress:
             // The first click of a pair went to the list, which then put the edit under the pointer.
             return FLastGridClick.isValid() && !FLastGridClick.hasExpired(QApplication::doubleClickInterval()) &&
                    ActivateRow();
-        case QEvent::MouseButtonDblClick:
-            return ActivateRow();
-        case QEvent::MouseMove:
-            UpdateEditHint();
-            return false;
+        case QEvent::MouseButtonDblClick: return ActivateRow();
+        case QEvent::MouseMove: UpdateEditHint(); return false;
         case QEvent::FocusOut:
             if (static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason && !Current()->HasChoices() &&
                 !Current()->Is(kPropEditor)) {
                 CommitEdit();
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 
 bool TPropertyList::HandleEditKey(const QKeyEvent& event) {
     switch (event.key()) {
-        case Qt::Key_Escape:
-            ShowRow(FCurrentRow);
-            return true;
+        case Qt::Key_Escape: ShowRow(FCurrentRow); return true;
         case Qt::Key_Up:
-        case Qt::Key_Down:
-            SelectRow(FCurrentRow + (event.key() == Qt::Key_Up ? -1 : 1));
-            return true;
+        case Qt::Key_Down: SelectRow(FCurrentRow + (event.key() == Qt::Key_Up ? -1 : 1)); return true;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Current()->Is(kPropEditor) ? OpenEditor() : SelectRow(FCurrentRow);
-            return true;
-        default:
-            return false;
+        case Qt::Key_Enter: Current()->Is(kPropEditor) ? OpenEditor() : SelectRow(FCurrentRow); return true;
+        default: return false;
     }
 }
 

@@ -73,7 +73,8 @@ void TUndoHistory::PushObjects(TStack& stack, TQvReport& page, TQvUndoKind kind,
     for (const TQvView* object : objects) {
         if ((object->Flags & kViewDataObject) == 0) {
             const bool keepsCopy = kind == Delete || kind == Modify;
-            step.Objects.push_back({object->ObjectID, page.IndexOfObject(*object), keepsCopy ? CloneOf(*object, page) : nullptr});
+            step.Objects.push_back(
+                {object->ObjectID, page.IndexOfObject(*object), keepsCopy ? CloneOf(*object, page) : nullptr});
         }
     }
     if (!step.Objects.empty()) {

@@ -14,7 +14,10 @@
 namespace qv {
 
 TColorSelector::TColorSelector(QAction& command, TColor color, TColor automatic)
-    : FColor(color), FAutomatic(automatic), FPopup(NewNamed<TQvPopupPanel>("PopupColors", this)), FColors(NewNamed<TQvColorBox>("Colors")) {
+    : FColor(color),
+      FAutomatic(automatic),
+      FPopup(NewNamed<TQvPopupPanel>("PopupColors", this)),
+      FColors(NewNamed<TQvColorBox>("Colors")) {
     setDefaultAction(&command);
     setPopupMode(MenuButtonPopup);
     setAutoRaise(true);
@@ -44,7 +47,9 @@ void TColorSelector::ChooseCustom() {
 void TColorSelector::mousePressEvent(QMouseEvent* event) {
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    if (style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, this).contains(event->pos())) {
+    if (style()
+            ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, this)
+            .contains(event->pos())) {
         FColors->SelectColor(FColor);
         FPopup->Popup(*this, TPopupAlignment::Left);
     } else {
@@ -58,7 +63,8 @@ void TColorSelector::paintEvent(QPaintEvent* event) {
         QStyleOptionToolButton option;
         initStyleOption(&option);
         QRect stripe(QPoint(), iconSize());
-        stripe.moveCenter(style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this).center());
+        stripe.moveCenter(
+            style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this).center());
         stripe.setTop(stripe.bottom() - 3);
         QPainter(this).fillRect(stripe, ToQColor(FColor));
     }

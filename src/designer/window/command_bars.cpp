@@ -27,20 +27,95 @@ namespace qv {
 namespace {
 
 // An item is the name of a command, of a submenu or of a format tool; "-" is a separator.
-constexpr const char* kFileMenu[] = {"NewTable", "FileOpen", "FileSave", "N27", "NSavePageAs", "N77", "FileClose", "-", "NAddPage", "NAddDlg", "N37", "NDelPage", "-", "NPageSetup", "NPageHF", "NReportStyle", "-", "NPreview", "NPrint", "NPrintCon", "-", "FileExit"};
+constexpr const char* kFileMenu[] = {"NewTable",  "FileOpen",   "FileSave", "N27",          "NSavePageAs", "N77",
+                                     "FileClose", "-",          "NAddPage", "NAddDlg",      "N37",         "NDelPage",
+                                     "-",         "NPageSetup", "NPageHF",  "NReportStyle", "-",           "NPreview",
+                                     "NPrint",    "NPrintCon",  "-",        "FileExit"};
 constexpr const char* kEditMenu[] = {"NUndo", "NRedo", "-", "N61", "N60", "N62", "NDel2", "N4", "-", "NSeltAll"};
-constexpr const char* kTableMenu[] = {"AddLine", "InsertLine", "DeleteLine", "-", "N30", "N26", "N31", "-", "AddCell", "InsertCell", "DeleteCell", "-", "N49", "N78", "N51", "N82"};
-constexpr const char* kFormatMenu[] = {"N29", "N89", "PopTextWrap", "PopAutoMerge", "-", "CombineCells", "SplitCell", "VSplitCell", "-", "BLeftAlign", "BRightAlign", "-", "N33", "N34", "N65", "N66"};
+constexpr const char* kTableMenu[] = {"AddLine", "InsertLine", "DeleteLine", "-", "N30", "N26", "N31", "-",
+                                      "AddCell", "InsertCell", "DeleteCell", "-", "N49", "N78", "N51", "N82"};
+constexpr const char* kFormatMenu[] = {
+    "N29",        "N89",         "PopTextWrap", "PopAutoMerge", "-",   "CombineCells", "SplitCell", "VSplitCell", "-",
+    "BLeftAlign", "BRightAlign", "-",           "N33",          "N34", "N65",          "N66"};
 constexpr const char* kInsertMenu[] = {"N38", "N52", "N40", "N41", "N83", "-", "N43", "N8", "N71"};
 constexpr const char* kHelpMenu[] = {"NHelp", "NTips"};
 
-constexpr const char* kStandBar[] = {"NewTable", "FileOpen", "FileSave", "-", "NPreview", "NPrint", "-", "N61", "N60", "N62", "BClear", "-", "NUndo", "NRedo", "-", "NAddPage", "NAddDlg", "N37", "NDelPage", "-", "NPageSetup", "NReportStyle", "N29", "-", "CombineCells", "SplitCell", "VSplitCell", "PopAutoMerge", "BLeftAlign", "BRightAlign", "-", "ScaleSelector", "BtnShowModifyLog", "-", "FileExit"};
-constexpr const char* kFormatBar[] = {"FontSelector", "SizeSelector", "BBold", "BItalic", "BUnderline", "-", "BLeft", "BCenter", "BRight", "BTop", "BVCenter", "BBottom", "PopTextWrap", "-", "TextColorSelector", "FillColorSelector", "-", "BRemoveBorders", "BAllBorders", "BFrameBorders", "BInsideBorders", "-", "BLeftBorder", "BVMidBorder", "BRightBorder", "BTopBorder", "BHMidBorder", "BBottomBorder", "-", "BLeft1Border", "BLeft2Border", "BLeft3Border"};
+constexpr const char* kStandBar[] = {"NewTable",
+                                     "FileOpen",
+                                     "FileSave",
+                                     "-",
+                                     "NPreview",
+                                     "NPrint",
+                                     "-",
+                                     "N61",
+                                     "N60",
+                                     "N62",
+                                     "BClear",
+                                     "-",
+                                     "NUndo",
+                                     "NRedo",
+                                     "-",
+                                     "NAddPage",
+                                     "NAddDlg",
+                                     "N37",
+                                     "NDelPage",
+                                     "-",
+                                     "NPageSetup",
+                                     "NReportStyle",
+                                     "N29",
+                                     "-",
+                                     "CombineCells",
+                                     "SplitCell",
+                                     "VSplitCell",
+                                     "PopAutoMerge",
+                                     "BLeftAlign",
+                                     "BRightAlign",
+                                     "-",
+                                     "ScaleSelector",
+                                     "BtnShowModifyLog",
+                                     "-",
+                                     "FileExit"};
+constexpr const char* kFormatBar[] = {"FontSelector",
+                                      "SizeSelector",
+                                      "BBold",
+                                      "BItalic",
+                                      "BUnderline",
+                                      "-",
+                                      "BLeft",
+                                      "BCenter",
+                                      "BRight",
+                                      "BTop",
+                                      "BVCenter",
+                                      "BBottom",
+                                      "PopTextWrap",
+                                      "-",
+                                      "TextColorSelector",
+                                      "FillColorSelector",
+                                      "-",
+                                      "BRemoveBorders",
+                                      "BAllBorders",
+                                      "BFrameBorders",
+                                      "BInsideBorders",
+                                      "-",
+                                      "BLeftBorder",
+                                      "BVMidBorder",
+                                      "BRightBorder",
+                                      "BTopBorder",
+                                      "BHMidBorder",
+                                      "BBottomBorder",
+                                      "-",
+                                      "BLeft1Border",
+                                      "BLeft2Border",
+                                      "BLeft3Border"};
 constexpr const char* kCellTextBar[] = {"PanelPos", "-", "N38", "N40", "N41"};
 
-constexpr const char* kGridPopup[] = {"N61", "N60", "NPase", "N4", "-", "N29", "N89", "NMerge", "NSplit2", "PopuVSlit", "-", "CellMenu", "RowMenu", "ColumnMenu", "-", "N45", "N53", "N84", "N47", "-", "N28", "NScript", "NEditCell"};
+constexpr const char* kGridPopup[] = {"N61",     "N60",        "NPase",   "N4",        "-",        "N29",
+                                      "N89",     "NMerge",     "NSplit2", "PopuVSlit", "-",        "CellMenu",
+                                      "RowMenu", "ColumnMenu", "-",       "N45",       "N53",      "N84",
+                                      "N47",     "-",          "N28",     "NScript",   "NEditCell"};
 constexpr const char* kSingleCellItems[] = {"N45", "N53", "N84", "N47", "N28", "NScript", "NEditCell"};
-constexpr const char* kObjectPopup[] = {"N61", "N60", "NPase2", "NDel2", "-", "NBringToFront", "NSendToBack", "AlignMenu", "SizeMenu", "NSeltAll", "-", "MenuItem7"};
+constexpr const char* kObjectPopup[] = {"N61",         "N60",       "NPase2",   "NDel2",    "-", "NBringToFront",
+                                        "NSendToBack", "AlignMenu", "SizeMenu", "NSeltAll", "-", "MenuItem7"};
 constexpr const char* kTabPopup[] = {"NAddPage", "NAddDlg", "N37", "-", "NDelPage", "N69", "NSavePageAs"};
 
 struct TSubmenu {
@@ -99,7 +174,10 @@ bool IsHiddenByHost(const QAction& item) {
 }  // namespace
 
 TCommandBars::TCommandBars(TQvDesignForm& form)
-    : FForm(form), FObjectsBar(new TObjectPalette), FPointerPanel(NewNamed<QLabel>("PointerPanel")), FPagePanel(NewNamed<QLabel>("PagePanel")) {
+    : FForm(form),
+      FObjectsBar(new TObjectPalette),
+      FPointerPanel(NewNamed<QLabel>("PointerPanel")),
+      FPagePanel(NewNamed<QLabel>("PagePanel")) {
     AddToolBars();
     AddMainMenu();
     AddPopups();
@@ -122,7 +200,8 @@ void TCommandBars::Fill(QWidget& bar, TItems items) {
             menu->setIcon(submenu->Icon ? Icon(*submenu->Icon) : QIcon());
             bar.addAction(menu->menuAction());
             if (toolBar) {
-                static_cast<QToolButton*>(toolBar->widgetForAction(menu->menuAction()))->setPopupMode(QToolButton::InstantPopup);
+                static_cast<QToolButton*>(toolBar->widgetForAction(menu->menuAction()))
+                    ->setPopupMode(QToolButton::InstantPopup);
             }
         } else if (QWidget* tool = toolBar ? FForm.FormatTools().Widget(item) : nullptr) {
             toolBar->addWidget(tool);
@@ -188,7 +267,8 @@ void TCommandBars::AddPopups() {
     FObjectPopup = NewMenu("Popup1", kObjectPopup);
     new TPopupTrigger(FForm.WorkSpace(), [this](QPoint position) { PopUpOnWorkSpace(position); });
     if (!FForm.EditingPreviewPage()) {
-        new TPopupTrigger(FForm.Area().TabPages(), [menu = NewMenu("TabPopup", kTabPopup)](QPoint position) { menu->popup(position); });
+        new TPopupTrigger(FForm.Area().TabPages(),
+                          [menu = NewMenu("TabPopup", kTabPopup)](QPoint position) { menu->popup(position); });
     }
 }
 
@@ -233,7 +313,9 @@ void TCommandBars::ShowPage(const TQvReport& page) {
 }
 
 void TCommandBars::ShowPointer(TPoint position) {
-    FPointerPanel->setText(QString("光标位置(mm):  X: %1, Y: %2").arg(RoundEven(PixelsToTenthMMX(position.X) / 10)).arg(RoundEven(PixelsToTenthMMY(position.Y) / 10)));
+    FPointerPanel->setText(QString("光标位置(mm):  X: %1, Y: %2")
+                               .arg(RoundEven(PixelsToTenthMMX(position.X) / 10))
+                               .arg(RoundEven(PixelsToTenthMMY(position.Y) / 10)));
 }
 
 void ApplyHostSettings(TQvDesignForm& form) {

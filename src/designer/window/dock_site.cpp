@@ -19,7 +19,9 @@ constexpr int kGripReach = 20;
 
 class TDockSplitter : public QSplitterHandle {
 public:
-    explicit TDockSplitter(TQvDockSite& site) : QSplitterHandle(Qt::Horizontal, &site), FSite(site) { setMouseTracking(true); }
+    explicit TDockSplitter(TQvDockSite& site) : QSplitterHandle(Qt::Horizontal, &site), FSite(site) {
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {

@@ -31,10 +31,13 @@ QStringList FontNames() {
 TFormatTools::TFormatTools(TQvDesignForm& form)
     : FForm(form),
       FFontSelector(NewBox("FontSelector", "字体", FontNames(), 12, &TFormatTools::ApplyFontName)),
-      FSizeSelector(NewBox("SizeSelector", "字号", QString("6 7 8 9 10 11 12 14 16 18 20 22 24 28 36 48 72").split(' '), 2, &TFormatTools::ApplyFontSize)),
-      FScaleSelector(NewBox("ScaleSelector", "显示比例", {"200%", "150%", "100%", "75%", "50%", "25%"}, 4, &TFormatTools::ApplyZoom)),
+      FSizeSelector(NewBox("SizeSelector", "字号", QString("6 7 8 9 10 11 12 14 16 18 20 22 24 28 36 48 72").split(' '),
+                           2, &TFormatTools::ApplyFontSize)),
+      FScaleSelector(NewBox("ScaleSelector", "显示比例", {"200%", "150%", "100%", "75%", "50%", "25%"}, 4,
+                            &TFormatTools::ApplyZoom)),
       FTextColor(NewNamed<TColorSelector>("TextColorSelector", form.Command("BTextColor"), kColorRed, kColorBlack)),
-      FFillColor(NewNamed<TColorSelector>("FillColorSelector", form.Command("BCellColor"), MakeColor(255, 255, 0), kColorNone)),
+      FFillColor(NewNamed<TColorSelector>("FillColorSelector", form.Command("BCellColor"), MakeColor(255, 255, 0),
+                                          kColorNone)),
       FPanelPos(NewNamed<QLabel>("PanelPos")) {
     FScaleSelector->setEditable(false);
     FScaleSelector->setFocusPolicy(Qt::NoFocus);
@@ -42,7 +45,8 @@ TFormatTools::TFormatTools(TQvDesignForm& form)
     FPanelPos->setMinimumWidth(FPanelPos->fontMetrics().horizontalAdvance("第000行第00格"));
 }
 
-QComboBox* TFormatTools::NewBox(const char* name, const QString& hint, const QStringList& items, int characters, void (TFormatTools::*apply)(const QString&)) {
+QComboBox* TFormatTools::NewBox(const char* name, const QString& hint, const QStringList& items, int characters,
+                                void (TFormatTools::*apply)(const QString&)) {
     auto* box = NewNamed<QComboBox>(name);
     auto* edit = new TQvFlatEdit;
     box->setLineEdit(edit);
@@ -68,7 +72,8 @@ QComboBox* TFormatTools::NewBox(const char* name, const QString& hint, const QSt
 }
 
 QWidget* TFormatTools::Widget(std::string_view name) const {
-    for (QWidget* widget : std::initializer_list<QWidget*>{FFontSelector, FSizeSelector, FScaleSelector, FTextColor, FFillColor, FPanelPos}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{FFontSelector, FSizeSelector, FScaleSelector, FTextColor,
+                                                           FFillColor, FPanelPos}) {
         if (widget->objectName().toStdString() == name) {
             return widget;
         }
@@ -133,7 +138,8 @@ void TFormatTools::ShowToggles(const TQvReportCell* cell) {
         }
     };
     const auto showChoice = [&](TNames names, auto choice) {
-        showBits(names, [&] { return 1U << std::min<std::size_t>(static_cast<std::size_t>(cell->*choice), names.size()); });
+        showBits(names,
+                 [&] { return 1U << std::min<std::size_t>(static_cast<std::size_t>(cell->*choice), names.size()); });
     };
     showBits({"BBold", "BItalic", "BUnderline"}, [&] { return cell->LogFont.Style(); });
     showBits({"BLeft1Border", "BLeft2Border", "BLeft3Border"}, [&] { return cell->DiagonalLines; });

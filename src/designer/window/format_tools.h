@@ -30,7 +30,8 @@ public:
 
 private:
     /// A box whose text is applied when it is chosen from the list or entered.
-    QComboBox* NewBox(const char* name, const QString& hint, const QStringList& items, int characters, void (TFormatTools::*apply)(const QString&));
+    QComboBox* NewBox(const char* name, const QString& hint, const QStringList& items, int characters,
+                      void (TFormatTools::*apply)(const QString&));
     void ShowToggles(const TQvReportCell* cell);
     void ApplyFontName(const QString& name);
     void ApplyFontSize(const QString& size);

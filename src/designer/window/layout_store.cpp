@@ -21,7 +21,11 @@ QString FormSection(const QWidget& window) {
 }
 
 void SavePlace(QSettings& settings, const QString& section, const QWidget& widget) {
-    const std::pair<const char*, int> values[] = {{"isVisible", !widget.isHidden()}, {"XPosition", widget.x()}, {"YPosition", widget.y()}, {"Width", widget.width()}, {"Height", widget.height()}};
+    const std::pair<const char*, int> values[] = {{"isVisible", !widget.isHidden()},
+                                                  {"XPosition", widget.x()},
+                                                  {"YPosition", widget.y()},
+                                                  {"Width", widget.width()},
+                                                  {"Height", widget.height()}};
     for (const auto& [name, value] : values) {
         settings.setValue(section + name, value);
     }
@@ -50,8 +54,11 @@ void SaveLayout(const TQvDesignForm& form) {
 
 void RestoreFormPosition(QWidget& window) {
     const std::unique_ptr<QSettings> settings = OpenUserSettings();
-    const auto read = [&](const char* name, int fallback) { return settings->value(FormSection(window) + name, fallback).toInt(); };
-    window.setGeometry(read("XPosition", window.x()), read("YPosition", window.y()), read("Width", window.width()), read("Height", window.height()));
+    const auto read = [&](const char* name, int fallback) {
+        return settings->value(FormSection(window) + name, fallback).toInt();
+    };
+    window.setGeometry(read("XPosition", window.x()), read("YPosition", window.y()), read("Width", window.width()),
+                       read("Height", window.height()));
 }
 
 }  // namespace qv

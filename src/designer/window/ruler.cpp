@@ -21,7 +21,8 @@ struct TStep {
     int UpToScale;
     double Step;
 };
-constexpr TStep kSteps[] = {{1, 100}, {2, 50}, {5, 25}, {8, 20}, {12, 10}, {25, 5}, {35, 4}, {50, 2}, {99, 1}, {300, 0.5}, {400, 0.25}, {500, 0.2}, {1000, 0.1}};
+constexpr TStep kSteps[] = {{1, 100}, {2, 50}, {5, 25},    {8, 20},     {12, 10},   {25, 5},    {35, 4},
+                            {50, 2},  {99, 1}, {300, 0.5}, {400, 0.25}, {500, 0.2}, {1000, 0.1}};
 
 }  // namespace
 
@@ -81,8 +82,10 @@ void TQVDesigRuler::paintEvent(QPaintEvent* /*event*/) {
 
     if (HairLine && FHairLinePos != kNoHairLine) {
         const bool isLine = HairLineStyle == THairLineStyle::hlsLine;
-        painter.setCompositionMode(isLine ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Difference);
-        painter.fillRect(Band(isLine ? FHairLinePos : 0, FHairLinePos + 1, kBandStart, bandEnd + 2), isLine ? Qt::blue : Qt::white);
+        painter.setCompositionMode(isLine ? QPainter::CompositionMode_SourceOver
+                                          : QPainter::CompositionMode_Difference);
+        painter.fillRect(Band(isLine ? FHairLinePos : 0, FHairLinePos + 1, kBandStart, bandEnd + 2),
+                         isLine ? Qt::blue : Qt::white);
     }
 }
 
@@ -97,7 +100,8 @@ void TQVDesigRuler::PaintScale(QPainter& painter, int bandEnd) const {
             painter.fillRect(Band(position, position + 1, 1, mark % 10 == 0 ? kBandStart : kBandStart - 3), ink);
         }
         if (mark > 0 && mark % 10 == 0) {
-            PaintLabel(painter, position, QString::number(mark * every * FStep / (Units == TRulerUnit::ruMilli ? 1 : 10)), bandEnd);
+            PaintLabel(painter, position,
+                       QString::number(mark * every * FStep / (Units == TRulerUnit::ruMilli ? 1 : 10)), bandEnd);
         } else if (mark % 10 == 5) {
             painter.fillRect(Band(position, position + 1, 12, 16), ink);
         }

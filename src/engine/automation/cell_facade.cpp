@@ -111,8 +111,9 @@ private:
     HRESULT Change(Action&& action, const Arguments&... arguments) {
         return Do([&](TCell& cell) {
             const TParserBindingGuard binding;
-            if (TQvReport* page = cell.GetReport())
+            if (TQvReport* page = cell.GetReport()) {
                 page->TopReport().BindParser();
+            }
             cell.Invalidate();
             std::invoke(action, cell, arguments...);
         });
@@ -135,8 +136,9 @@ private:
 
     HRESULT PlaceInRow(void (TCell::*set)(int), int value) {
         return Change([&](TCell& cell) {
-            if (cell.Line)
+            if (cell.Line) {
                 (cell.*set)(value);
+            }
         });
     }
 

@@ -22,8 +22,9 @@ std::int32_t Converted(std::int32_t number) {
 
 std::vector<TVariant> ValuesOf(const VARIANT& array) {
     std::vector<TVariant> values;
-    for (const TOleVariant& element : TOleVariant::CopyOf(array).Elements())
+    for (const TOleVariant& element : TOleVariant::CopyOf(array).Elements()) {
         values.push_back(element.Value());
+    }
     return values;
 }
 

@@ -36,8 +36,9 @@ TRef<IQvRptEngine> TEngineCore::Interface() const {
 }
 
 TQvReport& TEngineCore::ReportToReplace() {
-    if (FHostIsComputing)
+    if (FHostIsComputing) {
         throw EError("报表正在计算,不能执行此操作!");
+    }
     Report.RequireIdle();
     return Report;
 }

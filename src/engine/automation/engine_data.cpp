@@ -13,11 +13,13 @@ namespace {
 
 /// The trimmed name; for a blank one the prefix with the first number that is free.
 TText GivenOrGeneratedName(BSTR given, const TText& prefix, const std::function<bool(const TText&)>& isTaken) {
-    if (TText name = TextOf(given).Trimmed(); !name.IsEmpty())
+    if (TText name = TextOf(given).Trimmed(); !name.IsEmpty()) {
         return name;
+    }
     for (std::int64_t number = 1;; ++number) {
-        if (TText name = prefix + TText::Number(number); !isTaken(name))
+        if (TText name = prefix + TText::Number(number); !isTaken(name)) {
             return name;
+        }
     }
 }
 
@@ -27,8 +29,9 @@ void SetVariable(TQvVariants& variables, BSTR name, const TText& prefix, const V
 }
 
 void AddRecordset(TEngineCore& core, BSTR name, const TDispatch& recordset) {
-    if (!recordset)
+    if (!recordset) {
         return;
+    }
     TQvDataList& dataSets = *core.Report.DataSets;
     const auto isTaken = [&](const TText& candidate) { return dataSets.FindDataSet(candidate) != nullptr; };
     TDataSet& table = *core.Recordsets.emplace_back(OpenRecordset(recordset));
@@ -37,20 +40,23 @@ void AddRecordset(TEngineCore& core, BSTR name, const TDispatch& recordset) {
 
 TDataSet& RelatedDataSet(const TQvReport& report, const TText& name, const TText& missingMessage) {
     const TQvDataItem* item = report.DataSets->FindDataSet(name);
-    if (!item || !item->DataSet())
+    if (!item || !item->DataSet()) {
         throw EError(missingMessage + name);
+    }
     return *item->DataSet();
 }
 
 void Relate(TQvReport& report, const TText& masterName, const TText& detailName, const TText& relation) {
     report.BuildCustomData();
     const std::size_t equals = relation.Find('=');
-    if (equals == TText::npos)
+    if (equals == TText::npos) {
         throw EError("关联表达式必须包含=");
+    }
     TDataSet& master = RelatedDataSet(report, masterName, "设定关联的表对象不存在:");
     TDataSet& detail = RelatedDataSet(report, detailName, "设定关联的表对象不存在: ");
-    if (!detail.AcceptsHostRelation())
+    if (!detail.AcceptsHostRelation()) {
         throw EError("表对象不支持设定关联");
+    }
     detail.LinkToMaster(master, relation.Sub(0, equals), relation.Sub(equals + 1).Trimmed());
 }
 
@@ -106,8 +112,9 @@ HRESULT TQVRptEngineVCL::SetRelation(BSTR masterName, BSTR detailName, BSTR rela
 HRESULT TQVRptEngineVCL::ClearRelations(std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [](TEngineCore& core) {
         for (const auto& item : core.Report.DataSets->Items()) {
-            if (TDataSet* dataSet = item->DataSet(); dataSet && dataSet->AcceptsHostRelation())
+            if (TDataSet* dataSet = item->DataSet(); dataSet && dataSet->AcceptsHostRelation()) {
                 dataSet->SetMasterSource(nullptr);
+            }
         }
     });
 }

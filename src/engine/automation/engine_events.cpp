@@ -21,19 +21,22 @@ constexpr std::pair<TQvReport::TNotifyEvent TQvReport::*, DISPID> kNotifications
 /// Fires an event whose last argument is a "var" variant. A sink that leaves it empty has not answered.
 template <class... Arguments>
 void AskForValue(const TConnectionPoint& point, DISPID event, TVariant& value, const Arguments&... arguments) {
-    if (!point.IsConnected())
+    if (!point.IsConnected()) {
         return;
+    }
     TOleVariant answer;
     point.Fire(event, {arguments..., TOleVariant::ReferenceTo(answer)});
-    if (!answer.IsEmpty())
+    if (!answer.IsEmpty()) {
         value = answer.Value();
+    }
 }
 
 /// Fires an event whose last argument is a "var" boolean.
 template <class... Arguments>
 void AskForFlag(const TConnectionPoint& point, DISPID event, bool& flag, const Arguments&... arguments) {
-    if (!point.IsConnected())
+    if (!point.IsConnected()) {
         return;
+    }
     VARIANT_BOOL answer = VARIANT_FALSE;
     point.Fire(event, {arguments..., TOleVariant::ReferenceTo(answer)});
     flag = answer != VARIANT_FALSE;
@@ -73,8 +76,9 @@ void TEngineCore::BindEvents() {
 void TEngineCore::CallFunction(const TText& name, const TFunctionArguments& arguments, TVariant& result) {
     const TScopedValue computing(FHostIsComputing, true);
     IQvRptEngine* const engine = FEngine.Get();
-    if (FunctionLibraries.Call(*engine, name, arguments, result))
+    if (FunctionLibraries.Call(*engine, name, arguments, result)) {
         return;
+    }
 
     const auto& [p1, p2, p3] = arguments;
     if (FEngine->EventSink.IsConnected()) {

@@ -23,8 +23,9 @@ HRESULT TQVRptEngineVCL::SavePreparedReport(BSTR fileName) {
 
 HRESULT TQVRptEngineVCL::SavePreparedReportToStream(IQvNetStream* stream, std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [&](TEngineCore& core) {
-        if (core.Report.PreparedPageCount() == 0)
+        if (core.Report.PreparedPageCount() == 0) {
             throw EError(kNotPrepared);
+        }
         TQvProxyStream proxy(stream);
         TQVQvrRW(core.Report).SaveToStream(proxy);
     });

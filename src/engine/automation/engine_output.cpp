@@ -43,8 +43,9 @@ HRESULT TQVRptEngineVCL::DesignReport(VARIANT_BOOL* result) {
 HRESULT TQVRptEngineVCL::SetPrinter(BSTR printerName, std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [&](TEngineCore& core) {
         const QString name = WideOf(printerName);
-        if (!name.isEmpty() && !Spooler().PrinterNames().contains(name, Qt::CaseInsensitive))
+        if (!name.isEmpty() && !Spooler().PrinterNames().contains(name, Qt::CaseInsensitive)) {
             throw EError("打印机不存在");
+        }
         core.Report.PrinterName = TText(name);
         LastError() = {};
     });

@@ -14,8 +14,9 @@ constexpr int kNewTableRows = 6;
 
 std::unique_ptr<TDataSet> OpenBlobTable(const VARIANT& recordset, BSTR fieldName) {
     const TDispatch object = RecordsetIn(recordset);
-    if (!object)
+    if (!object) {
         throw ECodedError(kErrorGeneral, "Record对象为空");
+    }
     return OpenBlobField(object, TextOf(fieldName));
 }
 
@@ -41,8 +42,9 @@ HRESULT TQVRptEngineVCL::ClearReport(std::int32_t* errCode) {
 HRESULT TQVRptEngineVCL::LoadReportFromFile(BSTR fileName, std::int32_t* errCode) {
     return Attempt(errCode, kErrorStorage, [&](TEngineCore& core) {
         const QString path = WideOf(fileName);
-        if (!FileExists(path))
+        if (!FileExists(path)) {
             throw ECodedError(kErrorGeneral, "报表模板文件不存在:" + path);
+        }
         core.ReportToReplace().LoadFromFile(path);
     });
 }

@@ -54,8 +54,9 @@ private:
 
     TLock Lock() const {
         std::shared_ptr<void> engine = FLife.lock();
-        if (!engine || !FTarget)
+        if (!engine || !FTarget) {
             throw EError("对象为空");
+        }
         return {std::move(engine), *FTarget};
     }
 

@@ -32,8 +32,9 @@ std::int32_t FunctionCount(IQvFunctionLib& library) {
 std::optional<std::int32_t> IndexOfFunction(IQvFunctionLib& library, QStringView name) {
     const std::int32_t count = FunctionCount(library);
     for (std::int32_t index = 0; index < count; ++index) {
-        if (TListedFunction(library, index).Name.View().compare(name, Qt::CaseInsensitive) == 0)
+        if (TListedFunction(library, index).Name.View().compare(name, Qt::CaseInsensitive) == 0) {
             return index;
+        }
     }
     return std::nullopt;
 }
@@ -41,8 +42,9 @@ std::optional<std::int32_t> IndexOfFunction(IQvFunctionLib& library, QStringView
 }  // namespace
 
 void TFunctionLibraries::Add(IQvFunctionLib* library, std::int32_t key) {
-    if (!library)
+    if (!library) {
         throw EAutomationError(E_POINTER);
+    }
     const std::int32_t count = FunctionCount(*library);
     for (std::int32_t index = 0; index < count; ++index) {
         const TListedFunction function(*library, index);
@@ -55,8 +57,9 @@ void TFunctionLibraries::Add(IQvFunctionLib* library, std::int32_t key) {
 template <class Match>
 void TFunctionLibraries::RemoveLatest(Match match) {
     const auto latest = std::find_if(FItems.rbegin(), FItems.rend(), match);
-    if (latest != FItems.rend())
+    if (latest != FItems.rend()) {
         FItems.erase(std::prev(latest.base()));
+    }
 }
 
 void TFunctionLibraries::Remove(const IQvFunctionLib* library) {
@@ -69,8 +72,9 @@ void TFunctionLibraries::RemoveByKey(std::int32_t key) {
 
 bool TFunctionLibraries::Call(IQvRptEngine& engine, const TText& name, const TFunctionArguments& arguments,
                               TVariant& result) const {
-    if (FItems.empty())
+    if (FItems.empty()) {
         return false;
+    }
     const TOleString wideName(name.Wide());
     // A library may add or remove libraries while it is being called.
     const std::vector<TQvEngineFuncLibItem> items = FItems;
@@ -88,8 +92,9 @@ bool TFunctionLibraries::Call(IQvRptEngine& engine, const TText& name, const TFu
 }
 
 void RegisterHostFunction(std::int32_t category, BSTR name, BSTR paramHint, BSTR description) {
-    if (ViewOf(name).isEmpty())
+    if (ViewOf(name).isEmpty()) {
         return;
+    }
     FunctionManager().AddHostFunction(TextOf(name), static_cast<std::uint8_t>(category), TextOf(paramHint),
                                       TextOf(description));
 }

@@ -55,8 +55,9 @@ protected:
 
     /// Opens the recordset if need be and gives its fields.
     std::vector<TDispatch> HostFields() const {
-        if (const auto state = OptionalProperty(FRecordset, "State"); state && state->ToInteger() == kStateClosed)
+        if (const auto state = OptionalProperty(FRecordset, "State"); state && state->ToInteger() == kStateClosed) {
             FRecordset.Call("Open");
+        }
         const TDispatch fields = FRecordset.Object("Fields");
         const DISPID item = fields.FindMember("Item").value_or(DISPID_VALUE);
         std::vector<TDispatch> result;
@@ -73,8 +74,9 @@ protected:
 
     void FetchCurrentRecord() {
         TRecord record;
-        for (const TColumn& column : FColumns)
+        for (const TColumn& column : FColumns) {
             record.push_back(column.Field.Invoke(column.Value, kRead, {}).Value());
+        }
         AddFetchedRecord(std::move(record));
     }
 
@@ -102,11 +104,13 @@ private:
         } else {
             MoveHostTo(mark);
         }
-        for (const int column : columns)
+        for (const int column : columns) {
             FColumns[column].Field.Put("Value", HostValue(values[column], column));
+        }
         FRecordset.Call("Update");
-        if (isNew)
+        if (isNew) {
             RecordAdded();
+        }
     }
 
     TOleVariant HostValue(const TVariant& value, int column) const {
@@ -124,10 +128,12 @@ public:
 
 private:
     void FetchRecords() override {
-        for (const TDispatch& field : HostFields())
+        for (const TDispatch& field : HostFields()) {
             AddColumn(field, TypeOf(field));
-        if (!HasRecords())
+        }
+        if (!HasRecords()) {
             return;
+        }
 
         const std::optional<TOleVariant> start = OptionalProperty(Recordset(), "Bookmark");
         const DISPID eof = Recordset().MemberId("EOF");
@@ -145,8 +151,9 @@ private:
 
     void MoveHostTo(TBookmark mark) override {
         Recordset().Call("MoveFirst");
-        for (int skipped = 0; skipped < mark.Record; ++skipped)
+        for (int skipped = 0; skipped < mark.Record; ++skipped) {
             Recordset().Call("MoveNext");
+        }
     }
 };
 
@@ -160,14 +167,17 @@ private:
         const std::vector<TDispatch> fields = HostFields();
         const auto field = std::ranges::find_if(
             fields, [this](const TDispatch& f) { return SameText(f.Get("Name").Value().ToText(), FFieldName); });
-        if (field == fields.end())
+        if (field == fields.end()) {
             throw EDatabaseError("Field '" + FFieldName + "' not found");
+        }
         AddColumn(*field, ftBlob);
-        if (!HasRecords())
+        if (!HasRecords()) {
             return;
+        }
 
-        if (Is("BOF") || Is("EOF"))
+        if (Is("BOF") || Is("EOF")) {
             Recordset().Call("MoveFirst");
+        }
         FetchCurrentRecord();
         RecordAdded();
     }
@@ -175,8 +185,9 @@ private:
     // The designer saves much later, when the host may have moved on to the record of another template.
     void RecordAdded() override { FHostMark = OptionalProperty(Recordset(), "Bookmark"); }
     void MoveHostTo(TBookmark /*mark*/) override {
-        if (FHostMark)
+        if (FHostMark) {
             Recordset().Put("Bookmark", *FHostMark);
+        }
     }
 
     TText FFieldName;
@@ -192,8 +203,9 @@ std::unique_ptr<TDataSet> Opened(std::unique_ptr<TDataSet> dataSet) {
 
 TDispatch RecordsetIn(const VARIANT& value) {
     const TOleVariant given = TOleVariant::CopyOf(value);
-    if (given.IsEmpty())
+    if (given.IsEmpty()) {
         throw EAutomationError(DISP_E_TYPEMISMATCH, "Invalid variant type conversion");
+    }
     return TDispatch(given.ToDispatch());
 }
 

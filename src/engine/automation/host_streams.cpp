@@ -13,8 +13,9 @@ constexpr auto kUnsupportedStream = "无法支持该Stream的类型";
 
 /// Hosts count in 32 bits.
 std::int32_t Narrowed(std::int64_t count) {
-    if (!std::in_range<std::int32_t>(count))
+    if (!std::in_range<std::int32_t>(count)) {
         throw EStreamError("Stream is too large");
+    }
     return static_cast<std::int32_t>(count);
 }
 
@@ -52,36 +53,41 @@ private:
 void THostStream::Measure() {
     FPosition = SeekHost(0, STREAM_SEEK_CUR);
     FSize = HostSize();
-    if (FPosition < 0 || FSize < 0)
+    if (FPosition < 0 || FSize < 0) {
         throw EStreamError("Stream seek error");
+    }
 }
 
 void THostStream::ReadDevice(void* buffer, std::int64_t count) {
     for (std::int64_t done = 0; done < count;) {
         const std::int32_t stored = ReadSome(static_cast<char*>(buffer) + done, Narrowed(count - done));
-        if (stored <= 0)
+        if (stored <= 0) {
             throw EStreamError("Stream read error");
+        }
         done += stored;
         FPosition += stored;
     }
 }
 
 void THostStream::WriteDevice(const void* buffer, std::int64_t count) {
-    if (WriteSome(static_cast<const char*>(buffer), Narrowed(count)) < count)
+    if (WriteSome(static_cast<const char*>(buffer), Narrowed(count)) < count) {
         throw EStreamError("Stream write error");
+    }
     FPosition += count;
     FSize = std::max(FSize, FPosition);
 }
 
 void THostStream::SeekDevice(std::int64_t position) {
-    if (SeekHost(position, STREAM_SEEK_SET) != position)
+    if (SeekHost(position, STREAM_SEEK_SET) != position) {
         throw EStreamError("Stream seek error");
+    }
     FPosition = position;
 }
 
 TQvProxyStream::TQvProxyStream(IQvNetStream* stream) : FStream(stream) {
-    if (!FStream)
+    if (!FStream) {
         throw EError(kUnsupportedStream);
+    }
     Measure();
 }
 
@@ -114,8 +120,9 @@ std::int64_t TQvProxyStream::HostSize() {
 }
 
 std::unique_ptr<TStream> OpenHostStream(IUnknown* object) {
-    if (TRef<IStream> standard = Query<IStream>(object))
+    if (TRef<IStream> standard = Query<IStream>(object)) {
         return std::make_unique<TStandardStream>(std::move(standard));
+    }
     return std::make_unique<TQvProxyStream>(Query<IQvNetStream>(object).Get());
 }
 

@@ -20,8 +20,9 @@ public:
 
     HRESULT Get(std::int32_t index, std::int32_t* row, std::int32_t* col, BSTR* oldText, BSTR* newText, BSTR* modifier,
                 DATE* time) override {
-        if (!ClearOuts(row, col, oldText, newText, modifier, time))
+        if (!ClearOuts(row, col, oldText, newText, modifier, time)) {
             return E_POINTER;
+        }
         return Do([&](TQvModifyLogList& log) {
             const TQvModifyLog& item = log.GetItem(index);
             Store(row, item.Row);

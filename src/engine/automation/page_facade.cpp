@@ -17,8 +17,9 @@ public:
     HRESULT Calculate() override {
         return Do([](TQvReportLine& row) {
             const TParserBindingGuard binding;
-            if (row.Report)
+            if (row.Report) {
                 row.Report->TopReport().BindParser();
+            }
             row.Calc();
         });
     }
@@ -29,8 +30,9 @@ public:
 
 TQvView* FindOwnObject(const TQvReport& page, const TText& name) {
     for (const auto& object : page.Objects) {
-        if (SameText(object->GetViewName(), name))
+        if (SameText(object->GetViewName(), name)) {
             return object.get();
+        }
     }
     return nullptr;
 }

@@ -40,8 +40,9 @@ HRESULT TQVRptEngineVCL::GetSubReport(std::int32_t index, IQvReportPage** page) 
 }
 
 HRESULT TQVRptEngineVCL::GetLastError(std::int32_t* code, BSTR* msg) {
-    if (!ClearOuts(code, msg))
+    if (!ClearOuts(code, msg)) {
         return E_POINTER;
+    }
     *code = LastError().Code;
     return GetLastErrorMsg(msg);
 }

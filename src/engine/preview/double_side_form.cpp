@@ -49,9 +49,10 @@ TQvDoubleSidePrintForm::TQvDoubleSidePrintForm(TQvReport& report)
     front.addRow(FOddDone);
 
     QFormLayout& back = AddGroup(*layout, {});
-    back.addRow(new QLabel("取下打印机中未用完的纸张，然后将已经打印好的纸张向左\n"
-                           "或向右翻转,使空白面朝上,重新放于打印机。(假设您正面向\n"
-                           "打印机出纸口)"));
+    back.addRow(
+        new QLabel("取下打印机中未用完的纸张，然后将已经打印好的纸张向左\n"
+                   "或向右翻转,使空白面朝上,重新放于打印机。(假设您正面向\n"
+                   "打印机出纸口)"));
     back.addRow(new QLabel("然后,请点击下面的按扭发送双数页面到打印机。"));
     back.addRow(FPrintEven);
 

@@ -19,8 +19,8 @@ namespace {
 using enum TPreviewTool;
 
 constexpr TPreviewTool kTools[] = {
-    Open,   Save,    ExportPdf, ExportExcel, PageSetup, EditPage,  Print,     PrintPage, PrintDoubleSided,
-    Cancel, FitPage, ZoomIn,    ZoomOut,     ZoomBox,   Separator, FirstPage, PriorPage, PageBox,
+    Open,     Save,     ExportPdf, ExportExcel, PageSetup, EditPage,  Print,     PrintPage, PrintDoubleSided,
+    Cancel,   FitPage,  ZoomIn,    ZoomOut,     ZoomBox,   Separator, FirstPage, PriorPage, PageBox,
     NextPage, LastPage, Close,
 };
 

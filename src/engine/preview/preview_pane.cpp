@@ -208,27 +208,27 @@ void TPreviewPane::ShowButtons(const TQvPreviewButtons& buttons) {
 
 void TPreviewPane::Execute(TPreviewTool tool) {
     switch (tool) {
-    case TTool::Open: return FPreview->OpenDocumentDialog();
-    case TTool::Save: return FPreview->SaveDocument(TQvPreview::kDocumentFilter);
-    case TTool::ExportPdf: return FPreview->ExportToPDF();
-    case TTool::ExportExcel: return FPreview->ExportToXls();
-    case TTool::PageSetup: return FPreview->PageSetup();
-    case TTool::EditPage: return FPreview->EditPage();
-    case TTool::Print: return Print();
-    case TTool::PrintPage: return PrintPage();
-    case TTool::PrintDoubleSided: return FPreview->PrintDoubleSided();
-    case TTool::Cancel: return Cancel();
-    case TTool::FitPage: return FPreview->FitPage();
-    case TTool::ZoomIn: return StepZoom(-1);
-    case TTool::ZoomOut: return StepZoom(1);
-    case TTool::FirstPage: return FPreview->FirstPage();
-    case TTool::PriorPage: return FPreview->PriorPage();
-    case TTool::NextPage: return FPreview->NextPage();
-    case TTool::LastPage: return FPreview->LastPage();
-    case TTool::Close: return Fire(OnClose);
-    case TTool::ZoomBox:
-    case TTool::PageBox:
-    case TTool::Separator: return;
+        case TTool::Open: return FPreview->OpenDocumentDialog();
+        case TTool::Save: return FPreview->SaveDocument(TQvPreview::kDocumentFilter);
+        case TTool::ExportPdf: return FPreview->ExportToPDF();
+        case TTool::ExportExcel: return FPreview->ExportToXls();
+        case TTool::PageSetup: return FPreview->PageSetup();
+        case TTool::EditPage: return FPreview->EditPage();
+        case TTool::Print: return Print();
+        case TTool::PrintPage: return PrintPage();
+        case TTool::PrintDoubleSided: return FPreview->PrintDoubleSided();
+        case TTool::Cancel: return Cancel();
+        case TTool::FitPage: return FPreview->FitPage();
+        case TTool::ZoomIn: return StepZoom(-1);
+        case TTool::ZoomOut: return StepZoom(1);
+        case TTool::FirstPage: return FPreview->FirstPage();
+        case TTool::PriorPage: return FPreview->PriorPage();
+        case TTool::NextPage: return FPreview->NextPage();
+        case TTool::LastPage: return FPreview->LastPage();
+        case TTool::Close: return Fire(OnClose);
+        case TTool::ZoomBox:
+        case TTool::PageBox:
+        case TTool::Separator: return;
     }
 }
 

@@ -63,14 +63,16 @@ QByteArray TableGroup(const char* opening, const QByteArrayList& entries) {
 }  // namespace
 
 void TRtfDocument::AddPageBreak() {
-    FBody += "\\page\r\n";
+    // Straight after a table, a break is lost on some readers.
+    FBody += "\\par\\page\r\n";
 }
 
 void TRtfDocument::AddPicture(const TRect& rect, const QImage& image) {
     FBody += "\\pard\\phmrg" + XWord("\\posx", rect.Left) + RtfWord("\\posy", Twips(rect.Top, FScale.Y));
     FBody += RtfWord("\\absh", rect.Height() * kTwipsPerPoint) + RtfWord("\\absw", rect.Width() * kTwipsPerPoint);
     FBody += RtfPicture(image, rect.Size());
-    FBody += "\\par\r\n";
+    // A frame needs an ordinary paragraph to be anchored to: some readers drop one that a table follows.
+    FBody += "\\par\r\n\\pard\\par\r\n";
 }
 
 void TRtfDocument::AddTable(const TQvRowList& rows) {

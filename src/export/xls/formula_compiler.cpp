@@ -122,9 +122,9 @@ private:
             TranslateString();
         } else if (Skip(u';')) {
             TranslateSeparator();
-        } else if (Skip(u'('))
+        } else if (Skip(u'(')) {
             OpenBracket(u"(", std::nullopt);
-        else if (Skip(u')')) {
+        } else if (Skip(u')')) {
             CloseBracket();
         } else if (Skip(u'%')) {
             TranslatePercent();

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QUrl>
 
-
 #include "model/designer_link.h"
 #include "platform/data/field.h"
 #include "platform/files.h"

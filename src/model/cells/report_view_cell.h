@@ -48,7 +48,6 @@ public:
 private:
     void TakeSourcePage(TQvReport& source, TQvReport& templatePage);
     void GrowToStoredRows();
-
 };
 
 }  // namespace qv

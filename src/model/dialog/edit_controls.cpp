@@ -43,8 +43,8 @@ void TQvEditControl::SetPasswordChar(const TText& text) {
     FPasswordChar = text.IsEmpty() || text[0] == '\0' ? TText() : text.Sub(0, 1);
     const bool hidden = !FPasswordChar.IsEmpty();
     Box().setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
-    Box().setStyleSheet(hidden ? QString("lineedit-password-character: %1").arg(int{FPasswordChar.Wide().at(0).unicode()})
-                               : QString());
+    Box().setStyleSheet(
+        hidden ? QString("lineedit-password-character: %1").arg(int{FPasswordChar.Wide().at(0).unicode()}) : QString());
 }
 
 void TQvEditControl::LoadFromStream(TStream& stream) {
@@ -190,7 +190,8 @@ void TQvDateEditControl::DefineProperties(TQvPropTable& table) const {
     TQvStdControl::DefineProperties(table);
     table.AddProperty("Date", kPropScriptOnly);
     table.AddEnumProperty("DateFormat", "dfShort;dfLong", {}, {0, 1});
-    table.Bind<TSelf>("DATE", &TSelf::Date, [](TSelf& self, const TVariant& value) { self.SetDate(value.ToDateTime()); });
+    table.Bind<TSelf>("DATE", &TSelf::Date,
+                      [](TSelf& self, const TVariant& value) { self.SetDate(value.ToDateTime()); });
     table.BindSetter("DATEFORMAT", &TSelf::FDateFormat, &TSelf::SetDateFormat);
 }
 

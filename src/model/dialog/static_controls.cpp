@@ -112,7 +112,9 @@ private:
         shades.setColor(QPalette::Dark, ToQColor(kColorButtonShadow));
         shades.setColor(QPalette::Light, Qt::white);
         const bool sunken = FOwner.FStyle == TBevelStyle::bsLowered;
-        const auto line = [&](int x1, int y1, int x2, int y2) { qDrawShadeLine(&painter, x1, y1, x2, y2, shades, sunken); };
+        const auto line = [&](int x1, int y1, int x2, int y2) {
+            qDrawShadeLine(&painter, x1, y1, x2, y2, shades, sunken);
+        };
         switch (FOwner.FShape) {
             case TBevelShape::bsBox: qDrawShadePanel(&painter, rect(), shades, sunken); break;
             case TBevelShape::bsFrame: qDrawShadeRect(&painter, rect(), shades, sunken); break;

@@ -160,7 +160,8 @@ void TQvStdControl::DefineProperties(TQvPropTable& table) const {
     for (const char* name : {"LEFT", "TOP", "WIDTH", "HEIGHT"}) {
         BindLiveGeometry(table, name);
     }
-    table.Bind<TSelf>("COLOR", &TSelf::Color, [](TSelf& self, const TVariant& value) { self.SetColor(value.ToInteger()); });
+    table.Bind<TSelf>("COLOR", &TSelf::Color,
+                      [](TSelf& self, const TVariant& value) { self.SetColor(value.ToInteger()); });
     table.Bind<TSelf>(
         "ENABLED", [](TSelf& self) { return self.Control()->isEnabled(); },
         [](TSelf& self, const TVariant& value) { self.Control()->setEnabled(value.ToBoolean()); });

@@ -38,8 +38,10 @@ bool TRuleBatch::Touches(const TPDFBox& area) const {
         return start - Width <= high && end + Width >= low;
     };
     return std::ranges::any_of(FRules, [&](const TRule& rule) {
-        return rule.Vertical ? overlaps(rule.Across, rule.Across, box.X1, box.X2) && overlaps(rule.Start, rule.End, box.Y1, box.Y2)
-                             : overlaps(rule.Across, rule.Across, box.Y1, box.Y2) && overlaps(rule.Start, rule.End, box.X1, box.X2);
+        return rule.Vertical ? overlaps(rule.Across, rule.Across, box.X1, box.X2) &&
+                                   overlaps(rule.Start, rule.End, box.Y1, box.Y2)
+                             : overlaps(rule.Across, rule.Across, box.Y1, box.Y2) &&
+                                   overlaps(rule.Start, rule.End, box.X1, box.X2);
     });
 }
 

@@ -24,8 +24,9 @@ constexpr std::pair<VARTYPE, std::uint16_t> kOwningElements[] = {
 /// The type of the elements when they own something, else VT_EMPTY.
 VARTYPE OwningType(const SAFEARRAY& array) {
     for (const auto& [type, feature] : kOwningElements) {
-        if (array.fFeatures & feature)
+        if (array.fFeatures & feature) {
             return type;
+        }
     }
     return VT_EMPTY;
 }
@@ -47,8 +48,9 @@ void* FindElement(const SAFEARRAY& array, const std::int32_t* indexes) {
     for (std::uint32_t dimension = array.cDims; dimension >= 1; --dimension) {
         const SAFEARRAYBOUND& bound = *FindBound(array, dimension);
         const std::int64_t offset = std::int64_t{indexes[dimension - 1]} - bound.lLbound;
-        if (offset < 0 || offset >= bound.cElements)
+        if (offset < 0 || offset >= bound.cElements) {
             return nullptr;
+        }
         position = position * bound.cElements + static_cast<std::size_t>(offset);
     }
     return ElementAt(array, position);
@@ -59,8 +61,9 @@ SAFEARRAY* AllocateArray(std::size_t elementSize, std::uint16_t features,
     std::size_t bytes = elementSize;
     for (const SAFEARRAYBOUND& bound : storedBounds) {
         bytes *= bound.cElements;
-        if (bytes > kMaxBytes)
+        if (bytes > kMaxBytes) {
             return nullptr;
+        }
     }
     void* data = std::calloc(std::max<std::size_t>(bytes, 1), 1);
     auto* array =
@@ -99,27 +102,32 @@ SAFEARRAY* CopyArray(const SAFEARRAY& source) {
 template <class T, class Copy>
 HRESULT ReplaceByCopy(void* value, Copy copy) {
     T& pointer = *static_cast<T*>(value);
-    if (!pointer)
+    if (!pointer) {
         return S_OK;
+    }
     pointer = copy(pointer);
     return pointer ? S_OK : E_OUTOFMEMORY;
 }
 
 /// Turns a bitwise copy into an independent one. After a failure the value owns nothing.
 HRESULT TakeOwnership(VARTYPE type, void* value) {
-    if (type & VT_BYREF)
+    if (type & VT_BYREF) {
         return S_OK;
-    if (type & VT_ARRAY)
+    }
+    if (type & VT_ARRAY) {
         return ReplaceByCopy<SAFEARRAY*>(value, [](const SAFEARRAY* array) { return CopyArray(*array); });
-    if (type == VT_BSTR)
+    }
+    if (type == VT_BSTR) {
         return ReplaceByCopy<BSTR>(value, [](BSTR text) { return SysAllocStringLen(text, SysStringLen(text)); });
+    }
     if (type == VT_VARIANT) {
         auto& variant = *static_cast<VARIANT*>(value);
         return variant.vt == VT_VARIANT ? DISP_E_BADVARTYPE : TakeOwnership(variant.vt, &variant.storage);
     }
     if (type == VT_UNKNOWN || type == VT_DISPATCH) {
-        if (IUnknown* object = *static_cast<IUnknown**>(value))
+        if (IUnknown* object = *static_cast<IUnknown**>(value)) {
             object->AddRef();
+        }
     }
     return S_OK;
 }
@@ -127,8 +135,9 @@ HRESULT TakeOwnership(VARTYPE type, void* value) {
 }  // namespace
 
 std::size_t SizeOfType(VARTYPE type) {
-    if (type & VT_ARRAY)
+    if (type & VT_ARRAY) {
         return sizeof(SAFEARRAY*);
+    }
     switch (type) {
         case VT_I1:
         case VT_UI1: return 1;
@@ -160,8 +169,9 @@ void* ValueAddress(VARIANT& variant, VARTYPE type) {
 }
 
 void FreeValue(VARTYPE type, void* value) {
-    if (type & VT_BYREF)
+    if (type & VT_BYREF) {
         return;
+    }
     if (type & VT_ARRAY) {
         SafeArrayDestroy(*static_cast<SAFEARRAY**>(value));
     } else if (type == VT_BSTR) {
@@ -169,86 +179,101 @@ void FreeValue(VARTYPE type, void* value) {
     } else if (type == VT_VARIANT) {
         VariantClear(static_cast<VARIANT*>(value));
     } else if (type == VT_UNKNOWN || type == VT_DISPATCH) {
-        if (IUnknown* object = *static_cast<IUnknown**>(value))
+        if (IUnknown* object = *static_cast<IUnknown**>(value)) {
             object->Release();
+        }
     }
 }
 
 std::size_t ElementCount(const SAFEARRAY& array) {
     std::size_t count = 1;
-    for (const SAFEARRAYBOUND& bound : StoredBounds(array))
+    for (const SAFEARRAYBOUND& bound : StoredBounds(array)) {
         count *= bound.cElements;
+    }
     return count;
 }
 
 BSTR SysAllocStringLen(const char16_t* units, std::uint32_t length) noexcept {
     const std::size_t bytes = std::size_t{length} * sizeof(char16_t);
-    if (bytes > kMaxBytes)
+    if (bytes > kMaxBytes) {
         return nullptr;
+    }
     auto* block = static_cast<TByteCount*>(std::calloc(sizeof(TByteCount) + bytes + sizeof(char16_t), 1));
-    if (!block)
+    if (!block) {
         return nullptr;
+    }
     *block = static_cast<TByteCount>(bytes);
-    if (units)
+    if (units) {
         std::memcpy(block + 1, units, bytes);
+    }
     return reinterpret_cast<BSTR>(block + 1);
 }
 
 BSTR SysAllocString(const char16_t* zeroTerminated) noexcept {
-    if (!zeroTerminated)
+    if (!zeroTerminated) {
         return nullptr;
+    }
     return SysAllocStringLen(zeroTerminated,
                              static_cast<std::uint32_t>(std::char_traits<char16_t>::length(zeroTerminated)));
 }
 
 void SysFreeString(BSTR text) noexcept {
-    if (text)
+    if (text) {
         std::free(reinterpret_cast<TByteCount*>(text) - 1);
+    }
 }
 
 std::uint32_t SysStringLen(BSTR text) noexcept {
     TByteCount bytes = 0;
-    if (text)
+    if (text) {
         std::memcpy(&bytes, reinterpret_cast<const char*>(text) - sizeof bytes, sizeof bytes);
+    }
     return bytes / sizeof(char16_t);
 }
 
 void VariantInit(VARIANT* value) noexcept {
-    if (value)
+    if (value) {
         *value = {};
+    }
 }
 
 HRESULT VariantClear(VARIANT* value) noexcept {
-    if (!value)
+    if (!value) {
         return E_INVALIDARG;
-    if (value->vt == VT_VARIANT)
+    }
+    if (value->vt == VT_VARIANT) {
         return DISP_E_BADVARTYPE;
+    }
     VARIANT old = std::exchange(*value, {});
     FreeValue(old.vt, &old.storage);
     return S_OK;
 }
 
 HRESULT VariantCopy(VARIANT* target, const VARIANT* source) noexcept {
-    if (!target || !source)
+    if (!target || !source) {
         return E_INVALIDARG;
+    }
     VARIANT copy = *source;
     const HRESULT status = TakeOwnership(VT_VARIANT, &copy);
     VariantClear(target);
-    if (!Failed(status))
+    if (!Failed(status)) {
         *target = copy;
+    }
     return status;
 }
 
 SAFEARRAY* SafeArrayCreate(VARTYPE elementType, std::uint32_t dimensions, const SAFEARRAYBOUND* bounds) noexcept {
     const std::size_t elementSize = elementType & VT_ARRAY ? 0 : SizeOfType(elementType);
-    if (elementSize == 0 || dimensions == 0 || dimensions > kMaxDimensions || !bounds)
+    if (elementSize == 0 || dimensions == 0 || dimensions > kMaxDimensions || !bounds) {
         return nullptr;
+    }
     SAFEARRAYBOUND storedBounds[kMaxDimensions];
     std::reverse_copy(bounds, bounds + dimensions, storedBounds);
     std::uint16_t features = 0;
     for (const auto& [type, feature] : kOwningElements) {
-        if (type == elementType)
+        if (type == elementType) {
             features = feature;
+        }
     }
     return AllocateArray(elementSize, features, {storedBounds, dimensions});
 }
@@ -259,55 +284,65 @@ SAFEARRAY* SafeArrayCreateVector(VARTYPE elementType, std::int32_t lowBound, std
 }
 
 HRESULT SafeArrayDestroy(SAFEARRAY* array) noexcept {
-    if (!array)
+    if (!array) {
         return S_OK;
+    }
     const VARTYPE type = OwningType(*array);
     const std::size_t count = type == VT_EMPTY ? 0 : ElementCount(*array);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         FreeValue(type, ElementAt(*array, i));
+    }
     std::free(array->pvData);
     std::free(array);
     return S_OK;
 }
 
 HRESULT SafeArrayGetLBound(const SAFEARRAY* array, std::uint32_t dimension, std::int32_t* bound) noexcept {
-    if (!array || !bound)
+    if (!array || !bound) {
         return E_INVALIDARG;
+    }
     const SAFEARRAYBOUND* stored = FindBound(*array, dimension);
-    if (!stored)
+    if (!stored) {
         return DISP_E_BADINDEX;
+    }
     *bound = stored->lLbound;
     return S_OK;
 }
 
 HRESULT SafeArrayGetUBound(const SAFEARRAY* array, std::uint32_t dimension, std::int32_t* bound) noexcept {
     const HRESULT status = SafeArrayGetLBound(array, dimension, bound);
-    if (!Failed(status))
+    if (!Failed(status)) {
         *bound = static_cast<std::int32_t>(std::int64_t{*bound} + FindBound(*array, dimension)->cElements - 1);
+    }
     return status;
 }
 
 HRESULT SafeArrayGetElement(const SAFEARRAY* array, const std::int32_t* indexes, void* element) noexcept {
-    if (!array || !indexes || !element)
+    if (!array || !indexes || !element) {
         return E_INVALIDARG;
+    }
     const void* stored = FindElement(*array, indexes);
     return stored ? CopyElement(*array, element, stored) : DISP_E_BADINDEX;
 }
 
 HRESULT SafeArrayPutElement(SAFEARRAY* array, const std::int32_t* indexes, const void* element) noexcept {
-    if (!array || !indexes)
+    if (!array || !indexes) {
         return E_INVALIDARG;
+    }
     const VARTYPE type = OwningType(*array);
     const bool isPassedItself = type != VT_EMPTY && type != VT_VARIANT;
-    if ((!element && !isPassedItself) || array->cbElements > sizeof(VARIANT))
+    if ((!element && !isPassedItself) || array->cbElements > sizeof(VARIANT)) {
         return E_INVALIDARG;
+    }
     void* stored = FindElement(*array, indexes);
-    if (!stored)
+    if (!stored) {
         return DISP_E_BADINDEX;
+    }
     VARIANT copy{};  // room for an element of any type
     const HRESULT status = CopyElement(*array, &copy, isPassedItself ? &element : element);
-    if (Failed(status))
+    if (Failed(status)) {
         return status;
+    }
     FreeValue(type, stored);
     std::memcpy(stored, &copy, array->cbElements);
     return S_OK;

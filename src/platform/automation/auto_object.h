@@ -16,8 +16,9 @@ public:
 
     HRESULT GetTypeInfoCount(std::uint32_t* count) final { return Answer(count, 1); }
     HRESULT GetTypeInfo(std::uint32_t index, LCID /*locale*/, ITypeInfo** info) final {
-        if (index != 0)
+        if (index != 0) {
             return ClearOuts(info) ? DISP_E_BADINDEX : E_POINTER;
+        }
         return Produce(info, [this] { return MakeTypeInfo(FType); });
     }
     HRESULT GetIDsOfNames(const GUID& /*reserved*/, const char16_t* const* names, std::uint32_t count, LCID /*locale*/,

@@ -46,14 +46,16 @@ QString ReadValue(const QString& name) {
 
 void Commit(QSettings& registry) {
     registry.sync();
-    if (registry.status() != QSettings::NoError)
+    if (registry.status() != QSettings::NoError) {
         throw EAutomationError(E_FAIL, "无法写入注册文件:" + registry.fileName());
+    }
 }
 
 void WriteKey(const QString& key, TValues values) {
     const auto registry = OpenUserSettings(kRegistryName);
-    for (const auto& [name, value] : values)
+    for (const auto& [name, value] : values) {
         registry->setValue(key + u'/' + name, value);
+    }
     Commit(*registry);
 }
 
@@ -105,14 +107,16 @@ void UnregisterTypeLibrary(const TTypeLibrary& library) {
 
 TRef<IClassFactory> RegisteredFactory(const GUID& classId) {
     const QString serverPath = ReadValue(ClassKey(classId) + "/InprocServer32/Default");
-    if (serverPath.isEmpty())
+    if (serverPath.isEmpty()) {
         RaiseNotRegistered(GuidText(classId));
+    }
     // The library stays loaded: its objects may outlive any owner that we could give it.
     QLibrary server(serverPath);
     using TGetClassObject = HRESULT (*)(const GUID&, const GUID&, void**);
     const auto getClassObject = reinterpret_cast<TGetClassObject>(server.resolve("DllGetClassObject"));
-    if (!getClassObject)
+    if (!getClassObject) {
         throw EAutomationError(CLASS_E_CLASSNOTAVAILABLE, server.errorString());
+    }
     TRef<IClassFactory> factory;
     CheckStatus(getClassObject(classId, IClassFactory::kIid, factory.OutVoid()));
     return factory;
@@ -120,12 +124,14 @@ TRef<IClassFactory> RegisteredFactory(const GUID& classId) {
 
 TDispatch CreateObject(const QString& progId) {
     for (const TLocalServer* server : LocalServers()) {
-        if (server->FProgId.compare(progId, Qt::CaseInsensitive) == 0)
+        if (server->FProgId.compare(progId, Qt::CaseInsensitive) == 0) {
             return TDispatch(server->FCreate());
+        }
     }
     const QString classId = ReadValue(progId + "/CLSID/Default");
-    if (classId.isEmpty())
+    if (classId.isEmpty()) {
         RaiseNotRegistered(progId);
+    }
     const TRef<IClassFactory> factory = RegisteredFactory(MakeGuid(classId.toStdString()));
     TRef<IDispatch> object;
     CheckStatus(factory->CreateInstance(nullptr, IDispatch::kIid, object.OutVoid()));

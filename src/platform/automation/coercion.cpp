@@ -32,21 +32,25 @@ double DecimalValue(const VARIANT& variant) {
 }
 
 TText BytesOf(const SAFEARRAY* array) {
-    if (!array)
+    if (!array) {
         return {};
-    if (array->cbElements != 1)
+    }
+    if (array->cbElements != 1) {
         RaiseMismatch();
+    }
     return TText::FromBytes({static_cast<const char*>(array->pvData), ElementCount(*array)});
 }
 
 /// What an object stands for where a value is asked: its default property.
 TOleVariant DefaultValue(const VARIANT& object) {
     const TRef<IDispatch> dispatch = Query<IDispatch>(object.punkVal);
-    if (!dispatch)
+    if (!dispatch) {
         RaiseMismatch();
+    }
     TOleVariant value = TDispatch(dispatch).Invoke(DISPID_VALUE, DISPATCH_PROPERTYGET, {});
-    if (IsObject(Dereferenced(value.Raw()).vt))
+    if (IsObject(Dereferenced(value.Raw()).vt)) {
         RaiseMismatch();
+    }
     return value;
 }
 
@@ -55,14 +59,16 @@ T RoundedTo(double value) {
     const double rounded = std::rint(value);
     const double beyond = std::ldexp(1.0, std::numeric_limits<T>::digits);
     const bool fits = rounded >= static_cast<double>(std::numeric_limits<T>::min()) && rounded < beyond;
-    if (!fits)
+    if (!fits) {
         throw EAutomationError(DISP_E_OVERFLOW, "Variant overflow");
+    }
     return static_cast<T>(rounded);
 }
 
 VARIANT Converted(const TVariant& value, VARTYPE type) {
-    if (value.IsNull())
+    if (value.IsNull()) {
         RaiseMismatch();
+    }
     switch (type) {
         case VT_I2: return {.vt = type, .iVal = RoundedTo<std::int16_t>(value.ToDouble())};
         case VT_UI2: return {.vt = type, .uiVal = RoundedTo<std::uint16_t>(value.ToDouble())};
@@ -80,12 +86,14 @@ VARIANT Converted(const TVariant& value, VARTYPE type) {
 }
 
 VARIANT ConvertedObject(const VARIANT& value, VARTYPE type) {
-    if (value.vt == VT_EMPTY || value.vt == VT_NULL || (IsObject(value.vt) && !value.punkVal))
+    if (value.vt == VT_EMPTY || value.vt == VT_NULL || (IsObject(value.vt) && !value.punkVal)) {
         return {.vt = type};
+    }
     VARIANT result{.vt = type};
     const GUID& iid = type == VT_DISPATCH ? IDispatch::kIid : IUnknown::kIid;
-    if (!IsObject(value.vt) || Failed(value.punkVal->QueryInterface(iid, &result.byref)))
+    if (!IsObject(value.vt) || Failed(value.punkVal->QueryInterface(iid, &result.byref))) {
         RaiseMismatch();
+    }
     return result;
 }
 
@@ -117,8 +125,9 @@ TVariant ValueOf(const VARIANT& variant) {
         case VT_DISPATCH:
         case VT_UNKNOWN: return value.punkVal ? DefaultValue(value).Value() : TVariant::Null();
         case VT_ERROR:
-            if (value.scode == DISP_E_PARAMNOTFOUND)
+            if (value.scode == DISP_E_PARAMNOTFOUND) {
                 return {};
+            }
             [[fallthrough]];
         default: RaiseMismatch();
     }
@@ -126,10 +135,12 @@ TVariant ValueOf(const VARIANT& variant) {
 
 TOleVariant TOleVariant::As(VARTYPE type) const {
     const VARIANT value = Dereferenced(FValue);
-    if (value.vt == type)
+    if (value.vt == type) {
         return CopyOf(value);
-    if (IsObject(value.vt) && !IsObject(type))
+    }
+    if (IsObject(value.vt) && !IsObject(type)) {
         return DefaultValue(value).As(type);
+    }
 
     TOleVariant result;
     if (IsObject(type)) {

@@ -27,11 +27,13 @@ bool TServerLock::IsAnyHeld() {
 }
 
 HRESULT TObjectSafety::GetInterfaceSafetyOptions(const GUID& iid, std::uint32_t* supported, std::uint32_t* enabled) {
-    if (!ClearOuts(supported, enabled))
+    if (!ClearOuts(supported, enabled)) {
         return E_POINTER;
+    }
     const HRESULT status = AskFor(iid);
-    if (!Failed(status))
+    if (!Failed(status)) {
         *supported = *enabled = INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
+    }
     return status;
 }
 

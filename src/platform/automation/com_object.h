@@ -29,11 +29,13 @@ public:
     TComObject& operator=(const TComObject&) = delete;
 
     HRESULT QueryInterface(const GUID& iid, void** object) override {
-        if (!object)
+        if (!object) {
             return E_POINTER;
+        }
         *object = nullptr;
-        if (!(Offer<Primary>(iid, object) || ... || Offer<Others>(iid, object)))
+        if (!(Offer<Primary>(iid, object) || ... || Offer<Others>(iid, object))) {
             return E_NOINTERFACE;
+        }
         AddRef();
         return S_OK;
     }
@@ -58,8 +60,9 @@ protected:
 private:
     template <class I>
     bool Offer(const GUID& iid, void** object) {
-        if (!IsOrExtends<I, I, IUnknown, IDispatch, IProvideClassInfo, ISequentialStream>(iid))
+        if (!IsOrExtends<I, I, IUnknown, IDispatch, IProvideClassInfo, ISequentialStream>(iid)) {
             return false;
+        }
         *object = static_cast<I*>(this);
         return true;
     }

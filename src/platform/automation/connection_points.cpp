@@ -27,13 +27,16 @@ public:
         : FItems(std::move(items)), FPosition(position) {}
 
     HRESULT Next(std::uint32_t count, decltype(HandOut(std::declval<Item>()))* items, std::uint32_t* fetched) override {
-        if (!items)
+        if (!items) {
             return E_POINTER;
+        }
         std::uint32_t done = 0;
-        while (done < count && FPosition < FItems.size())
+        while (done < count && FPosition < FItems.size()) {
             items[done++] = HandOut(FItems[FPosition++]);
-        if (fetched)
+        }
+        if (fetched) {
             *fetched = done;
+        }
         return done == count ? S_OK : S_FALSE;
     }
     HRESULT Skip(std::uint32_t count) override {
@@ -63,8 +66,9 @@ void TConnectionPoint::Fire(DISPID event, TDispatch::TArguments arguments) const
         try {
             TDispatch(connection.Sink).Invoke(event, DISPATCH_METHOD, arguments);
         } catch (const EAutomationError& error) {
-            if (error.Status() != DISP_E_MEMBERNOTFOUND)
+            if (error.Status() != DISP_E_MEMBERNOTFOUND) {
                 throw;
+            }
         }
     }
 }
@@ -75,10 +79,12 @@ void TConnectionPoint::DisconnectAll() {
 }
 
 HRESULT TConnectionPoint::QueryInterface(const GUID& iid, void** object) {
-    if (!ClearOuts(object))
+    if (!ClearOuts(object)) {
         return E_POINTER;
-    if (iid != IConnectionPoint::kIid && iid != IUnknown::kIid)
+    }
+    if (iid != IConnectionPoint::kIid && iid != IUnknown::kIid) {
         return E_NOINTERFACE;
+    }
     *object = TRef<IConnectionPoint>(this).Detach();
     return S_OK;
 }
@@ -92,15 +98,19 @@ HRESULT TConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer*
 }
 
 HRESULT TConnectionPoint::Advise(IUnknown* sink, std::uint32_t* cookie) {
-    if (!ClearOuts(cookie) || !sink)
+    if (!ClearOuts(cookie) || !sink) {
         return E_POINTER;
-    if (FLimit == TSinkLimit::One && IsConnected())
+    }
+    if (FLimit == TSinkLimit::One && IsConnected()) {
         return CONNECT_E_ADVISELIMIT;
+    }
     TRef<IDispatch> events;
-    if (Failed(sink->QueryInterface(FIid, events.OutVoid())))
+    if (Failed(sink->QueryInterface(FIid, events.OutVoid()))) {
         events = Query<IDispatch>(sink);
-    if (!events)
+    }
+    if (!events) {
         return CONNECT_E_CANNOTCONNECT;
+    }
     return Produce(cookie, [&] {
         FConnections.push_back({events, ++FLastCookie});
         return FLastCookie;
@@ -109,8 +119,9 @@ HRESULT TConnectionPoint::Advise(IUnknown* sink, std::uint32_t* cookie) {
 
 HRESULT TConnectionPoint::Unadvise(std::uint32_t cookie) {
     const auto connection = std::ranges::find(FConnections, cookie, &TConnection::Cookie);
-    if (connection == FConnections.end())
+    if (connection == FConnections.end()) {
         return CONNECT_E_NOCONNECTION;
+    }
     const TRef<IDispatch> released = std::move(connection->Sink);
     FConnections.erase(connection);
     return S_OK;
@@ -124,15 +135,17 @@ HRESULT TConnectionPoint::EnumConnections(IEnumConnections** connections) {
 HRESULT TConnectionPoints::EnumConnectionPoints(IEnumConnectionPoints** points) {
     return Produce(points, [this] {
         std::vector<TRef<IConnectionPoint>> all;
-        for (TConnectionPoint& point : FPoints)
+        for (TConnectionPoint& point : FPoints) {
             all.emplace_back(&point);
+        }
         return MakeObject<TEnumerator<IEnumConnectionPoints, TRef<IConnectionPoint>>>(std::move(all));
     });
 }
 
 HRESULT TConnectionPoints::FindConnectionPoint(const GUID& iid, IConnectionPoint** point) {
-    if (!ClearOuts(point))
+    if (!ClearOuts(point)) {
         return E_POINTER;
+    }
     const auto found = std::ranges::find(FPoints, iid, &TConnectionPoint::Iid);
     return found == FPoints.end() ? CONNECT_E_NOCONNECTION : Answer(point, TRef(&*found));
 }

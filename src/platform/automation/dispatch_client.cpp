@@ -13,11 +13,13 @@ namespace {
 constexpr LCID kUserLocale = 0x0400;
 
 [[noreturn]] void Raise(EXCEPINFO& exception) {
-    if (exception.pfnDeferredFillIn)
+    if (exception.pfnDeferredFillIn) {
         exception.pfnDeferredFillIn(&exception);
+    }
     const QString description = WideOf(exception.bstrDescription);
-    for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile})
+    for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile}) {
         SysFreeString(text);
+    }
     const HRESULT status = Failed(exception.scode) ? exception.scode : DISP_E_EXCEPTION;
     throw description.isEmpty() ? EAutomationError(status) : EAutomationError(status, description);
 }
@@ -49,8 +51,9 @@ std::optional<DISPID> TDispatch::FindMember(const char* name) const {
 
 DISPID TDispatch::MemberId(const char* name) const {
     const std::optional<DISPID> id = FindMember(name);
-    if (!id)
+    if (!id) {
         throw EAutomationError(DISP_E_UNKNOWNNAME, QString("Method '%1' not supported by automation object").arg(name));
+    }
     return *id;
 }
 
@@ -70,15 +73,17 @@ TOleVariant TDispatch::Invoke(DISPID member, std::uint16_t flags, TArguments arg
     std::uint32_t badArgument = 0;
     const HRESULT status =
         target->Invoke(member, GUID{}, kUserLocale, flags, &parameters, result.Out(), &exception, &badArgument);
-    if (status == DISP_E_EXCEPTION)
+    if (status == DISP_E_EXCEPTION) {
         Raise(exception);
+    }
     CheckStatus(status);
     return result;
 }
 
 IDispatch& TDispatch::Target() const {
-    if (!FObject)
+    if (!FObject) {
         throw EAutomationError(E_POINTER, "Variant does not reference an automation object");
+    }
     return *FObject;
 }
 

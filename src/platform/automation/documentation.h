@@ -18,10 +18,12 @@ struct TDocumentationOuts {
     HRESULT Fill(const QString& name, const QString& help = {}) const noexcept {
         ClearOuts(Name, Help, HelpContext, HelpFile);
         return Guard([&] {
-            if (Name)
+            if (Name) {
                 Store(Name, name);
-            if (Help && !help.isEmpty())
+            }
+            if (Help && !help.isEmpty()) {
                 Store(Help, help);
+            }
         });
     }
 };

@@ -21,21 +21,26 @@ const TMember* FindMember(const TTypeDescription& type, DISPID id, std::uint16_t
 
 /// Many languages cannot tell reading a property from calling a method, so either flag reaches both.
 std::uint16_t KindsFor(std::uint16_t flags) {
-    if (flags & kPutKinds)
+    if (flags & kPutKinds) {
         return flags & kPutKinds;
+    }
     return flags & kReadKinds ? kReadKinds : 0;
 }
 
 TOleVariant CoercedArgument(const VARIANT& given, const TParameter& parameter) {
     TOleVariant value = TOleVariant::CopyOf(given);
-    if (parameter.Type == VT_VARIANT)
+    if (parameter.Type == VT_VARIANT) {
         return value;
-    if (value.IsMissing())
+    }
+    if (value.IsMissing()) {
         throw EAutomationError(DISP_E_PARAMNOTOPTIONAL);
-    if (value.Type() != parameter.Type)
+    }
+    if (value.Type() != parameter.Type) {
         value = value.As(parameter.Type);
-    if (parameter.Type != VT_DISPATCH || !parameter.TypeId || !value.Raw().pdispVal)
+    }
+    if (parameter.Type != VT_DISPATCH || !parameter.TypeId || !value.Raw().pdispVal) {
         return value;
+    }
 
     TRef<IDispatch> typed;
     if (Failed(value.Raw().pdispVal->QueryInterface(*parameter.TypeId, typed.OutVoid()))) {
@@ -46,8 +51,9 @@ TOleVariant CoercedArgument(const VARIANT& given, const TParameter& parameter) {
 
 /// An out argument that was not passed by reference has nowhere to go and is dropped.
 void WriteBack(const VARIANT& given, const TOleVariant& value) {
-    if (!(given.vt & VT_BYREF) || !given.byref)
+    if (!(given.vt & VT_BYREF) || !given.byref) {
         return;
+    }
     const auto type = static_cast<VARTYPE>(given.vt & ~VT_BYREF);
     if (type == VT_VARIANT) {
         CheckStatus(VariantCopy(given.pvarVal, &value.Raw()));
@@ -71,8 +77,9 @@ public:
         for (std::uint32_t index = 0; index < FArguments.cArgs; ++index) {
             NoteArgument(index);
             const std::size_t position = PositionOf(index);
-            if (position >= FSlots.size() || FSlots[position].Given)
+            if (position >= FSlots.size() || FSlots[position].Given) {
                 throw EAutomationError(DISP_E_PARAMNOTFOUND);
+            }
             FSlots[position].Given = &FArguments.rgvarg[index];
             if (!FMember.Parameters[position].IsOut()) {
                 FSlots[position].Value = CoercedArgument(FArguments.rgvarg[index], FMember.Parameters[position]);
@@ -80,8 +87,9 @@ public:
         }
         for (std::size_t position = 0; position < FSlots.size(); ++position) {
             const bool mayBeLeftOut = position + 1 == FSlots.size() && HasResult();
-            if (!FSlots[position].Given && !mayBeLeftOut)
+            if (!FSlots[position].Given && !mayBeLeftOut) {
                 throw EAutomationError(DISP_E_BADPARAMCOUNT);
+            }
         }
     }
 
@@ -90,8 +98,9 @@ public:
         for (std::size_t position = 0; position < FSlots.size(); ++position) {
             const VARTYPE type = FMember.Parameters[position].Type;
             VARIANT& value = FSlots[position].Value.Raw();
-            if (type != VT_VARIANT)
+            if (type != VT_VARIANT) {
                 value.vt = type;
+            }
             addresses.push_back(ValueAddress(value, type));
         }
         return FMember.Call(object, addresses.data());
@@ -105,8 +114,9 @@ public:
                 WriteBack(*slot.Given, slot.Value);
             }
         }
-        if (result && HasResult())
+        if (result && HasResult()) {
             *result = FSlots.back().Value.Detach();
+        }
     }
 
 private:
@@ -118,16 +128,18 @@ private:
     bool HasResult() const { return !FSlots.empty() && FMember.Parameters.back().IsOut(); }
 
     std::size_t PositionOf(std::uint32_t index) const {
-        if (index >= FArguments.cNamedArgs)
+        if (index >= FArguments.cNamedArgs) {
             return FArguments.cArgs - 1 - index;
+        }
         const DISPID name = FArguments.rgdispidNamedArgs[index];
         const bool isNewValue = name == DISPID_PROPERTYPUT && (FMember.Kind & kPutKinds);
         return isNewValue ? FSlots.size() - 1 : static_cast<std::size_t>(name);
     }
 
     void NoteArgument(std::uint32_t index) {
-        if (FBadArgument)
+        if (FBadArgument) {
             *FBadArgument = index;
+        }
     }
 
     const TMember& FMember;
@@ -137,8 +149,9 @@ private:
 };
 
 HRESULT ReportFailure(const TTypeDescription& type, HRESULT status, EXCEPINFO* exception) {
-    if (!exception)
+    if (!exception) {
         return status;
+    }
     *exception = {.scode = status};
     Store(&exception->bstrSource, QString(type.Name));
     if (const QString description = TakeErrorDescription(); !description.isEmpty()) {
@@ -161,17 +174,20 @@ DISPID ParameterPosition(const TMember& member, const char16_t* name) {
 
 HRESULT FindMemberIds(const TTypeDescription& type, const char16_t* const* names, std::uint32_t count,
                       DISPID* ids) noexcept {
-    if (!names || !ids || count == 0)
+    if (!names || !ids || count == 0) {
         return E_INVALIDARG;
+    }
     const std::span answers(ids, count);
     std::ranges::fill(answers, DISPID_UNKNOWN);
     const auto member =
         std::ranges::find_if(type.Members, [&](const TMember& m) { return SameName(m.Name, names[0]); });
-    if (member == type.Members.end())
+    if (member == type.Members.end()) {
         return DISP_E_UNKNOWNNAME;
+    }
     answers[0] = member->Id;
-    for (std::uint32_t i = 1; i < count; ++i)
+    for (std::uint32_t i = 1; i < count; ++i) {
         answers[i] = ParameterPosition(*member, names[i]);
+    }
     return std::ranges::count(answers, DISPID_UNKNOWN) == 0 ? S_OK : DISP_E_UNKNOWNNAME;
 }
 
@@ -179,11 +195,13 @@ HRESULT InvokeMember(const TTypeDescription& type, IDispatch& object, DISPID id,
                      const DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
                      std::uint32_t* badArgument) noexcept {
     const DISPPARAMS given = arguments ? *arguments : DISPPARAMS{};
-    if ((given.cArgs > 0 && !given.rgvarg) || (given.cNamedArgs > 0 && !given.rgdispidNamedArgs))
+    if ((given.cArgs > 0 && !given.rgvarg) || (given.cNamedArgs > 0 && !given.rgdispidNamedArgs)) {
         return E_INVALIDARG;
+    }
     const TMember* member = FindMember(type, id, KindsFor(flags));
-    if (!member)
+    if (!member) {
         return DISP_E_MEMBERNOTFOUND;
+    }
     VariantInit(result);
 
     const auto perform = [&] {
@@ -191,8 +209,9 @@ HRESULT InvokeMember(const TTypeDescription& type, IDispatch& object, DISPID id,
         call.Bind();
         SetErrorInfo(0, nullptr);
         const HRESULT status = call.Run(object);
-        if (Failed(status))
+        if (Failed(status)) {
             return ReportFailure(type, status, exception);
+        }
         call.Deliver(result);
         return S_OK;
     };

@@ -26,8 +26,9 @@ public:
     TOleString() = default;
     explicit TOleString(QStringView text)
         : FText(SysAllocStringLen(text.utf16(), static_cast<std::uint32_t>(text.size()))) {
-        if (!FText)
+        if (!FText) {
             throw std::bad_alloc();
+        }
     }
     TOleString(const TOleString&) = delete;
     TOleString& operator=(const TOleString&) = delete;

@@ -19,11 +19,13 @@ TOleVariant Reference(VARTYPE type, void* target) {
 
 TOleVariant NewArray(VARTYPE elementType, std::initializer_list<std::size_t> sizes) {
     std::vector<SAFEARRAYBOUND> bounds;
-    for (const std::size_t size : sizes)
+    for (const std::size_t size : sizes) {
         bounds.push_back({static_cast<std::uint32_t>(size), 0});
+    }
     SAFEARRAY* array = SafeArrayCreate(elementType, static_cast<std::uint32_t>(bounds.size()), bounds.data());
-    if (!array)
+    if (!array) {
         throw std::bad_alloc();
+    }
     TOleVariant result;
     result.Raw() = {.vt = static_cast<VARTYPE>(VT_ARRAY | elementType), .parray = array};
     return result;
@@ -47,12 +49,14 @@ VARIANT NewVariant(const TVariant& value) {
 VARIANT Dereferenced(const VARIANT& value) {
     const bool refersToVariant = value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal;
     const VARIANT& inner = refersToVariant ? *value.pvarVal : value;
-    if (!(inner.vt & VT_BYREF))
+    if (!(inner.vt & VT_BYREF)) {
         return inner;
+    }
 
     const auto type = static_cast<VARTYPE>(inner.vt & ~VT_BYREF);
-    if (!inner.byref || type == VT_VARIANT || SizeOfType(type) == 0)
+    if (!inner.byref || type == VT_VARIANT || SizeOfType(type) == 0) {
         throw EAutomationError(DISP_E_BADVARTYPE);
+    }
     VARIANT result{};
     std::memcpy(ValueAddress(result, type), inner.byref, SizeOfType(type));
     result.vt = type;
@@ -151,8 +155,9 @@ TOleVariant TOleVariant::Element(int row, int column) const {
 }
 
 void TOleVariant::SetElement(int row, int column, const TOleVariant& value) {
-    if (Type() != (VT_ARRAY | VT_VARIANT))
+    if (Type() != (VT_ARRAY | VT_VARIANT)) {
         throw EAutomationError(DISP_E_TYPEMISMATCH);
+    }
     const std::int32_t indexes[] = {row, column};
     CheckStatus(SafeArrayPutElement(RequireArray(2), indexes, &value.FValue));
 }
@@ -161,8 +166,9 @@ TOleVariant TOleVariant::ElementAt(std::span<const std::int32_t> indexes) const 
     const auto type = static_cast<VARTYPE>(Type() & VT_TYPEMASK);
     TOleVariant element;
     CheckStatus(SafeArrayGetElement(RequireArray(indexes.size()), indexes.data(), ValueAddress(element.FValue, type)));
-    if (type != VT_VARIANT)
+    if (type != VT_VARIANT) {
         element.FValue.vt = type;
+    }
     return element;
 }
 

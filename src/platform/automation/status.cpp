@@ -43,16 +43,18 @@ QString StatusText(HRESULT status) {
 EAutomationError::EAutomationError(HRESULT status) : EAutomationError(status, StatusText(status)) {}
 
 void CheckStatus(HRESULT status) {
-    if (!Failed(status))
+    if (!Failed(status)) {
         return;
+    }
     const QString description = TakeErrorDescription();
     throw description.isEmpty() ? EAutomationError(status) : EAutomationError(status, description);
 }
 
 HRESULT StatusOfException(TFailureReport report) noexcept {
     ThreadError() = {};
-    if (report == TFailureReport::StatusOnly)
+    if (report == TFailureReport::StatusOnly) {
         return E_UNEXPECTED;
+    }
     try {
         throw;
     } catch (const std::exception& error) {
@@ -66,8 +68,9 @@ HRESULT StatusOfException(TFailureReport report) noexcept {
 
 QString TakeErrorDescription() {
     const TThreadError error = std::exchange(ThreadError(), {});
-    if (!error.Info)
+    if (!error.Info) {
         return error.Message;
+    }
     TOleString description;
     error.Info->GetDescription(description.Out());
     return description.Wide();

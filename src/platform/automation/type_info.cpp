@@ -24,10 +24,12 @@ public:
             References.push_back(&type.Library().Get(id));
         }
         Attributes = DescribeType();
-        for (const TMember& member : type.Members)
+        for (const TMember& member : type.Members) {
             Functions.push_back(DescribeMember(member));
-        while (Variables.size() < type.Constants.size())
+        }
+        while (Variables.size() < type.Constants.size()) {
             Variables.push_back(DescribeNextConstant());
+        }
     }
 
     static TTypeRecords& Of(const TTypeDescription& type) {
@@ -87,8 +89,9 @@ private:
         if (parameter.TypeId) {
             type = {.hreftype = static_cast<HREFTYPE>(References.size()), .vt = VT_USERDEFINED};
             References.push_back(&FType.Library().Get(*parameter.TypeId));
-            if (parameter.Type == VT_DISPATCH)
+            if (parameter.Type == VT_DISPATCH) {
                 type = PointerTo(type);
+            }
         }
         return parameter.IsOut() ? PointerTo(type) : type;
     }
@@ -109,10 +112,12 @@ private:
 
 template <class T>
 HRESULT HandOutRecord(std::span<T> records, std::uint32_t index, T** out) {
-    if (!ClearOuts(out))
+    if (!ClearOuts(out)) {
         return E_POINTER;
-    if (index >= records.size())
+    }
+    if (index >= records.size()) {
         return TYPE_E_ELEMENTNOTFOUND;
+    }
     *out = &records[index];
     return S_OK;
 }
@@ -137,12 +142,14 @@ public:
     void ReleaseVarDesc(VARDESC* /*variable*/) override {}
 
     HRESULT GetNames(DISPID member, BSTR* names, std::uint32_t capacity, std::uint32_t* count) override {
-        if (!ClearOuts(count) || !names)
+        if (!ClearOuts(count) || !names) {
             return E_POINTER;
+        }
         return Guard([&] {
             const QStringList known = NamesOf(member);
-            for (; *count < std::min<qsizetype>(capacity, known.size()); ++*count)
+            for (; *count < std::min<qsizetype>(capacity, known.size()); ++*count) {
                 Store(&names[*count], known[*count]);
+            }
             return known.isEmpty() ? TYPE_E_ELEMENTNOTFOUND : S_OK;
         });
     }
@@ -161,10 +168,12 @@ public:
     }
 
     HRESULT GetImplTypeFlags(std::uint32_t index, std::int32_t* flags) override {
-        if (index >= FRecords.Attributes.cImplTypes)
+        if (index >= FRecords.Attributes.cImplTypes) {
             return TYPE_E_ELEMENTNOTFOUND;
-        if (FType.Kind != TKIND_COCLASS)
+        }
+        if (FType.Kind != TKIND_COCLASS) {
             return Answer(flags, 0);
+        }
         return Answer(flags, (index <= 1 ? IMPLTYPEFLAG_FDEFAULT : 0) | (index >= 1 ? IMPLTYPEFLAG_FSOURCE : 0));
     }
 
@@ -178,8 +187,9 @@ public:
 
     HRESULT Invoke(void* instance, DISPID member, std::uint16_t flags, DISPPARAMS* arguments, VARIANT* result,
                    EXCEPINFO* exception, std::uint32_t* badArgument) override {
-        if (!instance)
+        if (!instance) {
             return E_POINTER;
+        }
         IDispatch& object = *static_cast<IDispatch*>(instance);
         return FType.Kind == TKIND_DISPATCH
                    ? object.Invoke(member, GUID{}, kTypeLibraryLocale, flags, arguments, result, exception, badArgument)
@@ -187,15 +197,17 @@ public:
     }
 
     HRESULT CreateInstance(IUnknown* outer, const GUID& iid, void** object) override {
-        if (!ClearOuts(object))
+        if (!ClearOuts(object)) {
             return E_POINTER;
+        }
         return Guard([&] { return RegisteredFactory(FType.Id)->CreateInstance(outer, iid, object); },
                      TFailureReport::WithMessage);
     }
 
     HRESULT GetContainingTypeLib(ITypeLib** library, std::uint32_t* index) override {
-        if (index)
+        if (index) {
             *index = static_cast<std::uint32_t>(&FType - FType.Library().Types.data());
+        }
         return library ? Produce(library, [this] { return MakeTypeLib(FType.Library()); }) : S_OK;
     }
 
@@ -213,10 +225,12 @@ public:
 private:
     /// The member's name and those of its parameters; DISPID_UNKNOWN stands for the type itself.
     QStringList NamesOf(DISPID id) const {
-        if (id == DISPID_UNKNOWN)
+        if (id == DISPID_UNKNOWN) {
             return {FType.Name};
-        if (id >= 0 && id < std::ssize(FType.Constants))
+        }
+        if (id >= 0 && id < std::ssize(FType.Constants)) {
             return {FType.Constants[id]};
+        }
         const auto member = std::ranges::find(FType.Members, id, &TMember::Id);
         return member == FType.Members.end() ? QStringList() : QStringList{member->Name} + member->ParameterNames;
     }

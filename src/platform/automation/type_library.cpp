@@ -15,8 +15,9 @@ std::optional<DISPID> FindNameIn(const TTypeDescription& type, const char16_t* n
     const auto isName = [name](const char* known) {
         return QStringView(name).compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
     };
-    if (isName(type.Name))
+    if (isName(type.Name)) {
         return DISPID_UNKNOWN;
+    }
     if (const auto constant = std::ranges::find_if(type.Constants, isName); constant != type.Constants.end()) {
         return static_cast<DISPID>(constant - type.Constants.begin());
     }
@@ -44,8 +45,9 @@ public:
     }
 
     HRESULT GetLibAttr(TLIBATTR** attributes) override {
-        if (!attributes)
+        if (!attributes) {
             return E_POINTER;
+        }
         *attributes = &FAttributes;
         return S_OK;
     }
@@ -58,8 +60,9 @@ public:
     HRESULT GetDocumentation(std::int32_t index, BSTR* name, BSTR* help, std::uint32_t* helpContext,
                              BSTR* helpFile) override {
         const TDocumentationOuts outs{name, help, helpContext, helpFile};
-        if (index == -1)
+        if (index == -1) {
             return outs.Fill(FLibrary.Name, FLibrary.Help);
+        }
         const TTypeDescription* type = TypeAt(static_cast<std::uint32_t>(index));
         return type ? outs.Fill(type->Name) : TYPE_E_ELEMENTNOTFOUND;
     }
@@ -72,8 +75,9 @@ public:
 
     HRESULT FindName(const char16_t* name, std::uint32_t /*hash*/, ITypeInfo** infos, DISPID* members,
                      std::uint16_t* count) override {
-        if (!infos || !members || !count)
+        if (!infos || !members || !count) {
             return E_POINTER;
+        }
         const std::uint16_t capacity = std::exchange(*count, 0);
         return Guard([&] {
             for (const TTypeDescription& type : FLibrary.Types) {
@@ -97,19 +101,22 @@ private:
 }  // namespace
 
 const TTypeDescription* TTypeLibrary::Find(const GUID& id) const {
-    if (const auto own = std::ranges::find(Types, id, &TTypeDescription::Id); own != Types.end())
+    if (const auto own = std::ranges::find(Types, id, &TTypeDescription::Id); own != Types.end()) {
         return &*own;
+    }
     for (const TTypeLibrary* imported : Imports) {
-        if (const TTypeDescription* type = imported->Find(id))
+        if (const TTypeDescription* type = imported->Find(id)) {
             return type;
+        }
     }
     return nullptr;
 }
 
 const TTypeDescription& TTypeLibrary::Get(const GUID& id) const {
     const TTypeDescription* type = Find(id);
-    if (!type)
+    if (!type) {
         throw EAutomationError(TYPE_E_ELEMENTNOTFOUND);
+    }
     return *type;
 }
 
@@ -118,8 +125,9 @@ TRef<ITypeLib> MakeTypeLib(const TTypeLibrary& library) {
 }
 
 HRESULT HandOutTypeInfo(const TTypeDescription* type, ITypeInfo** info) noexcept {
-    if (!type)
+    if (!type) {
         return ClearOuts(info) ? TYPE_E_ELEMENTNOTFOUND : E_POINTER;
+    }
     return Produce(info, [type] { return MakeTypeInfo(*type); });
 }
 

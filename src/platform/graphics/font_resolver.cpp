@@ -156,8 +156,9 @@ TFontCatalog& Catalog() {
 }
 
 TInstalledFace* FindNamed(QString name, bool bold, bool italic) {
-    if (name.startsWith('@'))  // the vertical-writing alias of a face
+    if (name.startsWith('@')) {  // the vertical-writing alias of a face
         name.remove(0, 1);
+    }
     if (TInstalledFace* face = Catalog().Find(name, bold, italic)) {
         return face;
     }

@@ -1,8 +1,8 @@
 #include "designer/dialogs/rich_text_dialogs.h"
 
-#include <gmock/gmock.h>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <gmock/gmock.h>
 
 #include "designer/dialogs/dialog_fixture.h"
 #include "platform/files.h"

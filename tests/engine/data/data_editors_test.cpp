@@ -51,8 +51,11 @@ TEST_F(DataEditors, FieldsAndALookupFieldAreAddedAndSurviveSaving) {
     });
     User.Dialogs.push_back([](QDialog& form) {
         Part<QLineEdit>(form, "NameE").setText("buyer");
-        const std::pair<const char*, const char*> choices[] = {
-            {"TypeCB", "字符"}, {"lFieldCB", "id"}, {"lDatasetCB", "Orders"}, {"lKeyCB", "id"}, {"lResultCB", "customer"}};
+        const std::pair<const char*, const char*> choices[] = {{"TypeCB", "字符"},
+                                                               {"lFieldCB", "id"},
+                                                               {"lDatasetCB", "Orders"},
+                                                               {"lKeyCB", "id"},
+                                                               {"lResultCB", "customer"}};
         for (const auto& [name, text] : choices) {
             Part<QComboBox>(form, name).setCurrentIndex(Part<QComboBox>(form, name).findText(text));
         }

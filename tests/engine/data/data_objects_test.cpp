@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <gmock/gmock.h>
-
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -9,6 +5,8 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/data/data_fixture.h"
 #include "engine/data/lookup_control.h"
@@ -34,8 +32,8 @@ public:
     TPostgresCluster() {
         QFile::setPermissions(FFolder.Path(), QFile::Permissions(0x7777));
         WriteFile(FFolder.File("password"), "s3cret");
-        Run("initdb", {"-D", FFolder.File("data"), "-U", "clerk", "-A", "password", "--pwfile", FFolder.File("password"),
-                       "-E", "UTF8", "--no-locale", "--no-sync"});
+        Run("initdb", {"-D", FFolder.File("data"), "-U", "clerk", "-A", "password", "--pwfile",
+                       FFolder.File("password"), "-E", "UTF8", "--no-locale", "--no-sync"});
         Run("pg_ctl", {"-D", FFolder.File("data"), "-l", FFolder.File("log"), "-w", "-o",
                        "-c listen_addresses= -c fsync=off -k " + FFolder.Path(), "start"});
         Run("psql", {"-d", "user=clerk password=s3cret dbname=postgres host=" + FFolder.Path(), "-c", kShopSql});
@@ -43,7 +41,8 @@ public:
     ~TPostgresCluster() { Run("pg_ctl", {"-D", FFolder.File("data"), "-m", "immediate", "stop"}); }
 
     TText ConnectionString(const QString& password) const {
-        return TText("Provider=PostgreSQL;Database=postgres;User ID=clerk;Server=" + FFolder.Path() + ";Password=" + password);
+        return TText("Provider=PostgreSQL;Database=postgres;User ID=clerk;Server=" + FFolder.Path() +
+                     ";Password=" + password);
     }
 
 private:
@@ -80,7 +79,9 @@ protected:
         SetStyle<TQVStylerList>(Report, {kNoBandRow, kNoBandRow, 0}).DataListDt = dataSet;
     }
     void Connect(const TText& text) { Get<TQvADODatabase>("Db").SetConnectionString(text); }
-    std::string PrepareError() { return ErrorOf([&] { Report.Prepare(); }).toStdString(); }
+    std::string PrepareError() {
+        return ErrorOf([&] { Report.Prepare(); }).toStdString();
+    }
     TText Choices(const TText& name, const TText& property) {
         const TQvView& object = Get<TQvView>(name);
         return object.FindProperty(property)->EnumItems(object).Names.Join(",");
@@ -241,11 +242,17 @@ TEST_F(DataObjects, TheHostsConnectionStringConnectsButIsNeverStored) {
 TEST_F(DataObjects, TheOtherFamilyGoesByAliasOrDatabaseName) {
     OpenUserSettings("Databases")->setValue("Shop/Path", File);
     Add<TQvBDETable>("T", {{"DatabaseName", "shop"}, {"TableName", "orders"}, {"Filter", "id > 1"}});
-    Add<TQvBDEQuery>("Q", {{"DatabaseName", "Own"}, {"SQL", "select line from items where id = :id"}, {"DataSource", "T"}});
+    Add<TQvBDEQuery>("Q",
+                     {{"DatabaseName", "Own"}, {"SQL", "select line from items where id = :id"}, {"DataSource", "T"}});
     Add<TQvBDEDatabase>("B", {{"DatabaseName", "Own"}, {"DriverName", "SQLite"}, {"Params", TText("PATH=" + File)}});
     EXPECT_EQ(Choices("T", "DatabaseName"), "Own,Shop");
     // One parameter: type 11 (none of the table), not assigned, no expression.
-    EXPECT_TRUE(Saved().toHex().contains("0100" "0b00" "0000" "00000000" "d803"));
+    EXPECT_TRUE(
+        Saved().toHex().contains("0100"
+                                 "0b00"
+                                 "0000"
+                                 "00000000"
+                                 "d803"));
     SaveAndLoad();
     EXPECT_EQ(Get<TQvBDEQuery>("Q").Query().Params()[0].DataType, TFieldType::ftString);
     EXPECT_EQ(Column("T", "id"), "2,3");

@@ -8,9 +8,9 @@
 #include "model/cells/chart/chart_cell.h"
 #include "model/cells/chart/chart_painter.h"
 #include "model/model_fixture.h"
-#include "support/report_fixture.h"
 #include "platform/files.h"
 #include "platform/graphics/painter_canvas.h"
+#include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/user_input.h"
 

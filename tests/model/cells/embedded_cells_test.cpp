@@ -3,8 +3,8 @@
 #include "model/cells/report_view_cell.h"
 #include "model/cells/rich_text_cell.h"
 #include "model/cells/sub_report_cell.h"
-#include "support/report_fixture.h"
 #include "model/styles/style_list.h"
+#include "support/report_fixture.h"
 
 namespace qv::test {
 namespace {

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <QComboBox>
 #include <QDialog>
 #include <QTest>
+#include <gtest/gtest.h>
 
+#include "model/control.h"
 #include "model/dialog/registration.h"
 #include "model/object_registry.h"
-#include "model/control.h"
-#include "support/report_fixture.h"
 #include "model/report_context.h"
 #include "platform/stream.h"
+#include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/user_input.h"
 
@@ -53,10 +52,18 @@ TEST_F(DialogControls, EachStoresItsOwnFieldsAfterTheCommonOnes) {
         const char* Tail;
     };
     const TCase cases[] = {
-        {"Label", 1113, 1465, {{"AutoSize", false}, {"Alignment", 2}, {"Caption", "a"}, {"WordWrap", true}, {"Width", 70}}, "0200010000006101"},
+        {"Label",
+         1113,
+         1465,
+         {{"AutoSize", false}, {"Alignment", 2}, {"Caption", "a"}, {"WordWrap", true}, {"Width", 70}},
+         "0200010000006101"},
         {"Edit", 1055, 1375, {{"Text", "a"}, {"ReadOnly", true}, {"PasswordChar", "#"}}, "01000000610123"},
         {"Memo", 1063, 1383, {{"Text", "a\r\nb"}, {"Lines.Count", 2}}, "04000000610d0a6200"},
-        {"Button", 1237, 1621, {{"Caption", "a"}, {"ModalResult", 2}, {"Cancel", true}, {"Default", false}}, "01000000610200"},
+        {"Button",
+         1237,
+         1621,
+         {{"Caption", "a"}, {"ModalResult", 2}, {"Cancel", true}, {"Default", false}},
+         "01000000610200"},
         {"Bevel", 1127, 1479, {{"Shape", 3}, {"Style", 1}}, "0301"},
         {"CheckBox", 1344, 1760, {{"Checked", true}, {"Caption", "a"}}, "01010100000061"},
         {"RadioButton", 1604, 2116, {{"Alignment", 0}, {"Caption", "a"}, {"Enabled", false}}, "00000100000061"},
@@ -95,7 +102,8 @@ TEST_F(DialogControls, WhatTheUserEntersReachesScriptsAndCells) {
     Add("Memo", "M", {{"Left", 150}, {"Top", 112}});
     Add("Button", "Ok", {{"Left", 320}, {"Top", 222}, {"ModalResult", 1}, {"Caption", "确定"}}).Script = {
         "if E.Text = '' then MODALRESULT := mrNone;"};
-    Page().PageScript = {"begin", "C.Items.Add('北京; BJ '); C.Items.Add('上海;SH'); B.Items.Add('甲'); B.Items.Add('乙');",
+    Page().PageScript = {"begin",
+                         "C.Items.Add('北京; BJ '); C.Items.Add('上海;SH'); B.Items.Add('甲'); B.Items.Add('乙');",
                          "M.Lines.Add('第二行'); D.Date := 45000.7; E.Left := 95;", "end"};
     AddTextRow(Report, "=E.Text|=C.Text|=K.Caption|=R1.Checked|=B.Items[B.ItemIndex]|=M.Lines.Count|=D.Date");
     User.Dialogs.push_back([&](QDialog& form) {

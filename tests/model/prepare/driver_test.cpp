@@ -8,9 +8,9 @@
 #include "model/script_binding.h"
 #include "model/styles/style_list.h"
 #include "platform/scope_guard.h"
-#include "support/report_fixture.h"
 #include "script/counters.h"
 #include "support/file_spooler.h"
+#include "support/report_fixture.h"
 
 namespace qv::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/report_context.h"
 #include "model/styles/style_list.h"
 #include "platform/graphics/painter_canvas.h"
-#include "support/report_fixture.h"
 #include "support/file_spooler.h"
+#include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {

@@ -8,8 +8,8 @@ namespace qv {
 namespace {
 
 TEST(SqlStatement, FindsParametersOnlyOutsideQuotesCommentsAndCasts) {
-    const TSqlStatement statement =
-        ParseStatement("select ':a''?', \"b:c\", [d:e], x::int -- it's :f\nfrom t /* :g? */ where :日期 in (:h_1,?,:h_1)");
+    const TSqlStatement statement = ParseStatement(
+        "select ':a''?', \"b:c\", [d:e], x::int -- it's :f\nfrom t /* :g? */ where :日期 in (:h_1,?,:h_1)");
     EXPECT_EQ(statement.Text, "select ':a''?', \"b:c\", [d:e], x::int  from t   where ? in (?,?,?)");
     EXPECT_EQ(TStringList(statement.ParamNames).Join(" "), "日期 h_1 Param3 h_1");
     EXPECT_TRUE(ParseStatement("select ': /* :").ParamNames.empty());
@@ -35,7 +35,7 @@ TEST(ConnectionParams, MasksPasswordsAndRestoresThemAfterAnEdit) {
 
 TEST(ConnectionParams, ChooseTheDriver) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Data Source=a.db", "SQLite"}, {"provider=postgresql", "PostgreSQL"}, {"Driver={Other}", "ODBC"},
+        {"Data Source=a.db", "SQLite"}, {"provider=postgresql", "PostgreSQL"},   {"Driver={Other}", "ODBC"},
         {"Provider=MSDASQL.1", "ODBC"}, {"Extended Properties='DSN=d'", "ODBC"},
     };
     for (const auto& [text, driver] : cases) {

@@ -203,7 +203,8 @@ void TBorderSheet::AddPreview(QBoxLayout& group) {
     FPreview->OnSideClick = [this](int side) { PreviewClicked(side); };
     for (int index = 0; index < kSideCount; ++index) {
         const TSide& side = kSides[index];
-        QToolButton* button = NewLineButton(side.Name, side.Glyph, (FBorderSet.*side.Record).Style != TQvLineStyle::None);
+        QToolButton* button =
+            NewLineButton(side.Name, side.Glyph, (FBorderSet.*side.Record).Style != TQvLineStyle::None);
         Connect(button, &QToolButton::clicked, [this, index, button] { SetSide(index, button->isChecked()); });
         if (side.Line.IsHorizontal()) {
             grid->addWidget(button, side.Line.FromY, 0, Qt::AlignCenter);

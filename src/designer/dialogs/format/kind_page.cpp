@@ -171,7 +171,9 @@ private:
 
 class TReportViewPage : public TPageOf<TQVReportView> {
 public:
-    TReportViewPage() { FRows->addRow(NewNote("设定一个单元格关联到一个报表或页面，该单元格的内容是指定页面的视图。")); }
+    TReportViewPage() {
+        FRows->addRow(NewNote("设定一个单元格关联到一个报表或页面，该单元格的内容是指定页面的视图。"));
+    }
 
 private:
     void Show(const TQVReportView& cell) override { FOptions.Show(cell); }

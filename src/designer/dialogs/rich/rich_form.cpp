@@ -81,7 +81,8 @@ TQVRichForm::TQVRichForm(const QString& caption)
     FEditor->document()->setDocumentMargin(TIndentRuler::kGutter);
     FEditor->setFocus();
     FRuler->OnChange = [this](TIndents indents) { ApplyIndents(indents); };
-    for (const auto signal : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged}) {
+    for (const auto signal :
+         {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged}) {
         Connect(FEditor, signal, [this] { RefreshBar(); });
     }
     Connect(FEditor, &QTextEdit::currentCharFormatChanged, [this] { RefreshBar(); });

@@ -1,5 +1,5 @@
-// TQVRichForm: the base of the rich-text dialogs, an editor under a formatting bar and a ruler. It works on a copy of the
-// text. A derived dialog adds its own buttons and decides where the editor goes.
+// TQVRichForm: the base of the rich-text dialogs, an editor under a formatting bar and a ruler. It works on a copy of
+// the text. A derived dialog adds its own buttons and decides where the editor goes.
 #pragma once
 
 #include <vector>

@@ -46,14 +46,10 @@ TRect PlaceOleObject(TSize extent, const TRect& rect, TQvOleSizeMode mode) {
         return {};
     }
     switch (mode) {
-        case TQvOleSizeMode::Center:
-            return Centered(extent, rect);
-        case TQvOleSizeMode::Scale:
-            return Centered(ScaledToFit(extent, rect.Size()), rect);
-        case TQvOleSizeMode::Stretch:
-            return rect;
-        default:
-            return TRect::FromBounds(rect.Left, rect.Top, extent.Width, extent.Height);
+        case TQvOleSizeMode::Center: return Centered(extent, rect);
+        case TQvOleSizeMode::Scale: return Centered(ScaledToFit(extent, rect.Size()), rect);
+        case TQvOleSizeMode::Stretch: return rect;
+        default: return TRect::FromBounds(rect.Left, rect.Top, extent.Width, extent.Height);
     }
 }
 
