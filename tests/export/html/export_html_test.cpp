@@ -1,0 +1,183 @@
+#include "export/html/export_html.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "export/html/navigator.h"
+#include "export/sample_pages.h"
+#include "model/cells/numeric_cell.h"
+#include "model/cells/picture_cell.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/graphics/jpeg.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+constexpr char kReader[] = R"(
+import html5lib, os, re, sys, urllib.parse
+parse = lambda path: html5lib.parse(open(path, 'rb'), namespaceHTMLElements=False)
+def follow(base, link):
+    return os.path.normpath(os.path.join(os.path.dirname(base), urllib.parse.unquote(urllib.parse.urlparse(link).path)))
+def reachable(path, seen):
+    assert os.path.isfile(path), path
+    if path not in seen:
+        seen.add(path)
+        for element in parse(path).iterfind('.//*') if path.endswith('.html') else []:
+            for link in {element.get('href'), element.get('src')} - {None}:
+                reachable(follow(path, link), seen)
+    return seen
+main = sys.argv[1]
+page = parse(main)
+spans = list(page.iter('span'))
+def rule(element):
+    sheet = open(follow(main, page.find('.//link').get('href')), encoding='gbk').read()
+    return dict(re.findall(r'(\S+) *: (.*);', re.search(r'\.%s\n{(.*?)\n}' % element.get('class'), sheet, re.S)[1]))
+)";
+
+class HtmlExport : public testing::Test {
+protected:
+    void Export(std::initializer_list<const char*> clicks = {}, const QString& scale = "1") {
+        TQvHTML2Export filter(Report);
+        ExportWithDialog(filter, Folder.File(Name), [&](QWidget& dialog) {
+            Click(dialog, clicks);
+            TypeInto(dialog, "E2", scale);
+        });
+    }
+
+    QString Read(const QString& code) const { return RunPython(kReader + code, {Folder.File(Name)}); }
+    /// The names of all files that links lead to from the main document; a broken link fails the test.
+    QString Reachable() const { return Read("print(*sorted(map(os.path.basename, reachable(main, set()))))"); }
+
+    void AddPicturePage(const TPicture& picture) {
+        const auto page = MakePage({{40}});
+        static_cast<TQVPicture*>(page->ReplaceCell({0, 0}, TQVPicture::kClass))->Picture = picture;
+        AddPrepared(Report, *page);
+    }
+
+    static QImage Blue(int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        return image;
+    }
+
+    TTempFolder Folder;
+    QString Name = "rep.html";
+    TQvReport Report;
+};
+
+TEST_F(HtmlExport, EveryLayoutLinksItsFiles) {
+    AddSamplePages(Report, 2, {{300, 300}});
+    AddPicturePage(TPicture(Blue(8, 8)));
+
+    Export();
+    EXPECT_EQ(Reachable(), "im_2_0.bmp rep.css rep.html");
+    EXPECT_EQ(Read("print(*[span.get('style').split()[3] for span in spans[0:5:4]])"), "5px; 45px;");
+
+    Export({"cbMultiPage"});
+    EXPECT_EQ(QDir(Folder.File("rep.files")).entryList({"*.html"}), QStringList({"rep_1.html", "rep_2.html"}));
+
+    Export({"cbMultiPage", "cbNavigatorTop", "cbJPEG"});
+    EXPECT_EQ(Reachable(), "im_2_0.jpg rep.css rep.html rep_1.html rep_2.html rep_print.css");
+    EXPECT_EQ(Read("print(*[part.tag + part.text.strip() for part in spans[0]])"), "font1 a2 a3");
+
+    Export({"cbMultiPage", "cbNavigatorTop", "cbNavigatorBottom", "cbNavigatorInFrame", "cbImages"});
+    EXPECT_EQ(Reachable(), "rep.css rep.html rep_0.html rep_1.html rep_2.html rep_NAV_0.html rep_print.css");
+    EXPECT_EQ(Read("print(page.find('frameset').get('rows'))"), "22px, *, 22px");
+}
+
+TEST_F(HtmlExport, ANarrowNavigatorStillReachesEveryPage) {
+    Name = "月报 #1 %1.html";
+    AddSamplePages(Report, 12, {{80}});
+    const QString countPages = "print(sum(bool(re.search(r'1(_\\d+)?.html', f)) for f in reachable(main, set())))";
+    Export({"cbMultiPage", "cbNavigatorBottom"});
+    EXPECT_EQ(Read("print(spans[-1][-1].text)"), ">>");
+    EXPECT_EQ(Read(countPages), "12");
+    Export({"cbMultiPage", "cbNavigatorBottom", "cbNavigatorInFrame"});
+    EXPECT_EQ(Read("print(sum('_NAV_' not in f and f.endswith('html') for f in reachable(main, set())))"), "13");
+
+    EXPECT_EQ(BuildNavigatorItems(TFont(), 2, 0), (std::vector<TNavigatorItem>{{0, 0}, {1, 1}}));
+}
+
+TEST_F(HtmlExport, EqualLooksShareAScaledClass) {
+    const auto page = MakePage({{24, 24, 24}});
+    for (const auto& cell : page->Rows[0]->Cells) {
+        cell->VAlign = TQvVAlign::Top;
+        cell->SetText("1");
+    }
+    TQvReportCell& last = *page->GetCell(0, 2);
+    last.FillColor = kColorRed;
+    last.SetBorder(TQvSide::Right, {.Style = TQvLineStyle::None});
+    last.SetBorder(TQvSide::Top, {2, TQvLineStyle::Dot, kColorBlue});
+    AddPrepared(Report, *page);
+    Export({}, "2");
+    EXPECT_EQ(Read(R"(
+print(*[span.get('class') for span in spans], spans[1].get('style'))
+print(*map(rule(spans[2]).get, ['width', 'background-color', 'border-left', 'border-top', 'border-right']), sep=','))"),
+              "STL0 STL0 STL1 left: 200px; top: 5px;\n49px,#FF0000,solid 2px #000000,dotted 4px #0000FF,none");
+}
+
+TEST_F(HtmlExport, DataNeverBecomesMarkup) {
+    const auto page = MakePage({{200, 100}});
+    page->GetCell(0, 0)->SetText("<b>&中文%2\r\nnext");
+    page->GetCell(0, 0)->LogFont.SetName("a';}誠");
+    TQvReportCell& number = *page->ReplaceCell({1, 0}, TQVNumeric::kClass);
+    number.DisplayFormat = "0.00";
+    number.SetFloat(1.0 / 3);
+    AddPrepared(Report, *page);
+    Report.FileName = "</title>账";
+    Export();
+    EXPECT_EQ(Read("print(page.find('.//title').text, *spans[1].itertext(), rule(spans[1])['font-family'], "
+                   "spans[3].text, sep='|')"),
+              "</title>账|<b>&中文%2|next|'a\\27 ;}誠'|0.33");
+}
+
+TEST_F(HtmlExport, LongTextsWrapOrAreCutBetweenCharacters) {
+    const auto page = MakePage({{45, 45, 45}});
+    for (const auto& cell : page->Rows[0]->Cells) {
+        cell->SetFont(TFont("宋体", 9));
+        cell->VAlign = cell->ColIndex < 2 ? TQvVAlign::Top : TQvVAlign::Center;
+        cell->SetText("一二三四五六");
+    }
+    page->GetCell(0, 0)->WrapMode = TQvWrapMode::Clip;
+    AddPrepared(Report, *page);
+    for (const char* scale : {"1", "0.5"}) {
+        Export({}, scale);
+        EXPECT_EQ(Read("print(*[span.text + rule(span)['white-space'] for span in spans if span.text])"),
+                  "一二三四nowrap 一二三四五六normal 一二三四五六normal");
+    }
+}
+
+TEST_F(HtmlExport, AJpegOfTheCellsSizeIsKeptAsItIs) {
+    const QByteArray jpeg = EncodeJpeg(Blue(40, kSampleRowHeight + 1));
+    AddPicturePage(TPicture(TGraphicKind::Jpeg, jpeg));
+    Export();
+    EXPECT_EQ(ReadFile(Folder.File("rep.files/im_0_0.jpg")), jpeg);
+
+    Export({}, "2");
+    const QImage redrawn(Folder.File("rep.files/im_0_0.bmp"));
+    EXPECT_EQ(redrawn.size(), QSize(82, 64));
+    EXPECT_GT(redrawn.pixelColor(40, 30).blue() - redrawn.pixelColor(40, 30).red(), 200);
+}
+
+TEST_F(HtmlExport, EmptyReportsAndBlockedFiles) {
+    Export();
+    EXPECT_EQ(ReadFile(Folder.File(Name)), "");
+    EXPECT_FALSE(QDir(Folder.File("rep.files")).exists());
+
+    AddSamplePages(Report, 1, {{100}});
+    MakeFolder(Folder.File("rep.files/rep.css"));
+    EXPECT_THROW(Export(), EStreamError);
+    EXPECT_EQ(ReadFile(Folder.File(Name)), "");
+
+    Name = "other.html";
+    WriteFile(Folder.File("other.files"), "in the way");
+    Export();
+    EXPECT_EQ(Reachable(), "other.css other.html");
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,89 @@
+#include "export/rtf/export_rtf.h"
+
+#include <QImage>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "export/sample_pages.h"
+#include "model/cells/numeric_cell.h"
+#include "model/cells/picture_cell.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/test_support.h"
+
+namespace qv::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class RtfExport : public testing::Test {
+protected:
+    std::string Export(std::initializer_list<const char*> clicks = {}, const QString& scale = "1") {
+        TQVExportRTF filter(Report);
+        ExportWithDialog(filter, File, [&](QWidget& dialog) {
+            Click(dialog, clicks);
+            TypeInto(dialog, "E1", scale);
+        });
+        return ReadFile(File).toStdString();
+    }
+
+    TTempFolder Folder;
+    const QString File = Folder.File("rep.rtf");
+    TQvReport Report;
+};
+
+TEST_F(RtfExport, RowsBecomeTableRows) {
+    const auto page = MakePage({{54, 130}});
+    page->GetCell(0, 0)->SetFont(TFont("A;{", 12, kFontBold | kFontItalic, kColorRed));
+    page->GetCell(0, 1)->SetFont(TFont("B", 9, 0, kColorWhite));
+    AddPrepared(Report, *page);
+    EXPECT_EQ(Export({}, "no number"),
+              "{\\rtf1\\ansi\\ansicpg936\r\n\\margl600\\margr600\\margt600\\margb600\r\n"
+              "{\\fonttbl{\\f0\\fnil\\fcharset134 A\\'3b\\{;}{\\f1\\fnil\\fcharset134 B;}}\r\n"
+              "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}\r\n"
+              "\\trowd \\trgaph108\\cellx2000\\cellx4000 \\trleft1169 \\pard \\intbl "
+              "{\\f0\\fs24\\i\\b\\cf1 0.0}\\cell {\\f1\\fs18\\cf2 0.1}\\cell \\pard \\intbl \\row\r\n"
+              "\\pard\r\n\\par}");
+    EXPECT_THAT(Export({}, "0.5"), HasSubstr("\\cellx1000\\cellx2000 "));
+}
+
+TEST_F(RtfExport, ParagraphsStateOnlyWhatChanges) {
+    const auto page = MakePage({{54, 130, 130}});
+    page->GetCell(0, 0)->LogFont.SetStyle(kFontBold | kFontUnderline);
+    page->GetCell(0, 1)->HAlign = TQvHAlign::Right;
+    AddPrepared(Report, *page);
+    AddPrepared(Report, *page);
+    const std::string rtf = Export({"CB3", "CB5"});
+    EXPECT_THAT(rtf, HasSubstr("\\pard\\tx1169\\tqr\\tx2000\\tx4000{\\tab\\f0"));
+    EXPECT_THAT(rtf, HasSubstr("\\b\\ul\\cf1 0.0\\tab\\b0\\ulnone 0.1\\tab 0.2\\par}\r\n"));
+    EXPECT_THAT(rtf, Not(HasSubstr("\\page")));
+}
+
+TEST_F(RtfExport, AWordProcessorShowsTextsPagesAndPictures) {
+    const auto page = MakePage({{200, 100, 100}});
+    page->GetCell(0, 0)->SetText("{a\\b}中文誠\r\nnext");
+    TQvReportCell& number = *page->ReplaceCell({1, 0}, TQVNumeric::kClass);
+    number.DisplayFormat = "0.00";
+    number.SetFloat(1.0 / 3);
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    static_cast<TQVPicture*>(page->ReplaceCell({2, 0}, TQVPicture::kClass))->Picture = TPicture(image);
+    AddPrepared(Report, *page);
+    AddSamplePages(Report, 1, {{100}});
+
+    EXPECT_THAT(Export(), Not(HasSubstr("\\pict")));
+    Export({"CB2"});
+    const QString pdf = ConvertWithOffice(File, "pdf");
+    EXPECT_EQ(QString(RunTool("pdftotext", {"-raw", pdf, "-"})).replace(u'\f', " | ").simplified(),
+              "{a\\b}中文誠 next 0.33 | p2:0.0 |");
+    EXPECT_THAT(RunTool("pdfimages", {"-list", pdf}).simplified().toStdString(), HasSubstr("image 7 5"));
+}
+
+TEST_F(RtfExport, AFailedWriteIsReported) {
+    TQVExportRTF filter(Report);
+    EXPECT_THROW(ExportWithDialog(filter, Folder.File("missing/rep.rtf")), EStreamError);
+}
+
+}  // namespace
+}  // namespace qv::test
