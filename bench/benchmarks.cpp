@@ -28,6 +28,8 @@ using namespace qv;
 using TJobMaker = TJob (*)(int records);
 
 constexpr int kRecords = 20'000;
+/// About as many as one .xls sheet holds.
+constexpr int kSheetRecords = 60'000;
 constexpr int kInvoiceRecords = 12;
 
 /// The best times of two things, measured in turns so that a busy machine slows both alike.
@@ -112,7 +114,7 @@ void TenfoldPrepare(benchmark::State& state, TJobMaker make) {
             return SecondsOf([&] { Prepare(report, job); });
         };
     };
-    ReportGrowth(state, timer(kRecords / 10), timer(kRecords));
+    ReportGrowth(state, timer(kRecords), timer(10 * kRecords));
 }
 
 void TenfoldExport(benchmark::State& state, const char* pattern) {
@@ -127,7 +129,7 @@ void TenfoldExport(benchmark::State& state, const char* pattern) {
             return SecondsOf([&] { filter->TQvExport::Export(folder.filePath("out" + FileExtension(pattern))); });
         };
     };
-    ReportGrowth(state, timer(kRecords / 10), timer(kRecords));
+    ReportGrowth(state, timer(kSheetRecords / 10), timer(kSheetRecords));
 }
 
 void FileStore(benchmark::State& state) {
