@@ -12,8 +12,9 @@ void Fail(const QString& message) {
 }
 
 void Check(qv::HRESULT status, const QString& action) {
-    if (!qv::Failed(status))
+    if (!qv::Failed(status)) {
         return;
+    }
     QString reason = "status 0x" + QString::number(static_cast<std::uint32_t>(status), 16).toUpper();
     if (qv::TRef<qv::IErrorInfo> info; qv::GetErrorInfo(0, info.Out()) == qv::S_OK) {
         TString description;

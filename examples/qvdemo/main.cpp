@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -32,8 +34,9 @@ constexpr QSize kWindowSize(1180, 820);
 
 QString ReadText(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         Fail("cannot read " + path + ": " + file.errorString());
+    }
     return QString::fromUtf8(file.readAll());
 }
 
@@ -68,8 +71,9 @@ void Render(const QStringList& arguments) {
 
     std::int32_t pageCount = 0;
     Check(engine.GetPageCount(&pageCount), "count the pages");
-    if (pageCount == 0)
+    if (pageCount == 0) {
         Fail("the report has no pages");
+    }
     WritePages(engine, arguments[2]);
     std::cout << arguments[2].toStdString() << ": " << pageCount << (pageCount == 1 ? " page\n" : " pages\n");
 }
@@ -130,8 +134,9 @@ void ChoosePlatform(const TCommand& command) {
 
 int Run(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
     if (arguments.contains("--help") || arguments.contains("-h")) {
         std::cout << kUsage;
         return EXIT_SUCCESS;
@@ -145,6 +150,11 @@ int Run(int argc, char** argv) {
     }
     ChoosePlatform(*command);
     const QApplication application(argc, argv);
+    // A host that makes the application also chooses the language of Qt's file and print dialogs.
+    QTranslator chinese;
+    if (chinese.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&chinese);
+    }
     command->Run(arguments);
     return EXIT_SUCCESS;
 }

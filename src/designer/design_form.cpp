@@ -36,6 +36,7 @@ TQvDesignForm::TQvDesignForm(TDesignerMode mode) : FMode(mode), FClient(new QMai
 
     FClient->setObjectName("PanelDsgClient");
     FClient->setWindowFlags(Qt::Widget);
+    FClient->setAutoFillBackground(true);  // whatever colour the control around it has
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(FClient);

@@ -57,10 +57,12 @@ TEST_F(ControlObject, FormPropertiesReachTheWindow) {
         {"PrintScale", 2},    {"Scaled", false},     {"DropTarget", true},     {"HelpFile", "帮助"},
         {"ScreenSnap", true}, {"SnapBuffer", 3},     {"DoubleBuffered", true}, {"Enabled", false},
     };
-    for (const auto& [name, value] : properties)
+    for (const auto& [name, value] : properties) {
         Late().Put(name, value);
-    for (const auto& [name, value] : properties)
+    }
+    for (const auto& [name, value] : properties) {
         EXPECT_EQ(Late().Get(name).Value(), value) << name;
+    }
     EXPECT_EQ(Form().windowTitle(), "标题");
     EXPECT_EQ(Form().frameShadow(), QFrame::Sunken);
     EXPECT_TRUE(ErrorOf([&] { Late().Put("AxBorderStyle", 9); }).contains("(9)"));
@@ -152,8 +154,9 @@ TEST_F(ControlObject, ClassInformationLeadsToEveryTypeOfTheLibrary) {
     TRef<ITypeLib> library;
     CheckStatus(control->GetContainingTypeLib(library.Out(), nullptr));
     QStringList names;
-    for (TRef<ITypeInfo> type; library->GetTypeInfo(names.size(), type.Out()) == S_OK;)
+    for (TRef<ITypeInfo> type; library->GetTypeInfo(names.size(), type.Out()) == S_OK;) {
         names.append(NameOf(*type));
+    }
     EXPECT_EQ(names.size(), 18);
     EXPECT_EQ(names.last(), "QvReportDesigner");
 }
@@ -162,8 +165,9 @@ TEST_F(ControlObject, TypeInformationTellsTheSlotAndTheTypesOfAMember) {
     TRef<ITypeInfo> type;
     CheckStatus(Viewer->GetTypeInfo(0, 0, type.Out()));
     FUNCDESC* function = nullptr;
-    for (std::uint32_t index = 0; !function || function->memid != 221; ++index)
+    for (std::uint32_t index = 0; !function || function->memid != 221; ++index) {
         CheckStatus(type->GetFuncDesc(index, &function));
+    }
 
     using TSlot = HRESULT (*)(IQvWebClientView*, IQvRptEngine**);
     const TSlot* slots = *reinterpret_cast<const TSlot**>(Viewer.Get());

@@ -28,8 +28,9 @@ QStringList PagesOf(const QString& pdf) {
     RunTool("qpdf", {"--check", pdf});
     QStringList pages = QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"})).split(u'\f');
     pages.removeLast();
-    for (QString& page : pages)
+    for (QString& page : pages) {
         page = page.simplified();
+    }
     return pages;
 }
 
@@ -50,8 +51,9 @@ protected:
         report.SaveToFile(Template);
 
         QStringList records;
-        for (int amount = 1; amount <= 25; ++amount)
+        for (int amount = 1; amount <= 25; ++amount) {
             records.append(QString(R"({"values": "%1"})").arg(amount));
+        }
         const QString json =
             R"({"tables": [{"name": "T", "titles": [{"name": "Amount", "type": "float", "length": "0"}], "records": [%1]}]})";
         WriteFile(Data, json.arg(records.join(u',')).toUtf8());
@@ -119,8 +121,9 @@ TEST_F(Library, EverySampleRendersWithItsExpressionsComputed) {
 }
 
 TEST_F(Library, ServesAClientInAnotherLanguageWithoutADisplay) {
-    if (QV_SANITIZED)
+    if (QV_SANITIZED) {
         GTEST_SKIP() << "an interpreter without the sanitizer's runtime cannot load this build";
+    }
     RunTool("/usr/bin/python3", {SourcePath("tests/server/ctypes_client.py"), kLibrary, Template, Data, Pdf});
     EXPECT_THAT(PagesOf(Pdf),
                 ElementsAre(testing::ResultOf([](const QString& page) { return page.left(5); }, "11 12"), testing::_));

@@ -1,0 +1,68 @@
+// The designer control as a host drives it, late-bound.
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "model/report.h"
+#include "platform/automation/dispatch_client.h"
+#include "platform/automation/status.h"
+#include "qvreport/qvreport.h"
+#include "support/scripted_prompts.h"
+#include "support/test_support.h"
+#include "support/user_input.h"
+
+namespace qv::test {
+namespace {
+
+class DesignerControl : public testing::Test {
+protected:
+    DesignerControl() {
+        TRef<IClassFactory> factory;
+        CheckStatus(DllGetClassObject(CLSID_QvReportDesigner, IClassFactory::kIid, factory.OutVoid()));
+        CheckStatus(factory->CreateInstance(nullptr, IQvReportDesigner::kIid, Control.OutVoid()));
+        void* window = nullptr;
+        CheckStatus(Query<IOleWindow>(Control.Get())->GetWindow(&window));
+        Window = static_cast<QWidget*>(window);
+        Designer = TDispatch(Control);
+        Designer.Call("ShowReport");
+        Window->resize(1000, 700);
+        ShowActive(*Window);
+    }
+
+    /// The rows and columns of what the control saves.
+    std::pair<int, int> SavedSize() const {
+        Designer.Call("SaveReportToFile", {Template});
+        TQvReport report;
+        report.LoadFromFile(Template);
+        return {static_cast<int>(report.Rows.size()), report.Rows.front()->CellCount()};
+    }
+
+    TScriptedPrompts User;
+    TTempFolder Folder;
+    const QString Template = Folder.File("a.qpt");
+    QPointer<QWidget> Window;
+    TRef<IQvReportDesigner> Control;
+    TDispatch Designer;
+};
+
+TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
+    Designer.Call("NewReport", {3, 5});
+    EXPECT_EQ(SavedSize(), std::pair(3, 5));
+
+    Designer.Call("NewReport", {2, 2});
+    Designer.Call("LoadReportFromFile", {Template});
+    EXPECT_EQ(SavedSize(), std::pair(3, 5));
+    Screenshot(*Window, "designer_control");
+}
+
+TEST_F(DesignerControl, TheHostMayDeleteTheWindowFirst) {
+    Designer.Call("NewReport", {3, 5});
+    delete Window;
+    QCoreApplication::processEvents();
+    ErrorOf([&] { Designer.Call("NewReport", {1, 1}); });
+    Designer = {};
+    Control = {};
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace qv::test
