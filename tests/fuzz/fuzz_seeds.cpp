@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include "model/cells/format_manager.h"
+#include "model/object_registry.h"
 #include "model/script_binding.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/wmf_canvas.h"
@@ -37,6 +39,36 @@ QByteArrayList FromSamples(const std::function<void(TQvReport&, TStream&)>& writ
     return seeds;
 }
 
+QByteArray TemplateOf(TQvReport& report) {
+    TMemoryStream stream;
+    report.WriteToStream(stream, true);
+    return stream.Bytes();
+}
+
+QByteArrayList OneTemplatePerCellKind() {
+    QByteArrayList seeds;
+    for (const TQVFormatItem& kind : FormatManager().Items()) {
+        TQvReport report;
+        report.NewTable(1, 1);
+        report.ReplaceCell({0, 0}, *kind.CellClass)->SetText("1234");
+        seeds.append(TemplateOf(report));
+    }
+    return seeds;
+}
+
+// Data objects stay out: a mutated one could connect anywhere or create a database file.
+QByteArray TemplateOfDialogControls() {
+    TQvReport report;
+    TQvPage& dialog = report.AddPage(std::make_unique<TQvPage>());
+    dialog.PageType = TQvPageType::ptDialog;
+    for (const TQvAddInObjectInfo& object : AddInObjects()) {
+        if (QByteArrayView(object.Class->Name).endsWith("Control")) {
+            dialog.AddObject(object.Class->Create());
+        }
+    }
+    return TemplateOf(report);
+}
+
 void DrawSomeOfEverything(TCanvas& canvas) {
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(QColor(255, 0, 0, 128));
@@ -54,7 +86,7 @@ void DrawSomeOfEverything(TCanvas& canvas) {
 }  // namespace
 
 QByteArrayList TemplateSeeds() {
-    return FromSamples([](TQvReport& report, TStream& stream) { report.WriteToStream(stream, true); });
+    return FromSamples([](TQvReport& report, TStream& stream) { report.WriteToStream(stream, true); }) + OneTemplatePerCellKind() + QByteArrayList{TemplateOfDialogControls()};
 }
 
 QByteArrayList DocumentSeeds() {

@@ -1,14 +1,12 @@
 #include "platform/stream.h"
 
-#include <csignal>
 
 #include <QDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/scope_guard.h"
+#include "support/failing_disk.h"
 #include "support/test_support.h"
 
 namespace qv {
@@ -67,16 +65,7 @@ TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     WriteFile(path, "old");
     TSafeFileStream(path).WriteBytes("abandoned");
     {
-        // A limit on the file size fails writes as a full disk does.
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        const TScopeExit restore([&] {
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, handler);
-        });
-        const rlimit small{10, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
+        const test::TFullDisk full(10);
         EXPECT_THROW(WriteFile(path, QByteArray(100, 'x')), EStreamError);
         EXPECT_THROW(WriteFile(path, QByteArray(100'000, 'x')), EStreamError);
     }

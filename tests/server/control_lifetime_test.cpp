@@ -1,0 +1,108 @@
+// A host that runs for months creates and releases controls without end.
+#include <malloc.h>
+
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "model/report.h"
+#include "platform/automation/dispatch_client.h"
+#include "platform/automation/status.h"
+#include "qvreport/qvreport.h"
+#include "server/startup.h"
+#include "support/scripted_prompts.h"
+#include "support/test_support.h"
+
+#if QV_SANITIZED
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace qv::test {
+namespace {
+
+std::int64_t HeapInUse() {
+#if QV_SANITIZED
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const auto heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+qsizetype OpenFileCount() {
+    return QDir("/proc/self/fd").count();
+}
+
+void UseOnce(const GUID& classId, const std::function<void(const TDispatch&)>& use) {
+    {
+        TRef<IClassFactory> factory;
+        CheckStatus(DllGetClassObject(classId, IClassFactory::kIid, factory.OutVoid()));
+        TRef<IDispatch> control;
+        CheckStatus(factory->CreateInstance(nullptr, IDispatch::kIid, control.OutVoid()));
+        use(TDispatch(control));
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// Runs few rounds, to stay quick; QV_CONTROL_ROUNDS=1000 makes it a long run with the same allowance.
+void ExpectNoGrowth(const GUID& classId, const std::function<void(const TDispatch&)>& use) {
+    constexpr int kRoundsThatFillCaches = 10;
+    constexpr int kQuickRounds = 40;
+    constexpr std::int64_t kAllowedBytes = 32 * 1024;
+    const auto repeat = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            UseOnce(classId, use);
+        }
+    };
+    repeat(kRoundsThatFillCaches);
+    const qsizetype widgets = QApplication::allWidgets().size();
+    const qsizetype files = OpenFileCount();
+    const std::int64_t heap = HeapInUse();
+
+    repeat(std::max(kQuickRounds, qEnvironmentVariableIntValue("QV_CONTROL_ROUNDS")));
+    const std::int64_t growth = HeapInUse() - heap;
+    testing::Test::RecordProperty("growth", std::to_string(growth));
+    EXPECT_LT(growth, kAllowedBytes);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+    EXPECT_EQ(OpenFileCount(), files);
+    EXPECT_EQ(DllCanUnloadNow(), S_OK);
+}
+
+class ControlLifetime : public testing::Test {
+protected:
+    ControlLifetime() {
+        StartUp();
+        TQvReport report;
+        report.NewTable(2, 2);
+        report.GetCell(0, 0)->SetText("=6*7");
+        report.SaveToFile(Template);
+        report.Prepare();
+        TQVQvrRW(report).SaveToFile(Document);
+    }
+
+    TScriptedPrompts User;
+    const TTempFolder Folder;
+    const QString Template = Folder.File("a.qpt");
+    const QString Document = Folder.File("a.qvr");
+};
+
+TEST_F(ControlLifetime, ViewersLeaveNothingBehind) {
+    ExpectNoGrowth(CLSID_QvWebClientView, [&](const TDispatch& viewer) {
+        viewer.Call("OpenRepFromFile", {Document, false});
+        const TDispatch engine = viewer.Object("ReportEngine");
+        ASSERT_EQ(engine.Call("LoadReportFromFile", {Template}).ToInteger(), kNoError);
+        engine.Call("PrepareReport");
+        engine.Call("ExportToPDFEx", {Folder.File("a.pdf"), 0, 0, true, false, false});
+    });
+}
+
+TEST_F(ControlLifetime, DesignersLeaveNothingBehind) {
+    ExpectNoGrowth(CLSID_QvReportDesigner, [&](const TDispatch& designer) {
+        designer.Call("LoadReportFromFile", {Template});
+        designer.Call("SaveReportToFile", {Folder.File("b.qpt")});
+    });
+}
+
+}  // namespace
+}  // namespace qv::test
