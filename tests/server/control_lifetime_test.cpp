@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "model/report.h"
@@ -40,6 +41,9 @@ void UseOnce(const GUID& classId, const std::function<void(const TDispatch&)>& u
         TRef<IDispatch> control;
         CheckStatus(factory->CreateInstance(nullptr, IDispatch::kIid, control.OutVoid()));
         use(TDispatch(control));
+        void* window = nullptr;
+        CheckStatus(Query<IOleWindow>(control.Get())->GetWindow(&window));
+        static_cast<QWidget*>(window)->grab();
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -100,6 +104,7 @@ TEST_F(ControlLifetime, ViewersLeaveNothingBehind) {
 TEST_F(ControlLifetime, DesignersLeaveNothingBehind) {
     ExpectNoGrowth(CLSID_QvReportDesigner, [&](const TDispatch& designer) {
         designer.Call("LoadReportFromFile", {Template});
+        designer.Call("ShowReport");
         designer.Call("SaveReportToFile", {Folder.File("b.qpt")});
     });
 }

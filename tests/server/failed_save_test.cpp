@@ -1,6 +1,7 @@
 // Every way to write a report to a file, on a disk that fails.
 #include <map>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -26,6 +27,15 @@ TFiles FilesIn(const TTempFolder& folder) {
         files[path] = ReadFile(path);
     }
     return files;
+}
+
+void AcceptWithoutOpening(QDialog& options) {
+    for (const char* name : {"CBOpenExcel", "CBReConfirm"}) {
+        if (auto* box = options.findChild<QCheckBox*>(name)) {
+            box->setChecked(false);
+        }
+    }
+    options.done(QDialog::Accepted);
 }
 
 class FailedSave : public testing::Test {
@@ -80,7 +90,7 @@ TEST_F(FailedSave, OfEveryExportIsReportedAndLeavesTheOldFiles) {
     for (const TQVExportItem& format : ExportManager().Items()) {
         SCOPED_TRACE(format.Expla.toStdString());
         ExpectReportedAndHarmless("a" + format.ExportClass(Report)->GetDefaultExt(), [&](const QString& path) {
-            User.Dialogs = {[](QDialog& options) { options.done(QDialog::Accepted); }};
+            User.Dialogs = {AcceptWithoutOpening};
             format.ExportClass(Report)->Export(path);
             return true;
         });

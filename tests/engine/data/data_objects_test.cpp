@@ -1,3 +1,4 @@
+#include <QLibrary>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -116,6 +117,8 @@ TEST_F(DataObjects, AMasterDetailReportPrintsWhatTheDatabaseHolds) {
 }
 
 TEST_F(DataObjects, TheSameReportComesThroughOdbc) {
+    // This library loses its cache of settings each time it is unloaded, which the leak checker would report.
+    QLibrary("odbcinst", 2).load();
     BuildOrderReport();
     Connect(TText("Driver={SQLite3};Database=" + File));
     EXPECT_EQ(PrintedRows(), OrderRows());
