@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmapCache>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ namespace qv::test {
 namespace {
 
 std::int64_t HeapInUse() {
+    QPixmapCache::clear();  // It has a limit of its own, which a few rounds do not reach.
 #if QV_SANITIZED
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
