@@ -154,7 +154,13 @@ TPreviewPane& TQvWebClientView::Pane() const {
 void TQvWebClientView::RunUserCommand(const TNotifyEvent& command) {
     const TRef<IQvWebClientView> self(this);
     RunReportingErrors(command);
-    QTimer::singleShot(0, [self] {});
+    // A queued call must not own the control: Qt discards such calls at exit under a lock that deleting widgets takes.
+    constexpr std::uint32_t kOnlyOurReferences = 2;
+    if (AddRef() == kOnlyOurReferences) {
+        QTimer::singleShot(0, [this] { Release(); });
+    } else {
+        Release();
+    }
 }
 
 void TQvWebClientView::ShowCaption() const {
