@@ -10,6 +10,7 @@
 #include "model/report.h"
 #include "platform/automation/dispatch_client.h"
 #include "platform/automation/status.h"
+#include "platform/scope_guard.h"
 #include "qvreport/qvreport.h"
 #include "server/startup.h"
 #include "support/scripted_prompts.h"
@@ -23,7 +24,6 @@ namespace qv::test {
 namespace {
 
 std::int64_t HeapInUse() {
-    QPixmapCache::clear();  // It has a limit of its own, which a few rounds do not reach.
 #if QV_SANITIZED
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
@@ -61,6 +61,9 @@ void ExpectNoGrowth(const GUID& classId, const std::function<void(const TDispatc
             UseOnce(classId, use);
         }
     };
+    // Qt's pixmap cache has a limit of its own, but it would take hundreds of rounds to reach it.
+    const TScopeExit restore([limit = QPixmapCache::cacheLimit()] { QPixmapCache::setCacheLimit(limit); });
+    QPixmapCache::setCacheLimit(0);
     repeat(kRoundsThatFillCaches);
     const qsizetype widgets = QApplication::allWidgets().size();
     const qsizetype files = OpenFileCount();
