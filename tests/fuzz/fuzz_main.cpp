@@ -14,7 +14,8 @@ namespace {
 const qv::fuzz::TTarget& ChosenTarget() {
     const QByteArray name = qgetenv("QV_FUZZ_TARGET");
     const auto targets = qv::fuzz::Targets();
-    const auto found = std::ranges::find_if(targets, [&](const qv::fuzz::TTarget& target) { return name == target.Name; });
+    const auto found =
+        std::ranges::find_if(targets, [&](const qv::fuzz::TTarget& target) { return name == target.Name; });
     if (found == targets.end()) {
         for (const qv::fuzz::TTarget& target : targets) {
             std::cout << target.Name << '\n';

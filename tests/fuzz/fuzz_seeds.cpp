@@ -86,7 +86,8 @@ void DrawSomeOfEverything(TCanvas& canvas) {
 }  // namespace
 
 QByteArrayList TemplateSeeds() {
-    return FromSamples([](TQvReport& report, TStream& stream) { report.WriteToStream(stream, true); }) + OneTemplatePerCellKind() + QByteArrayList{TemplateOfDialogControls()};
+    return FromSamples([](TQvReport& report, TStream& stream) { report.WriteToStream(stream, true); }) +
+           OneTemplatePerCellKind() + QByteArrayList{TemplateOfDialogControls()};
 }
 
 QByteArrayList DocumentSeeds() {

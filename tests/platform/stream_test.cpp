@@ -1,6 +1,5 @@
 #include "platform/stream.h"
 
-
 #include <QDir>
 #include <gtest/gtest.h>
 

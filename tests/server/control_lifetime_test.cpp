@@ -1,11 +1,10 @@
 // A host that runs for months creates and releases controls without end.
-#include <malloc.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QPixmapCache>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "model/report.h"
 #include "platform/automation/dispatch_client.h"

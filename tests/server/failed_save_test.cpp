@@ -22,7 +22,8 @@ using TFiles = std::map<QString, QByteArray>;
 
 TFiles FilesIn(const TTempFolder& folder) {
     TFiles files;
-    for (QDirIterator entry(folder.Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entry.hasNext();) {
+    for (QDirIterator entry(folder.Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         entry.hasNext();) {
         const QString path = entry.next();
         files[path] = ReadFile(path);
     }

@@ -1,12 +1,11 @@
 #include "support/failing_disk.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <csignal>
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv::test {
 

@@ -1,9 +1,8 @@
 // Ways in which writing a file fails, each for as long as its object lives.
 #pragma once
 
-#include <sys/resource.h>
-
 #include <QString>
+#include <sys/resource.h>
 
 namespace qv::test {
 

@@ -1,8 +1,8 @@
-#include <QLibrary>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
