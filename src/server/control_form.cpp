@@ -47,6 +47,11 @@ TControlForm::TControlForm(const TConnectionPoint& events) : FEvents(&events) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) { FocusMoved(focus); });
 }
 
+TControlForm::~TControlForm() {
+    // The focus leaves while the base classes go, when the members that follow it are gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TControlForm::Discard() {
     FEvents = nullptr;
     disconnect(qApp, nullptr, this, nullptr);

@@ -20,6 +20,7 @@ class TConnectionPoint;
 class TControlForm final : public QScrollArea {
 public:
     explicit TControlForm(const TConnectionPoint& events);
+    ~TControlForm() override;
 
     /// Deletes the form: at once, or later when the host has let go of the control from inside a form event.
     void Discard();
