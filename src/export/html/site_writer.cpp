@@ -25,7 +25,7 @@ constexpr char kFixedRules[] =
     "img\r\n{\r\nposition: absolute;\r\n}\r\n"
     ".page_break\r\n{\r\npage-break-before: always;\r\n}\r\n"
     // The size of a class includes its borders and padding.
-    "span, img\r\n{\r\nbox-sizing: border-box;\r\n}\r\n";
+    "span, img\r\n{\r\nbox-sizing: border-box;\r\nbackground-clip: padding-box;\r\n}\r\n";
 constexpr char16_t kHeadStart[] =
     u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
     u"<HTML>\r\n"

@@ -61,14 +61,19 @@ QString THFont::Declarations() const {
 
 THStyleFrame::THStyleFrame(const TQvReportCell& cell, const THtmlExportOptions& options)
     : Width(options.Scaled(cell.CellWidth) + 1),
-      Height(options.Scaled(cell.CellRect.Height() + 1) + 1),
+      Height(options.Scaled(cell.CellRect.Height()) + 1),
       FillColor(cell.FillColor) {
     std::ranges::transform(cell.Borders, Borders.begin(),
                            [&](const TQvCellBorder& border) { return BorderOf(border, options); });
 }
 
 QString THStyleFrame::FillAndBorders() const {
-    const auto border = [this](TQvSide side) { return BorderText(Borders[static_cast<int>(side)]); };
+    const auto border = [this](TQvSide side) -> QString {
+        const THBorder& own = Borders[static_cast<int>(side)];
+        // The first row and column of pixels are shared with earlier frames, whose lines the fill must not cover.
+        const bool spared = own.Style == TQvLineStyle::None && (side == TQvSide::Left || side == TQvSide::Top);
+        return spared ? "solid 1px transparent" : BorderText(own);
+    };
     return CssLine("background-color", CssColor(FillColor)) + CssLine("border-left", border(TQvSide::Left)) +
            CssLine("border-right", border(TQvSide::Right)) + CssLine("border-top", border(TQvSide::Top)) +
            CssLine("border-bottom", border(TQvSide::Bottom));

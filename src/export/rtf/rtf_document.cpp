@@ -90,12 +90,13 @@ void TRtfDocument::AddParagraphs(const TQvRowList& rows) {
 
 void TRtfDocument::AddTableRow(const TQvReportLine& row) {
     const bool isEmpty = row.Cells.empty();
-    FBody += "\\trowd \\trgaph108";
+    // The left edge comes first: LibreOffice takes one that follows the cell edges off every cell's width.
+    FBody += "\\trowd \\trgaph108" + XWord("\\trleft", isEmpty ? 0 : row.Cells.front()->CellLeft);
     for (int i = 1; i < row.CellCount(); ++i) {
         FBody += XWord("\\cellx", row.Cells[i]->CellLeft);
     }
     FBody += XWord("\\cellx", isEmpty ? 0 : row.Cells.back()->CellRect.Right);
-    FBody += XWord(" \\trleft", isEmpty ? 0 : row.Cells.front()->CellLeft) + " \\pard \\intbl ";
+    FBody += " \\pard \\intbl ";
     for (const auto& cell : row.Cells) {
         FBody += '{' + FormatChange({}, FormatOf(*cell)) + ' ' + TextOf(*cell) + "}\\cell ";
     }

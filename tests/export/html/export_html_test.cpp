@@ -120,6 +120,20 @@ print(*map(rule(spans[2]).get, ['width', 'background-color', 'border-left', 'bor
               "STL0 STL0 STL1 left: 200px; top: 5px;\n49px,#FF0000,solid 2px #000000,dotted 4px #0000FF,none");
 }
 
+TEST_F(HtmlExport, ABorderlessRowLeavesTheLineAboveIt) {
+    const auto page = MakePage({{100}, {100}});
+    page->Rows[1]->Cells[0]->SetBorder(TQvSide::Top, {.Style = TQvLineStyle::None});
+    for (const auto& row : page->Rows) {
+        row->Cells[0]->VAlign = TQvVAlign::Top;
+    }
+    AddPrepared(Report, *page);
+    Export({});
+    EXPECT_EQ(Read(R"(
+upper, lower = (int(span.get('style').split('top: ')[1].split('px')[0]) for span in spans)
+print(upper + int(rule(spans[0])['height'][:-2]) - lower, rule(spans[1])['border-top']))"),
+              "1 solid 1px transparent");
+}
+
 TEST_F(HtmlExport, DataNeverBecomesMarkup) {
     const auto page = MakePage({{200, 100}});
     page->GetCell(0, 0)->SetText("<b>&中文%2\r\nnext");

@@ -42,7 +42,7 @@ TEST_F(RtfExport, RowsBecomeTableRows) {
               "{\\rtf1\\ansi\\ansicpg936\r\n\\margl600\\margr600\\margt600\\margb600\r\n"
               "{\\fonttbl{\\f0\\fnil\\fcharset134 A\\'3b\\{;}{\\f1\\fnil\\fcharset134 B;}}\r\n"
               "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}\r\n"
-              "\\trowd \\trgaph108\\cellx2000\\cellx4000 \\trleft1169 \\pard \\intbl "
+              "\\trowd \\trgaph108\\trleft1169\\cellx2000\\cellx4000 \\pard \\intbl "
               "{\\f0\\fs24\\i\\b\\cf1 0.0}\\cell {\\f1\\fs18\\cf2 0.1}\\cell \\pard \\intbl \\row\r\n"
               "\\pard\r\n\\par}");
     EXPECT_THAT(Export({}, "0.5"), HasSubstr("\\cellx1000\\cellx2000 "));
