@@ -160,13 +160,11 @@ void TQvDesignForm::Perform(const std::function<void()>& action) {
 }
 
 bool TQvDesignForm::eventFilter(QObject* watched, QEvent* event) {
-    if (FRunning || watched != &WorkSpace()) {
+    // The type comes first: other events still arrive while a host deletes the work space with its window.
+    if (event->type() != QEvent::KeyPress || FRunning || watched != &WorkSpace()) {
         return QDialog::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::KeyPress) {
-        return !WorkSpace().EditCell() && HandleWorkSpaceKey(*this, static_cast<QKeyEvent&>(*event));
-    }
-    return false;
+    return !WorkSpace().EditCell() && HandleWorkSpaceKey(*this, static_cast<QKeyEvent&>(*event));
 }
 
 void TQvDesignForm::keyPressEvent(QKeyEvent* event) {
