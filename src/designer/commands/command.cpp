@@ -1,5 +1,8 @@
 #include "designer/commands/command.h"
 
+#include <string_view>
+#include <utility>
+
 #include <QAction>
 
 #include "designer/design_form.h"
@@ -32,6 +35,12 @@ void Execute(const TCommand& command, TQvDesignForm& form, bool checked) {
     command.Run({form, form.WorkSpace(), form.Page(), checked});
 }
 
+/// The tool-bar buttons whose hint is not their menu item's caption.
+constexpr std::pair<std::string_view, const char*> kHints[] = {
+    {"FileOpen", "打开模板"}, {"NPreview", "预览报表"}, {"NPrint", "打印报表"}, {"N61", "剪切单元格"},
+    {"N60", "复制单元格"},    {"N62", "粘帖单元格"},    {"N38", "选择字段"},
+};
+
 QAction* NewAction(const TCommand& command, TQvDesignForm& form, QWidget& scope) {
     auto* action = new QAction(command.Caption, &scope);
     action->setObjectName(command.Name);
@@ -40,6 +49,11 @@ QAction* NewAction(const TCommand& command, TQvDesignForm& form, QWidget& scope)
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     if (command.Icon) {
         action->setIcon(Icon(*command.Icon));
+    }
+    for (const auto& [name, hint] : kHints) {
+        if (name == command.Name) {
+            action->setToolTip(hint);
+        }
     }
     QObject::connect(action, &QAction::triggered, action,
                      [&command, &form](bool checked) { form.Perform([&] { Execute(command, form, checked); }); });
