@@ -147,17 +147,16 @@ bool TExportOptionsDialog::CheckPageRange() const {
 }
 
 bool TExportOptionsDialog::CheckFolder() const {
+    // A bare file name is in the current folder, which always exists.
     const QString folder = FileName().left(FileName().lastIndexOf(u'/') + 1);
-    if (!FFileEdit || (!folder.isEmpty() && QDir(folder).exists())) {
+    if (!FFileEdit || folder.isEmpty() || QDir(folder).exists()) {
         return true;
     }
     if (!AskYesNo("路径\"" + folder + "\"不存在,是否创建?")) {
         return false;
     }
     // A folder that cannot be made shows when the file is written.
-    if (!folder.isEmpty()) {
-        QDir().mkdir(folder);
-    }
+    QDir().mkdir(folder);
     return true;
 }
 

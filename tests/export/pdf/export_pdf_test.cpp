@@ -102,6 +102,17 @@ TEST_F(ExportPdf, TheDialogSetsRangeCompressionAndOpening) {
     EXPECT_EQ(FPrompts.Launched.size(), 1);
 }
 
+TEST_F(ExportPdf, ABareFileNameGoesToTheCurrentFolderWithoutAQuestion) {
+    AddSamplePages(FReport, 1, {{100}});
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(FFolder.Path());
+    FPrompts.Dialogs.push_back([](QDialog& dialog) { Click(dialog, {"CBOpenExcel", "BitBtn1"}); });
+    TQVExportPDF(FReport).Export("report.pdf");
+    QDir::setCurrent(before);
+    EXPECT_TRUE(FPrompts.Messages.isEmpty());
+    EXPECT_EQ(PageTexts(), QStringList{"p1:0.0"});
+}
+
 TEST_F(ExportPdf, AFailureIsReportedAndLeavesNoFile) {
     AddSamplePages(FReport, 1, {{100}});
     EXPECT_THROW(TQVExportPDF(FReport).ExportTo(FFolder.File("no/such.pdf"), 0, 0, false, true, true), EStreamError);
