@@ -267,8 +267,16 @@ void TQVExcel::SetInsideHorizontal(bool drawn) {
     SetBorderLine(kInsideHorizontal, drawn);
 }
 
-void ReSaveInExcel(const QString& fileName, bool leaveOpen) {
-    const TDispatch application = StartApplication();
+bool ReSaveInExcel(const QString& fileName, bool leaveOpen) {
+    TDispatch application;
+    try {
+        application = StartApplication();
+    } catch (const EAutomationError& error) {
+        if (error.Status() == REGDB_E_CLASSNOTREG) {
+            return false;
+        }
+        throw;
+    }
     const TScopeExit quit([&] {
         if (!leaveOpen) {
             QuitQuietly(application);
@@ -279,6 +287,7 @@ void ReSaveInExcel(const QString& fileName, bool leaveOpen) {
     if (leaveOpen) {
         application.Put("Visible", true);
     }
+    return true;
 }
 
 }  // namespace qv

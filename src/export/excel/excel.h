@@ -86,7 +86,8 @@ private:
     int FPictureCount = 0;
 };
 
-/// Has the application open the file and save it again; then leaves it open for the user, or quits it.
-void ReSaveInExcel(const QString& fileName, bool leaveOpen);
+/// Has the application open the file and save it again; then leaves it open for the user, or quits it. False, with
+/// nothing done, when no application is registered.
+bool ReSaveInExcel(const QString& fileName, bool leaveOpen);
 
 }  // namespace qv

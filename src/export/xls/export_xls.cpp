@@ -9,6 +9,7 @@
 #include "model/units.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/prompts.h"
 #include "platform/rounding.h"
 
 namespace qv {
@@ -129,10 +130,16 @@ void TQVExportXls::EndExport() {
 }
 
 void TQVExportXls::PassToApplication() const {
+    const QString path = QFileInfo(FFileName).absoluteFilePath();
+    bool passed = false;
     try {
-        ReSaveInExcel(QFileInfo(FFileName).absoluteFilePath(), FOptions.OpenAfter);
+        passed = ReSaveInExcel(path, FOptions.OpenAfter);
     } catch (const EError& error) {
         throw EError("文件\"" + FFileName + "\"已完整导出,只是未能用Excel转换或打开: " + MessageOf(error));
+    }
+    // Without the application the file stays as written, which is already in the format, and opens as any document.
+    if (!passed && FOptions.OpenAfter) {
+        OpenDocument(path);
     }
 }
 

@@ -11,9 +11,9 @@ namespace qv {
 struct TXlsExportOptions {
     bool PictureSource = false;  ///< A picture cell gives its own picture instead of a drawing of the cell.
     bool MultiSheet = false;     ///< One sheet per page.
-    // These two need the spreadsheet application and apply to .xls files only.
+    // These two apply to .xls files only, and are done by the spreadsheet application where one is registered.
     bool ReSave = false;     ///< It opens and saves the file once, which converts it to its own version of the format.
-    bool OpenAfter = false;  ///< The same, and it stays open for the user.
+    bool OpenAfter = false;  ///< The same, and it stays open for the user; without it the file opens as any document.
 };
 
 class TQVExportXls : public TQvExport {

@@ -132,7 +132,10 @@ TEST_F(ExportXls, TheApplicationReSavesAndOpensTheFile) {
     const auto run = [&](bool openAfter) {
         TQVExportXls(Report).ExportTo(Path, 0, 0, 0, false, true, false, openAfter);
     };
-    EXPECT_THAT(ErrorOf([&] { run(true); }).toStdString(), HasSubstr("已完整导出"));
+    run(false);
+    EXPECT_TRUE(User.Launched.isEmpty());
+    run(true);
+    EXPECT_EQ(User.Launched, QStringList{Path});
     EXPECT_EQ(ReadXls(Path, "print(sheet.cell_value(0, 0))"), "p1:0.0");
 
     TFakeExcel excel;
