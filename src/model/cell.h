@@ -109,8 +109,8 @@ public:
     /// Runs the script and turns the text into the value. While the report is prepared, an
     /// expression is then frozen: its value becomes the cell's text, literal from there on.
     virtual void Calculate();
-    /// For a cell read from a prepared page: a text equal to the value is a frozen one.
-    void RecogniseFrozenValue();
+    /// For a cell read from prepared output: a text equal to the value is a frozen one.
+    virtual void RecogniseFrozenValue();
     /// True for a kind whose Calculate may take the cell's whole row off the page.
     virtual bool ReplacesRow() const { return false; }
     /// The name of the sub-page that the cell brings into the output; empty for most kinds.

@@ -18,6 +18,8 @@ public:
     /// Empties the rich text only.
     void ClearContent() override;
     void Calculate() override;
+    /// Prepared output has had its fields filled in: what still looks like one came from data.
+    void RecogniseFrozenValue() override;
     void Draw(TCanvas& canvas, const TRect& rect) override;
     void Paint(TCanvas& canvas) override;
     void Edit() override;

@@ -147,6 +147,24 @@ protected:
             io.Integer(style.Flags);
         }
     }
+    /// The flags word and the five bands of the list and cross-tab kinds, with which their records begin.
+    template <class Io, class Self>
+    static void PageBandFields(Io& io, Self& style) {
+        FlagsField(io, style);
+        io.Integer(style.ReportHeadRow);
+        io.Integer(style.PageHeadRow);
+        io.Integer(style.DetailRow);
+        io.Integer(style.PageFootRow);
+        io.Integer(style.ReportFootRow);
+    }
+    template <class Self>
+    static std::vector<TBandField> PageBands(Self& style) {
+        return {{kReportHeadBand, &style.ReportHeadRow},
+                {kPageHeadBand, &style.PageHeadRow},
+                {kDetailBand, &style.DetailRow},
+                {kPageFootBand, &style.PageFootRow},
+                {kReportFootBand, &style.ReportFootRow}};
+    }
 
 private:
     bool BandsValid() const;

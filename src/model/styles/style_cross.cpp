@@ -32,12 +32,7 @@ std::optional<TPoint> ParseCell(const TText& text) {
 
 template <class Io, class Self>
 void TQVStyleCross::Fields(Io& io, Self& style) {
-    FlagsField(io, style);
-    io.Integer(style.ReportHeadRow);
-    io.Integer(style.PageHeadRow);
-    io.Integer(style.DetailRow);
-    io.Integer(style.PageFootRow);
-    io.Integer(style.ReportFootRow);
+    PageBandFields(io, style);
     io.String(style.DataListCol);
     io.String(style.DataListRow);
     io.String(style.FCrossArea);
@@ -65,11 +60,7 @@ void TQVStyleCross::Assign(const TQvStyle& other) {
 }
 
 std::vector<TQvStyle::TBandField> TQVStyleCross::BandFields() {
-    return {{kReportHeadBand, &ReportHeadRow},
-            {kPageHeadBand, &PageHeadRow},
-            {kDetailBand, &DetailRow},
-            {kPageFootBand, &PageFootRow},
-            {kReportFootBand, &ReportFootRow}};
+    return PageBands(*this);
 }
 
 void TQVStyleCross::SetText(int n, const TText& text) {

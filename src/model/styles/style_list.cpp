@@ -8,12 +8,7 @@ namespace qv {
 
 template <class Io, class Self>
 void TQVStylerList::Fields(Io& io, Self& style) {
-    FlagsField(io, style);
-    io.Integer(style.ReportHeadRow);
-    io.Integer(style.PageHeadRow);
-    io.Integer(style.DetailRow);
-    io.Integer(style.PageFootRow);
-    io.Integer(style.ReportFootRow);
+    PageBandFields(io, style);
     io.String(style.DataListDt);
     io.Boolean(style.AutoFillEmpty);
     if (io.Version() >= 3) {
@@ -49,11 +44,7 @@ void TQVStylerList::Assign(const TQvStyle& other) {
 }
 
 std::vector<TQvStyle::TBandField> TQVStylerList::BandFields() {
-    return {{kReportHeadBand, &ReportHeadRow},
-            {kPageHeadBand, &PageHeadRow},
-            {kDetailBand, &DetailRow},
-            {kPageFootBand, &PageFootRow},
-            {kReportFootBand, &ReportFootRow}};
+    return PageBands(*this);
 }
 
 int* TQVStylerList::IndexedSetting(int n) {

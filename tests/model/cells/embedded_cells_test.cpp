@@ -52,6 +52,34 @@ TEST_F(EmbeddedCells, RichTextFillsItsFieldsOncePerRecordAndNotInTheDesigner) {
     EXPECT_EQ(static_cast<TQVRichText&>(*LoadPage(Report, 0)->GetCell(1, 0)).RichEdit.PlainText(), "第&[1+1]号");
 }
 
+// Prepared output is calculated again: a free cell in the second pass, a view's copy after its page.
+TEST_F(EmbeddedCells, DataThatLooksLikeARichTextFieldIsNotFilledInAgain) {
+    AddTable(Report, "T", "N", {{TText("&[1+1]")}});
+    Report.IfTwicePrepare = true;
+    AddTextRow(Report, "=T.N");
+    auto& free = static_cast<TQVRichText&>(Report.AddObject(TQVRichText::kClass.Create()));
+    free.RichEdit.SetPlainText("第&[T.N]号");
+    SetStyle<TQVStylerList>(Report, {kNoBandRow, kNoBandRow, 0}).DataListDt = "T";
+    Report.Prepare();
+    EXPECT_EQ(static_cast<TQVRichText&>(*LoadPage(Report, 0)->Objects[0]).RichEdit.PlainText(), "第&[1+1]号");
+}
+
+TEST_F(EmbeddedCells, DataThatLooksLikeARichTextFieldStaysInAReportViewsCopy) {
+    AddTable(Report, "T", "N", {{TText("&[1+1]")}});
+    TQvPage& sub = AddSubPage(Report, "Sub");
+    AddTextRow(sub, " ");
+    static_cast<TQVRichText&>(*sub.ReplaceCell({0, 0}, TQVRichText::kClass)).RichEdit.SetPlainText("&[T.N]");
+    SetStyle<TQVStylerList>(sub, {kNoBandRow, kNoBandRow, 0}).DataListDt = "T";
+    Report.SetFlag(IfCalcAfterPage, true);
+    AddTextRow(Report, " ");
+    CellOfKind<TQVReportView>(0).SourceName = "Sub";
+    SetStyle<TQVStylerList>(Report, {kNoBandRow, kNoBandRow, 0}).DataListDt = "T";
+    Report.Prepare();
+    const auto page = LoadPage(Report, 0);
+    const TQvReport& copy = *static_cast<TQVReportView&>(*page->GetCell(0, 0)).StoredReport;
+    EXPECT_EQ(static_cast<TQVRichText&>(*copy.GetCell(0, 0)).RichEdit.PlainText(), "&[1+1]");
+}
+
 TEST_F(EmbeddedCells, ASubReportReplacesItsRowInEveryRecord) {
     AddNumberPages(6);
     AddTable(Report, "M", "Name", {{TText("a")}, {TText("b")}});
