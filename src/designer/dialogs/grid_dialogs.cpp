@@ -73,6 +73,9 @@ public:
 
     std::optional<int> Execute(int pixels) {
         FLength->SetPosition(pixels);
+        // The edit cannot show a length below its range; one that the user leaves as it came still falls back.
+        FGivenBelowRange = pixels < 1;
+        FLength->Edit().OnChange = [this] { FGivenBelowRange = false; };
         return ShowModal() ? std::optional(GetHeight()) : std::nullopt;
     }
 
@@ -89,12 +92,13 @@ private:
         constexpr double kScreenShare = 1.5;
         const int length = Truncate(FLength->Edit().Value());
         const int pixels = FTenthMM->isChecked() ? FAxis.ToPixels(length) : length;
-        return pixels <= 0 || pixels > screen()->size().width() / kScreenShare ? kFallback : pixels;
+        return FGivenBelowRange || pixels <= 0 || pixels > screen()->size().width() / kScreenShare ? kFallback : pixels;
     }
 
     TAxisUnits FAxis;
     TNumberBox* FLength = new TNumberBox("LineHEd", 1, kMaxLength);
     QRadioButton* FTenthMM;
+    bool FGivenBelowRange = false;
 };
 
 class TQvSetExtraDlg : public TDialogForm {

@@ -56,6 +56,8 @@ TEST_F(SmallDialogs, LengthsConvertBetweenUnitsAndFallBack) {
         });
         EXPECT_EQ(AskCellWidth(30), 50) << typed;
     }
+    Next([](const TOpenForm& form) { form.Ok(); });
+    EXPECT_EQ(AskCellWidth(0), 50);
 }
 
 TEST_F(SmallDialogs, CountsStayWithinTheirRanges) {
