@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include "designer/designer_fixture.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "widgets/color_box.h"
 
 namespace qv {
 namespace {
@@ -189,6 +192,33 @@ TEST_F(Designer, TheFormatToolsSetAndFollowTheCell) {
     EXPECT_EQ(shown(), std::tuple(QString("10"), false, false));
     Click(0, 0);
     EXPECT_EQ(shown(), std::tuple(QString("15"), true, true));
+}
+
+TEST_F(Designer, TheTableMenuAddsAColumnWithoutASelectedCell) {
+    const auto columns = [&] {
+        std::set<int> counts;
+        for (const auto& row : Report.Rows) {
+            counts.insert(row->CellCount());
+        }
+        return counts;
+    };
+    Run("N30");  // the popup's command works from a selected cell
+    EXPECT_THAT(columns(), ElementsAre(8));
+    Run("N23");
+    EXPECT_THAT(columns(), ElementsAre(9));
+    EXPECT_EQ(Form->Command("NUndo").text(), "撤消-添加列");
+    Run("NUndo");
+    EXPECT_THAT(columns(), ElementsAre(8));
+}
+
+TEST_F(Designer, TakingTheFillAwayLeavesWhiteOnTheButton) {
+    Click(0, 0);
+    auto& colors = *Part<QWidget>("FillColorSelector").findChild<TQvColorBox*>("Colors");
+    colors.SetActiveIndex(TQvColorBox::kAutoIndex);
+    Fire(colors.OnClick);
+    EXPECT_EQ(Cell(0, 0).FillColor, kColorNone);
+    Run("BCellColor");
+    EXPECT_EQ(Cell(0, 0).FillColor, kColorWhite);
 }
 
 // Each dialog is accepted as it stands, on each kind of selection.

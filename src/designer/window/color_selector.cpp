@@ -30,6 +30,11 @@ TColorSelector::TColorSelector(QAction& command, TColor color, TColor automatic)
     FColors->OnClick = [this] { Choose(FColors->GetSelectedColor()); };
 }
 
+void TColorSelector::SetColor(TColor color) {
+    FColor = color;
+    update();
+}
+
 void TColorSelector::Choose(TColor color) {
     FPopup->ClosePopup();
     FColor = color == kColorNone ? FAutomatic : color;

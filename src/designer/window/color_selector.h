@@ -16,6 +16,8 @@ public:
     TColorSelector(QAction& command, TColor color, TColor automatic);
 
     TColor Color() const { return FColor; }
+    /// Shows the colour without applying it.
+    void SetColor(TColor color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
