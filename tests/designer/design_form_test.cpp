@@ -221,6 +221,26 @@ TEST_F(Designer, TakingTheFillAwayLeavesWhiteOnTheButton) {
     EXPECT_EQ(Cell(0, 0).FillColor, kColorWhite);
 }
 
+TEST_F(Designer, TheHostNamesTheTitleTheTemplatesTheIconAndWhatToHide) {
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    icon.save(Folder.File("icon.png"));
+    const TScopedValue settings(DesignerSettings(),
+                                {"票据设计", ".bil", Folder.File("icon.png"), "表格,属性列表", "打印,插入数据字段..."});
+    Form->FormShow();
+    Run("FileOpen");
+    EXPECT_EQ(Form->windowTitle(), "票据设计-[无标题]");
+    EXPECT_EQ(Form->windowIcon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32), icon);
+    ASSERT_EQ(Prompts.FileRequests.size(), 1);
+    EXPECT_EQ(Prompts.FileRequests[0].Caption, "打开报表模板");
+    EXPECT_EQ(Prompts.FileRequests[0].Filters[0].Patterns, "*.bil");
+    EXPECT_FALSE(Part<QMenu>("TableMenu").menuAction()->isVisible());
+    EXPECT_TRUE(Part<QMenu>("FormatMenu").menuAction()->isVisible());
+    EXPECT_FALSE(Form->Command("NInspector").isChecked());
+    EXPECT_FALSE(Form->Command("NPrint").isVisible() || Form->Command("N45").isVisible());
+    EXPECT_TRUE(Form->Command("NPreview").isVisible());
+}
+
 // Each dialog is accepted as it stands, on each kind of selection.
 TEST_F(Designer, NoCommandChangesTheTemplateWithoutMarkingIt) {
     const auto record = [&] {

@@ -19,6 +19,7 @@
 #include "designer/window/tool_windows.h"
 #include "designer/workspace/work_space.h"
 #include "model/report.h"
+#include "platform/files.h"
 #include "platform/graphics/screen_units.h"
 #include "platform/rounding.h"
 #include "widgets/dialog_form.h"
@@ -319,6 +320,10 @@ void TCommandBars::ShowPointer(TPoint position) {
 }
 
 void ApplyHostSettings(TQvDesignForm& form) {
+    // The host may have named its icon after the window was made.
+    if (const QString& iconFile = DesignerSettings().IconFile; FileExists(iconFile)) {
+        form.setWindowIcon(QIcon(iconFile));
+    }
     const TText& hiddenMenus = DesignerSettings().HiddenMenus;
     for (QAction* menu : form.PanelDsgClient().menuBar()->actions()) {
         menu->setVisible(!IsListed(hiddenMenus, menu->text()));
