@@ -9,9 +9,11 @@
 #include <gmock/gmock.h>
 
 #include "designer/designer_fixture.h"
+#include "designer/window/color_selector.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "widgets/color_box.h"
+#include "widgets/popup_panel.h"
 
 namespace qv {
 namespace {
@@ -211,12 +213,21 @@ TEST_F(Designer, TheTableMenuAddsAColumnWithoutASelectedCell) {
     EXPECT_THAT(columns(), ElementsAre(8));
 }
 
-TEST_F(Designer, TakingTheFillAwayLeavesWhiteOnTheButton) {
+TEST_F(Designer, TheColourListShowsWhereThePointerIsAndAppliesTheClick) {
     Click(0, 0);
-    auto& colors = *Part<QWidget>("FillColorSelector").findChild<TQvColorBox*>("Colors");
+    auto& selector = Part<TColorSelector>("FillColorSelector");
+    auto& colors = *selector.findChild<TQvColorBox*>("Colors");
+    const TColor fill = Cell(0, 0).FillColor;
+    selector.findChild<TQvPopupPanel*>("PopupColors")->Popup(selector, TPopupAlignment::Left);
+    colors.SelectColor(kColorRed);
+    EXPECT_EQ(selector.Color(), kColorRed);
+    EXPECT_EQ(Cell(0, 0).FillColor, fill);
+
     colors.SetActiveIndex(TQvColorBox::kAutoIndex);
     Fire(colors.OnClick);
     EXPECT_EQ(Cell(0, 0).FillColor, kColorNone);
+    EXPECT_FALSE(selector.findChild<TQvPopupPanel*>("PopupColors")->IsPoppedUp());
+    // Having taken the fill away, the button offers white.
     Run("BCellColor");
     EXPECT_EQ(Cell(0, 0).FillColor, kColorWhite);
 }

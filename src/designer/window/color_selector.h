@@ -24,6 +24,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /// The colour that the grid's active cell stands for.
+    TColor ChosenColor() const;
     void Choose(TColor color);
     void ChooseCustom();
 
