@@ -94,6 +94,15 @@ TEST_F(Designer, ObjectStepsFindTheirObjectsAfterReorderingAndReloads) {
     EXPECT_THAT(Objects(), ElementsAre("Cell2@400,400"));
 }
 
+TEST_F(Designer, ObjectsArePastedEvenWhereTheStoredGridStepIsNought) {
+    EditorOptions().GridSizeX = 0;
+    EditorOptions().GridSizeY = -8;
+    Form->SelectObjects({&AddObject({300, 400, 340, 420})});
+    Press(Qt::Key_C, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(Objects(), ElementsAre("Cell1@300,400", "Cell2@0,0"));
+}
+
 TEST_F(Designer, StepsFollowTheirPage) {
     Run("NAddDlg");
     Run("NAddDlg");
