@@ -122,6 +122,8 @@ void TQvDesignForm::FormShow() {
     SetModified(false);
     GetReport().TopReport().ComponentModified = false;
     SetRunMode(false);
+    WorkSpace().NewObjectFont.Name = "宋体";
+    WorkSpace().NewObjectFont.SetSize(10);
     FToolWindows->ShowInspector(true);
     ShowFieldBrowser(true);
     ApplyHostSettings(*this);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +9,11 @@
 #include <gmock/gmock.h>
 
 #include "designer/designer_fixture.h"
+#include "designer/window/color_selector.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "widgets/color_box.h"
+#include "widgets/popup_panel.h"
 
 namespace qv {
 namespace {
@@ -87,6 +92,15 @@ TEST_F(Designer, ObjectStepsFindTheirObjectsAfterReorderingAndReloads) {
     Run("NRedo");
     Run("NRedo");
     EXPECT_THAT(Objects(), ElementsAre("Cell2@400,400"));
+}
+
+TEST_F(Designer, ObjectsArePastedEvenWhereTheStoredGridStepIsNought) {
+    EditorOptions().GridSizeX = 0;
+    EditorOptions().GridSizeY = -8;
+    Form->SelectObjects({&AddObject({300, 400, 340, 420})});
+    Press(Qt::Key_C, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(Objects(), ElementsAre("Cell1@300,400", "Cell2@0,0"));
 }
 
 TEST_F(Designer, StepsFollowTheirPage) {
@@ -189,6 +203,62 @@ TEST_F(Designer, TheFormatToolsSetAndFollowTheCell) {
     EXPECT_EQ(shown(), std::tuple(QString("10"), false, false));
     Click(0, 0);
     EXPECT_EQ(shown(), std::tuple(QString("15"), true, true));
+}
+
+TEST_F(Designer, TheTableMenuAddsAColumnWithoutASelectedCell) {
+    const auto columns = [&] {
+        std::set<int> counts;
+        for (const auto& row : Report.Rows) {
+            counts.insert(row->CellCount());
+        }
+        return counts;
+    };
+    Run("N30");  // the popup's command works from a selected cell
+    EXPECT_THAT(columns(), ElementsAre(8));
+    Run("N23");
+    EXPECT_THAT(columns(), ElementsAre(9));
+    EXPECT_EQ(Form->Command("NUndo").text(), "撤消-添加列");
+    Run("NUndo");
+    EXPECT_THAT(columns(), ElementsAre(8));
+}
+
+TEST_F(Designer, TheColourListShowsWhereThePointerIsAndAppliesTheClick) {
+    Click(0, 0);
+    auto& selector = Part<TColorSelector>("FillColorSelector");
+    auto& colors = *selector.findChild<TQvColorBox*>("Colors");
+    const TColor fill = Cell(0, 0).FillColor;
+    selector.findChild<TQvPopupPanel*>("PopupColors")->Popup(selector, TPopupAlignment::Left);
+    colors.SelectColor(kColorRed);
+    EXPECT_EQ(selector.Color(), kColorRed);
+    EXPECT_EQ(Cell(0, 0).FillColor, fill);
+
+    colors.SetActiveIndex(TQvColorBox::kAutoIndex);
+    Fire(colors.OnClick);
+    EXPECT_EQ(Cell(0, 0).FillColor, kColorNone);
+    EXPECT_FALSE(selector.findChild<TQvPopupPanel*>("PopupColors")->IsPoppedUp());
+    // Having taken the fill away, the button offers white.
+    Run("BCellColor");
+    EXPECT_EQ(Cell(0, 0).FillColor, kColorWhite);
+}
+
+TEST_F(Designer, TheHostNamesTheTitleTheTemplatesTheIconAndWhatToHide) {
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    icon.save(Folder.File("icon.png"));
+    const TScopedValue settings(DesignerSettings(),
+                                {"票据设计", ".bil", Folder.File("icon.png"), "表格,属性列表", "打印,插入数据字段..."});
+    Form->FormShow();
+    Run("FileOpen");
+    EXPECT_EQ(Form->windowTitle(), "票据设计-[无标题]");
+    EXPECT_EQ(Form->windowIcon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32), icon);
+    ASSERT_EQ(Prompts.FileRequests.size(), 1);
+    EXPECT_EQ(Prompts.FileRequests[0].Caption, "打开报表模板");
+    EXPECT_EQ(Prompts.FileRequests[0].Filters[0].Patterns, "*.bil");
+    EXPECT_FALSE(Part<QMenu>("TableMenu").menuAction()->isVisible());
+    EXPECT_TRUE(Part<QMenu>("FormatMenu").menuAction()->isVisible());
+    EXPECT_FALSE(Form->Command("NInspector").isChecked());
+    EXPECT_FALSE(Form->Command("NPrint").isVisible() || Form->Command("N45").isVisible());
+    EXPECT_TRUE(Form->Command("NPreview").isVisible());
 }
 
 // Each dialog is accepted as it stands, on each kind of selection.

@@ -38,7 +38,7 @@ void Execute(const TCommand& command, TQvDesignForm& form, bool checked) {
 /// The tool-bar buttons whose hint is not their menu item's caption.
 constexpr std::pair<std::string_view, const char*> kHints[] = {
     {"FileOpen", "打开模板"}, {"NPreview", "预览报表"}, {"NPrint", "打印报表"}, {"N61", "剪切单元格"},
-    {"N60", "复制单元格"},    {"N62", "粘帖单元格"},    {"N38", "选择字段"},
+    {"N60", "复制单元格"},    {"N62", "粘帖单元格"},    {"N38", "选择字段"},    {"N41", "计算公式="},
 };
 
 QAction* NewAction(const TCommand& command, TQvDesignForm& form, QWidget& scope) {

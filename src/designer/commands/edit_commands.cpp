@@ -45,9 +45,7 @@ void Cut(const TCall& call) {
 
 /// The top left corner of what is in view, on the grid.
 TPoint PasteOrigin(const TQvWorkSpace& grid) {
-    const TPoint corner = grid.ToPage(grid.visibleRegion().boundingRect().topLeft());
-    const TQvEditorOptions& options = EditorOptions();
-    return {corner.X - corner.X % options.GridSizeX, corner.Y - corner.Y % options.GridSizeY};
+    return CutToGrid(grid.ToPage(grid.visibleRegion().boundingRect().topLeft()));
 }
 
 void PasteAsObjects(const TCall& call) {

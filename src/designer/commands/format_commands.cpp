@@ -52,7 +52,12 @@ void SetTextColor(const TCall& call) {
 }
 
 void SetFillColor(const TCall& call) {
-    call.Grid.SetSelFillColor(call.Form.FormatTools().FillColor());
+    const TColor color = call.Form.FormatTools().FillColor();
+    call.Grid.SetSelFillColor(color);
+    // Having taken the fill away, the button offers white, not another "no fill".
+    if (color == kColorNone) {
+        call.Form.FormatTools().SetFillColor(kColorWhite);
+    }
 }
 
 template <TQvLineStyle kStyle>

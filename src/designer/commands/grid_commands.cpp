@@ -112,6 +112,10 @@ constexpr TCommand kCommands[] = {
     {"N30", "添加一列", TIcon::AddColumn, OnGrid<&TGrid::AddColumn>, Cells, "添加列"},
     {"N26", "插入一列", TIcon::InsertColumn, OnGrid<&TGrid::InsertColumn>, Cells, "插入列"},
     {"N31", "删除一列", TIcon::DeleteColumn, OnGrid<&TGrid::DeleteColumn>, Cells, "删除列"},
+    // Without a selected cell a column is added after the last one of the first row.
+    {"N23", "添加列", TIcon::AddColumn, OnGrid<&TGrid::AddColumn>, Rows, "添加列"},
+    {"N22", "插入列", TIcon::InsertColumn, OnGrid<&TGrid::InsertColumn>, Cells, "插入列"},
+    {"N48", "删除列", TIcon::DeleteColumn, OnGrid<&TGrid::DeleteColumn>, Cells, "删除列"},
     {"N49", "行高...", TIcon::RowHeight, SetRowHeight, Cells},
     {"N78", "宽度...", TIcon::CellWidth, SetCellWidth, Cells},
     {"N51", "隐藏行", TIcon::HideRow, HideRows, Cells, nullptr, kChanges},
@@ -128,6 +132,7 @@ constexpr TCommand kCommands[] = {
     {"SplitCell", "拆分单元格(&L)", TIcon::Split, SplitAutomatically, Cells, kSplit},
     {"N54", "自动分割", {}, SplitAutomatically, Cells, kSplit},
     {"NSplit2", "一分为二", {}, Split<2>, Cells, kSplit},
+    {"N210", "一分为二", {}, Split<2>, Cells, kSplit},
     {"N211", "一分为三", {}, Split<3>, Cells, kSplit},
     {"N410", "一分为四", {}, Split<4>, Cells, kSplit},
     {"N58", "一分为五", {}, Split<5>, Cells, kSplit},

@@ -27,13 +27,28 @@ TColorSelector::TColorSelector(QAction& command, TColor color, TColor automatic)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(FColors);
     layout->addWidget(NewPushButton("自定义颜色", [this] { ChooseCustom(); }));
-    FColors->OnClick = [this] { Choose(FColors->GetSelectedColor()); };
+    // Dragging over the grid shows the colour under the pointer; a release applies it.
+    FColors->OnChange = [this] {
+        if (FPopup->IsPoppedUp()) {
+            SetColor(ChosenColor());
+        }
+    };
+    FColors->OnClick = [this] { Choose(ChosenColor()); };
+}
+
+void TColorSelector::SetColor(TColor color) {
+    FColor = color;
+    update();
+}
+
+TColor TColorSelector::ChosenColor() const {
+    const TColor color = FColors->GetSelectedColor();
+    return color == kColorNone ? FAutomatic : color;
 }
 
 void TColorSelector::Choose(TColor color) {
     FPopup->ClosePopup();
-    FColor = color == kColorNone ? FAutomatic : color;
-    update();
+    SetColor(color);
     defaultAction()->trigger();
 }
 

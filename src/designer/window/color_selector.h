@@ -16,12 +16,16 @@ public:
     TColorSelector(QAction& command, TColor color, TColor automatic);
 
     TColor Color() const { return FColor; }
+    /// Shows the colour without applying it.
+    void SetColor(TColor color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /// The colour that the grid's active cell stands for.
+    TColor ChosenColor() const;
     void Choose(TColor color);
     void ChooseCustom();
 

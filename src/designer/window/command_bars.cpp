@@ -19,6 +19,7 @@
 #include "designer/window/tool_windows.h"
 #include "designer/workspace/work_space.h"
 #include "model/report.h"
+#include "platform/files.h"
 #include "platform/graphics/screen_units.h"
 #include "platform/rounding.h"
 #include "widgets/dialog_form.h"
@@ -32,7 +33,7 @@ constexpr const char* kFileMenu[] = {"NewTable",  "FileOpen",   "FileSave", "N27
                                      "-",         "NPageSetup", "NPageHF",  "NReportStyle", "-",           "NPreview",
                                      "NPrint",    "NPrintCon",  "-",        "FileExit"};
 constexpr const char* kEditMenu[] = {"NUndo", "NRedo", "-", "N61", "N60", "N62", "NDel2", "N4", "-", "NSeltAll"};
-constexpr const char* kTableMenu[] = {"AddLine", "InsertLine", "DeleteLine", "-", "N30", "N26", "N31", "-",
+constexpr const char* kTableMenu[] = {"AddLine", "InsertLine", "DeleteLine", "-", "N23", "N22", "N48", "-",
                                       "AddCell", "InsertCell", "DeleteCell", "-", "N49", "N78", "N51", "N82"};
 constexpr const char* kFormatMenu[] = {
     "N29",        "N89",         "PopTextWrap", "PopAutoMerge", "-",   "CombineCells", "SplitCell", "VSplitCell", "-",
@@ -129,7 +130,7 @@ const TSubmenu* FindSubmenu(std::string_view name) {
     static const TSubmenu kSubmenus[] = {
         {"PopTextWrap", "字符控制方式", TIcon::WrapText, {"NAutoBreak", "NStretch", "NCutText", "NNone"}},
         {"PopAutoMerge", "自动合并选项", TIcon::AutoMerge, {"NAutoMerge0", "NAutoMerge1", "NAutoMerge2"}},
-        {"PopuVSlit", "拆分", TIcon::Split, {"N54", "NSplit2", "N211", "N410", "N58", "N55", "-", "VSplitCell"}},
+        {"PopuVSlit", "拆分", TIcon::Split, {"N54", "N210", "N211", "N410", "N58", "N55", "-", "VSplitCell"}},
         {"CellMenu", "单元格", {}, {"AddCell", "InsertCell", "DeleteCell", "-", "N78", "BLeftAlign", "BRightAlign"}},
         {"RowMenu", "行", {}, {"AddLine", "InsertLine", "DeleteLine", "-", "N49", "N51", "N82"}},
         {"ColumnMenu", "列", {}, {"N30", "N26", "N31"}},
@@ -319,6 +320,10 @@ void TCommandBars::ShowPointer(TPoint position) {
 }
 
 void ApplyHostSettings(TQvDesignForm& form) {
+    // The host may have named its icon after the window was made.
+    if (const QString& iconFile = DesignerSettings().IconFile; FileExists(iconFile)) {
+        form.setWindowIcon(QIcon(iconFile));
+    }
     const TText& hiddenMenus = DesignerSettings().HiddenMenus;
     for (QAction* menu : form.PanelDsgClient().menuBar()->actions()) {
         menu->setVisible(!IsListed(hiddenMenus, menu->text()));

@@ -89,6 +89,10 @@ TColor TFormatTools::FillColor() const {
     return FFillColor->Color();
 }
 
+void TFormatTools::SetFillColor(TColor color) {
+    FFillColor->SetColor(color);
+}
+
 void TFormatTools::ApplyFontName(const QString& name) {
     if (std::optional<TFont> font = FForm.WorkSpace().GetSelFont(); font && !name.isEmpty()) {
         FForm.SaveUndoSnapshot("设置字体名称");

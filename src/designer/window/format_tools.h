@@ -25,6 +25,7 @@ public:
     QWidget* Widget(std::string_view name) const;
     TColor TextColor() const;
     TColor FillColor() const;
+    void SetFillColor(TColor color);
     /// None releases the buttons and empties the boxes.
     void ShowCell(const TQvReportCell* cell);
 

@@ -23,6 +23,9 @@ class TQvDesigner;
 inline constexpr int kSelectToolTag = -1;
 inline constexpr int kFirstAddInTag = 10;  ///< plus the index in AddInObjects()
 
+/// Whole steps of the editor options' grid, toward zero.
+TPoint CutToGrid(TPoint offset);
+
 /// A new object of the kind that a palette tag stands for; none for the select tool.
 std::unique_ptr<TQvView> CreatePaletteObject(int tag);
 

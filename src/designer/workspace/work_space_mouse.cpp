@@ -12,12 +12,6 @@
 namespace qv {
 namespace {
 
-/// Whole grid steps, toward zero.
-TPoint CutToGrid(TPoint offset) {
-    const TQvEditorOptions& options = EditorOptions();
-    return offset - TPoint{offset.X % std::max(options.GridSizeX, 1), offset.Y % std::max(options.GridSizeY, 1)};
-}
-
 TQvView* TopObjectAt(const TQvViewList& objects, TPoint point) {
     const auto hit = std::find_if(objects.rbegin(), objects.rend(),
                                   [&](const auto& view) { return view->GetClipRgn(false).Contains(point); });
@@ -25,6 +19,12 @@ TQvView* TopObjectAt(const TQvViewList& objects, TPoint point) {
 }
 
 }  // namespace
+
+// A step that the stored options make 0 or less counts as one pixel.
+TPoint CutToGrid(TPoint offset) {
+    const TQvEditorOptions& options = EditorOptions();
+    return offset - TPoint{offset.X % std::max(options.GridSizeX, 1), offset.Y % std::max(options.GridSizeY, 1)};
+}
 
 TPoint TQvWorkSpace::SnapPoint(TPoint point) const {
     return AlignToGrid ? CutToGrid(point) : point;
