@@ -89,6 +89,32 @@ TEST_F(DesignerControl, SavesWhereTheTemplateCameFromAndAnswersInItsResult) {
     EXPECT_TRUE(Window->findChild<QMenuBar*>()->isHidden());
 }
 
+TEST_F(DesignerControl, TakesItsArgumentsByTheirNames) {
+    const char16_t* names[] = {u"NewReport", u"AColCount", u"ARowCount"};
+    DISPID ids[3];
+    ASSERT_EQ(Control->GetIDsOfNames({}, names, 3, 0, ids), S_OK);
+    VARIANT arguments[] = {{.vt = VT_I4, .lVal = 5}, {.vt = VT_I4, .lVal = 3}};
+    DISPPARAMS parameters{arguments, ids + 1, 2, 2};
+    ASSERT_EQ(Control->Invoke(ids[0], {}, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr), S_OK);
+    EXPECT_EQ(SavedSize(), std::pair(3, 5));
+
+    TRef<IQvWebClientView> viewer;
+    TRef<IClassFactory> factory;
+    CheckStatus(DllGetClassObject(CLSID_QvWebClientView, IClassFactory::kIid, factory.OutVoid()));
+    CheckStatus(factory->CreateInstance(nullptr, IQvWebClientView::kIid, viewer.OutVoid()));
+    const std::vector<std::vector<const char16_t*>> viewerMembers = {
+        {u"OpenRepFromFile", u"AFileName", u"AIfCompressed"},
+        {u"OpenRepFromURL", u"AURL", u"AIfCompressed"},
+        {u"OpenRepFromStream", u"aStream", u"IfCompressed", u"Result"},
+        {u"GotoPage", u"PageIndex"},
+    };
+    for (const auto& member : viewerMembers) {
+        std::vector<DISPID> found(member.size());
+        EXPECT_EQ(viewer->GetIDsOfNames({}, member.data(), member.size(), 0, found.data()), S_OK)
+            << QString::fromUtf16(member[0]).toStdString();
+    }
+}
+
 TEST_F(DesignerControl, TheHostMayDeleteTheWindowFirst) {
     Designer.Call("NewReport", {3, 5});
     delete Window;
