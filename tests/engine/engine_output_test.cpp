@@ -2,6 +2,7 @@
 #include "engine_fixture.h"
 #include "support/fake_host.h"
 #include "support/file_spooler.h"
+#include "support/scripted_prompts.h"
 
 namespace qv::test {
 namespace {
@@ -48,6 +49,40 @@ TEST_F(EngineOutput, PrintingCountsPagesFromZeroAndExportingFromOne) {
         RunPython("import sys, xlrd; print(*(s.cell_value(0, 0) for s in xlrd.open_workbook(sys.argv[1]).sheets()))",
                   {path}),
         "P2 P3");
+}
+
+TEST_F(EngineOutput, APdfHoldsTheChosenPagesPackedOrPlainAndMayBeOpened) {
+    TScriptedPrompts user;
+    ASSERT_EQ(Code("PrepareReport"), kNoError);
+    const QString packed = Folder.File("packed.pdf");
+    const QString plain = Folder.File("plain.pdf");
+    Engine.Call("ExportToPDFEx", {packed, 2, 99, true, false, false});
+    Engine.Call("ExportToPDFEx", {plain, 0, 0, false, false, true});
+    EXPECT_EQ(QString::fromUtf8(RunTool("pdftotext", {packed, "-"})).simplified(), "P2 P3");
+    EXPECT_EQ(QString::fromUtf8(RunTool("pdftotext", {plain, "-"})).simplified(), "P1 P2 P3");
+    // The filter of each page's content stream.
+    const QString contents = R"(
+import json, subprocess, sys
+pdf = json.loads(subprocess.check_output(['qpdf', '--json', '--json-key=pages', '--json-key=qpdf', sys.argv[1]]))
+objects = pdf['qpdf'][1]
+print(*(objects['obj:' + page['contents'][0]]['stream']['dict'].get('/Filter') for page in pdf['pages'])))";
+    EXPECT_EQ(RunPython(contents, {packed}), "/FlateDecode /FlateDecode");
+    EXPECT_EQ(RunPython(contents, {plain}), "None None None");
+    EXPECT_EQ(user.Launched, QStringList{plain});
+}
+
+TEST_F(EngineOutput, BothSidesAndTheDialogPrintWhatIsAsked) {
+    ASSERT_EQ(Code("PrepareReport"), kNoError);
+    Engine.Call("PrintDoubleSide", {true});
+    Engine.Call("PrintDoubleSide", {false});
+    Printers.DialogAnswer = {.FromPage = 3, .ToPage = 3, .Copies = 2};
+    Engine.Call("PrintWithDialog");
+    ASSERT_EQ(Printers.Jobs.size(), 3U);
+    EXPECT_THAT(Printers.PageTexts(0), ElementsAre("P1", "P3"));
+    EXPECT_THAT(Printers.PageTexts(1), ElementsAre("", "P2"));  // a blank page backs the last odd one
+    EXPECT_THAT(Printers.PageTexts(2), ElementsAre("P3", "P3"));
+    EXPECT_EQ(Engine.Call("GetPageCount").ToInteger(), 3);
+    EXPECT_EQ(Engine.Call("CalcCode", {"1 2 +3 *"}).Value(), TVariant(9.0));
 }
 
 TEST_F(EngineOutput, SetPaperUsesTheLowByteOfTheOrientation) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmapCache>
+#include <QThreadPool>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -64,12 +65,16 @@ void ExpectNoGrowth(const GUID& classId, const std::function<void(const TDispatc
     // Qt's pixmap cache has a limit of its own, but it would take hundreds of rounds to reach it.
     const TScopeExit restore([limit = QPixmapCache::cacheLimit()] { QPixmapCache::setCacheLimit(limit); });
     QPixmapCache::setCacheLimit(0);
+    // Qt scales and converts large images on pool threads, each with heap and a descriptor of its own until it expires.
+    const auto settle = [] { QThreadPool::globalInstance()->waitForDone(); };
     repeat(kRoundsThatFillCaches);
+    settle();
     const qsizetype widgets = QApplication::allWidgets().size();
     const qsizetype files = OpenFileCount();
     const std::int64_t heap = HeapInUse();
 
     repeat(std::max(kQuickRounds, qEnvironmentVariableIntValue("QV_CONTROL_ROUNDS")));
+    settle();
     const std::int64_t growth = HeapInUse() - heap;
     testing::Test::RecordProperty("growth", std::to_string(growth));
     EXPECT_LT(growth, kAllowedBytes);

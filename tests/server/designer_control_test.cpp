@@ -1,11 +1,15 @@
 // The designer control as a host drives it, late-bound.
+#include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "engine/automation/last_error.h"
 #include "model/report.h"
 #include "platform/automation/dispatch_client.h"
 #include "platform/automation/status.h"
+#include "platform/files.h"
 #include "qvreport/qvreport.h"
+#include "support/loopback_server.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
 #include "support/user_input.h"
@@ -52,6 +56,63 @@ TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
     Designer.Call("LoadReportFromFile", {Template});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
     Screenshot(*Window, "designer_control");
+}
+
+TEST_F(DesignerControl, SavesWhereTheTemplateCameFromAndAnswersInItsResult) {
+    // A read-only template with nowhere to go has nothing to save, which is no failure.
+    Designer.Object("ReportEngine").Put("ReadOnly", true);
+    EXPECT_TRUE(Designer.Call("SaveReport").ToBoolean());
+    EXPECT_TRUE(User.FileRequests.empty());
+    Designer.Object("ReportEngine").Put("ReadOnly", false);
+    EXPECT_FALSE(Designer.Call("SaveReport").ToBoolean());  // the user cancels the save dialog
+    EXPECT_EQ(User.FileRequests.size(), 1U);
+
+    TLoopbackServer server;
+    Designer.Call("NewReport", {2, 2});
+    Designer.Call("SaveReportToFile", {Template});
+    server.Serve("/a.qpt", ReadFile(Template));
+    server.Serve("/save", "");
+
+    LastError() = {kErrorStorage, "earlier"};
+    EXPECT_EQ(Designer.Call("LoadReportFromURL", {"http://127.0.0.1:1/a.qpt"}).ToInteger(), kErrorGeneral);
+    EXPECT_EQ(LastError().Code, kErrorStorage);
+    EXPECT_EQ(LastError().Message, "earlier");
+
+    EXPECT_EQ(Designer.Call("LoadReportFromURL", {server.Url("/a.qpt")}).ToInteger(), kNoError);
+    Designer.Call("SetPostUrl", {server.Url("/save")});
+    EXPECT_TRUE(Designer.Call("SaveReport").ToBoolean());
+    ASSERT_EQ(server.Requests.size(), 2U);
+    EXPECT_EQ(server.Requests.back().Method, "POST");
+    EXPECT_TRUE(server.Requests.back().Target.startsWith("/save"));
+
+    Designer.Call("SetMainMenuVisible", {false});
+    EXPECT_TRUE(Window->findChild<QMenuBar*>()->isHidden());
+}
+
+TEST_F(DesignerControl, TakesItsArgumentsByTheirNames) {
+    const char16_t* names[] = {u"NewReport", u"AColCount", u"ARowCount"};
+    DISPID ids[3];
+    ASSERT_EQ(Control->GetIDsOfNames({}, names, 3, 0, ids), S_OK);
+    VARIANT arguments[] = {{.vt = VT_I4, .lVal = 5}, {.vt = VT_I4, .lVal = 3}};
+    DISPPARAMS parameters{arguments, ids + 1, 2, 2};
+    ASSERT_EQ(Control->Invoke(ids[0], {}, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr), S_OK);
+    EXPECT_EQ(SavedSize(), std::pair(3, 5));
+
+    TRef<IQvWebClientView> viewer;
+    TRef<IClassFactory> factory;
+    CheckStatus(DllGetClassObject(CLSID_QvWebClientView, IClassFactory::kIid, factory.OutVoid()));
+    CheckStatus(factory->CreateInstance(nullptr, IQvWebClientView::kIid, viewer.OutVoid()));
+    const std::vector<std::vector<const char16_t*>> viewerMembers = {
+        {u"OpenRepFromFile", u"AFileName", u"AIfCompressed"},
+        {u"OpenRepFromURL", u"AURL", u"AIfCompressed"},
+        {u"OpenRepFromStream", u"aStream", u"IfCompressed", u"Result"},
+        {u"GotoPage", u"PageIndex"},
+    };
+    for (const auto& member : viewerMembers) {
+        std::vector<DISPID> found(member.size());
+        EXPECT_EQ(viewer->GetIDsOfNames({}, member.data(), member.size(), 0, found.data()), S_OK)
+            << QString::fromUtf16(member[0]).toStdString();
+    }
 }
 
 TEST_F(DesignerControl, TheHostMayDeleteTheWindowFirst) {
