@@ -180,6 +180,15 @@ void TQvReportCell::Freeze() {
     }
 }
 
+bool TQvReportCell::AwaitsSecondPass() const {
+    const TText text = GetText();
+    if (!IsExpressionText(text) || IsFrozenFormula(text)) {
+        return false;
+    }
+    const TQvReport* page = GetReport();
+    return UsesPageNumbers(text) || (page && RefersToCells(text.Sub(1), *page->DataSets));
+}
+
 bool TQvReportCell::IsFrozenFormula(const TText& text) const {
     return FFrozen && text.Wide() == DisplayValue;
 }

@@ -1,9 +1,13 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include "model/cells/barcode/barcode2d_cell.h"
+#include "model/cells/picture_cell.h"
+#include "model/data/cust_data_builder.h"
 #include "model/data/variants.h"
 #include "model/designer_link.h"
 #include "model/preview_link.h"
+#include "model/registration.h"
 #include "model/report_context.h"
 #include "model/script_binding.h"
 #include "model/styles/style_list.h"
@@ -104,6 +108,63 @@ TEST(Prepare, KnowsPageNumbersOnlyInTheSecondPass) {
     report.IfTwicePrepare = true;
     EXPECT_THAT(Prepared(report), ElementsAre("1|2", "2|2"));
     EXPECT_EQ(GlobalVar().TotalPages, 0);
+}
+
+// The second pass runs after the last record: free objects fill in page numbers, and keep what each page read.
+TEST(Prepare, FillsPageNumbersInFreeObjectsButKeepsTheirPagesData) {
+    RegisterModel();
+    TQvReport report;
+    TQvCustDataBuilder& data = *report.CustomData;
+    data.CreateTable("T");
+    data.AddVariantField("T", "N");
+    data.AddBlobField("T", "B");
+    data.OpenTable("T");
+    for (int n = 1; n <= 3; ++n) {
+        data.AppendRecord("T", std::vector<TVariant>{n});
+        TMemoryStream stream(TPicture(QImage(n, n, QImage::Format_RGB32)).Bytes());
+        data.LoadBlobFromStream("T", "B", stream);
+    }
+    data.First("T");
+    report.BuildCustomData();
+    AddTextRow(report, "=T.N");
+    auto& style = SetStyle<TQVStylerList>(report, {-1, -1, 0});
+    style.DataListDt = "T";
+    style.DtCount = 1;
+
+    auto& picture = static_cast<TQVPicture&>(report.AddObject(TQVPicture::kClass.Create()));
+    picture.Extension = "bmp";
+    picture.Memo.SetText("=T.B");
+    for (const auto& [text, caption] : {std::pair{"=页码#", "=T.N*10"}, std::pair{"=T.N", "=总页数#"}}) {
+        auto& code = static_cast<TQvBarCode2D&>(report.AddObject(TQvBarCode2D::kClass.Create()));
+        code.Memo.SetText(text);
+        code.CaptionMode = TQvCaptionMode::Expression;
+        code.CaptionExpr = caption;
+    }
+    // What the free objects read of the data, and the page numbers they show.
+    const auto objects = [&report] {
+        std::pair<QStringList, QStringList> texts;
+        for (int i = 0; i < report.PreparedPageCount(); ++i) {
+            const auto page = LoadPage(report, i);
+            const auto& shown = static_cast<const TQVPicture&>(*page->Objects[0]);
+            const auto& numbered = static_cast<const TQvBarCode2D&>(*page->Objects[1]);
+            const auto& totalled = static_cast<const TQvBarCode2D&>(*page->Objects[2]);
+            texts.first.append(QString("%1 %2 %3")
+                                   .arg(shown.Picture.Width())
+                                   .arg(numbered.CaptionText.Wide(), totalled.GetValueText()));
+            texts.second.append(numbered.GetValueText() + "/" + totalled.CaptionText.Wide());
+        }
+        return texts;
+    };
+    report.Prepare();
+    const QStringList firstPass = objects().first;
+    ASSERT_EQ(firstPass.size(), 3);
+    EXPECT_NE(firstPass.front(), firstPass.back());
+
+    report.IfTwicePrepare = true;
+    report.Prepare();
+    const auto [read, numbers] = objects();
+    EXPECT_EQ(read, firstPass);
+    EXPECT_THAT(numbers, ElementsAre("1/3", "2/3", "3/3"));
 }
 
 TEST(Prepare, PutsPagesSideBySide) {

@@ -1,6 +1,8 @@
 #include "model/cells/barcode/barcode2d_cell.h"
 
+#include "model/cell_expression.h"
 #include "model/cells/barcode/barcode2d_form.h"
+#include "model/report.h"
 #include "model/script_binding.h"
 #include "platform/graphics/canvas.h"
 #include "platform/record_io.h"
@@ -37,9 +39,24 @@ void TQvBarCode2D::AssignCell(const TQvReportCell& source, TQvAssignOptions opti
 
 void TQvBarCode2D::Calculate() {
     TQvReportCell::Calculate();
-    if (CaptionMode == TQvCaptionMode::Expression && !CaptionExpr.IsEmpty()) {
-        CaptionText = CaptionExpr.StartsWith('=') ? ReportParser().Evaluate(CaptionExpr.Sub(1)).ToText() : CaptionExpr;
+    if (CaptionMode != TQvCaptionMode::Expression || CaptionExpr.IsEmpty()) {
+        return;
     }
+    // The record that the first pass read for this page is gone by the second.
+    const TQvReport* page = GetReport();
+    if (page && page->TopReport().HasState(kStateSecondPass) && !CaptionAwaitsPageNumbers()) {
+        return;
+    }
+    CaptionText = CaptionExpr.StartsWith('=') ? ReportParser().Evaluate(CaptionExpr.Sub(1)).ToText() : CaptionExpr;
+}
+
+bool TQvBarCode2D::AwaitsSecondPass() const {
+    return TQvReportCell::AwaitsSecondPass() ||
+           (CaptionMode == TQvCaptionMode::Expression && CaptionAwaitsPageNumbers());
+}
+
+bool TQvBarCode2D::CaptionAwaitsPageNumbers() const {
+    return CaptionExpr.StartsWith('=') && UsesPageNumbers(CaptionExpr);
 }
 
 TText TQvBarCode2D::Caption(const TText& code) const {

@@ -25,7 +25,9 @@ public:
 
     const TQvClass& Class() const override { return kClass; }
     void AssignCell(const TQvReportCell& source, TQvAssignOptions options) override;
+    /// In the second pass of preparing, the caption is evaluated again only for the page numbers.
     void Calculate() override;
+    bool AwaitsSecondPass() const override;
     /// A value that cannot be encoded gets a red mark.
     void Draw(TCanvas& canvas, const TRect& rect) override;
     void Paint(TCanvas& canvas) override;
@@ -41,6 +43,7 @@ public:
 
 private:
     TText Caption(const TText& code) const;
+    bool CaptionAwaitsPageNumbers() const;
 };
 
 }  // namespace qv
