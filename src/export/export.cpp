@@ -17,8 +17,11 @@ int TextLeft(const TQvReportCell& cell) {
     if (cell.HAlign == TQvHAlign::Left) {
         return cell.TextRect.Left;
     }
-    const int spare = cell.CellRect.Width() + 1 - cell.GetTextWidth();
-    return cell.CellRect.Left + (cell.HAlign == TQvHAlign::Center ? spare / 2 : spare);
+    // Right-aligned text ends where the page draws it, inside the cell's padding rather than on its right line.
+    if (cell.HAlign == TQvHAlign::Right) {
+        return cell.TextRect.Right - cell.GetTextWidth();
+    }
+    return cell.CellRect.Left + (cell.CellRect.Width() + 1 - cell.GetTextWidth()) / 2;
 }
 
 }  // namespace

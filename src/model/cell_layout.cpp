@@ -145,7 +145,9 @@ int TQvReportCell::TopAndBottomBorders() const {
 }
 
 void TQvReportCell::MeasureText() {
-    const int width = (Line ? CellWidth : Width) - 2 * InnerMargin;
+    // The width that the text is drawn in (see PlaceText), so that the row makes room for every line drawn.
+    const int drawnInset = FCoveredCells.empty() ? 2 : 1;
+    const int width = (Line ? CellWidth : Width) - 2 * InnerMargin - drawnInset;
     int height = MeasureCellText(*this, width) + TopAndBottomBorders() + 2;
     if (HasFixedHeight(WrapMode)) {
         const int room = GetCellContentRect().Height() - 1;

@@ -87,7 +87,8 @@ TEST(Export, SkipsCoveredCellsAndPlacesTexts) {
     EXPECT_EQ(filter.Run(), "begin [1 0.0 0.1 0.2 2] end");
     const int left = page->MarginPx.Left;
     const int width = page->GetCell(0, 1)->GetTextWidth();
-    EXPECT_THAT(filter.TextLefts, testing::ElementsAre(left + 6, left + 100 + (101 - width) / 2, left + 301 - width));
+    // A right-aligned text keeps the cell's padding, as on the page: 5 pixels and the right line.
+    EXPECT_THAT(filter.TextLefts, testing::ElementsAre(left + 6, left + 100 + (101 - width) / 2, left + 294 - width));
 }
 
 TEST(Export, AbortFinishesTheRowThePageAndTheFile) {

@@ -16,6 +16,7 @@
 #include "platform/graphics/font_resolver.h"
 #include "platform/graphics/jpeg.h"
 #include "platform/graphics/painter_canvas.h"
+#include "platform/graphics/text_layout.h"
 
 namespace qv {
 namespace {
@@ -148,22 +149,47 @@ void TQvHTML2Export::AddPicture(TQvReportCell& cell) {
 
 void TQvHTML2Export::AddFramedText(const TQvReportCell& cell, const QString& text) {
     const THStyleFramedText style(cell, Options);
-    const int room = style.Frame.Width + 2 * style.Padding - 2;
+    // The frame's width less its padding on both sides: what the page draws the text in.
+    const int room = style.Frame.Width - 2 * style.Padding - 2;
     const QString shown = style.WordWrap ? text : CutLines(text, *ResolveFont(cell.LogFont), room, Options);
     FPages.back().AddObject(
         std::make_unique<THFrame>(FrameBounds(cell, style.Frame), FStyles.GetStyle(style), HtmlEscape(shown)));
 }
 
 void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPoint position) {
+    // The page shrinks or cuts a text that is too wide for such a cell, so that it never reaches into the next one.
     const int textWidth = TextWidth(cell.LogFont, text);
+    const bool overflows = textWidth > cell.TextRect.Width() + 1;
+    if (overflows && cell.WrapMode == TQvWrapMode::Shrink) {
+        THStyleText style(cell, Options, true);
+        style.Font.Size = Options.Scaled(
+            ResolveFont(FitLogFontToRect(cell.LogFont, cell.TextRect, TText(text), cell.LineExtra))->EmSize());
+        AddWrappedText(cell, text, style);
+        return;
+    }
+    if (overflows && cell.WrapMode == TQvWrapMode::Clip) {
+        const int room = Options.Scaled(cell.TextRect.Width() + 1);
+        AddWrappedText(cell, CutLines(text, *ResolveFont(cell.LogFont), room, Options),
+                       THStyleText(cell, Options, true));
+        return;
+    }
     const THStyleText style(cell, Options, NeedsLines(cell, text, textWidth));
     // Bold and italic each reach beyond the measured width.
     const int overhang = style.Font.Size / 2 * (cell.LogFont.IsBold() + (cell.LogFont.Italic != 0));
-    const int left = Options.Scaled(style.WordWrap ? cell.TextRect.Left : position.X);
-    const int width = style.WordWrap ? Options.Scaled(cell.TextRect.Width() + 1) : Options.Scaled(textWidth) + overhang;
+    if (style.WordWrap) {
+        AddWrappedText(cell, text, style);
+        return;
+    }
     FPages.back().AddObject(
-        std::make_unique<THText>(TRect::FromBounds(left, Options.Scaled(position.Y), width, style.Height),
+        std::make_unique<THText>(TRect::FromBounds(Options.Scaled(position.X), Options.Scaled(position.Y),
+                                                   Options.Scaled(textWidth) + overhang, style.Height),
                                  FStyles.GetStyle(style), HtmlEscape(text)));
+}
+
+void TQvHTML2Export::AddWrappedText(const TQvReportCell& cell, const QString& text, const THStyleText& style) {
+    const TRect bounds = TRect::FromBounds(Options.Scaled(cell.TextRect.Left), Options.Scaled(cell.TextRect.Top),
+                                           Options.Scaled(cell.TextRect.Width() + 1), style.Height);
+    FPages.back().AddObject(std::make_unique<THText>(bounds, FStyles.GetStyle(style), HtmlEscape(text)));
 }
 
 }  // namespace qv

@@ -36,6 +36,8 @@ private:
     void AddPicture(TQvReportCell& cell);
     void AddFramedText(const TQvReportCell& cell, const QString& text);
     void AddText(const TQvReportCell& cell, const QString& text, TPoint position);
+    /// A text that fills the cell's text rectangle, aligned by its style.
+    void AddWrappedText(const TQvReportCell& cell, const QString& text, const THStyleText& style);
 
     std::unique_ptr<TSafeFileStream> FMainFile;
     THStyleList FStyles;

@@ -106,7 +106,12 @@ void TRtfDocument::AddTableRow(const TQvReportLine& row) {
 void TRtfDocument::AddParagraph(const TQvReportLine& row) {
     FBody += "\\pard";
     for (const auto& cell : row.Cells) {
-        FBody += XWord(cell->HAlign == TQvHAlign::Right ? "\\tqr\\tx" : "\\tx", cell->CellLeft);
+        // A right tab ends the text where the page ends it, inside its own cell rather than in the one before.
+        if (cell->HAlign == TQvHAlign::Right) {
+            FBody += XWord("\\tqr\\tx", cell->TextRect.Right);
+        } else {
+            FBody += XWord("\\tx", cell->CellLeft);
+        }
     }
     FBody += '{';
     TCharFormat previous;

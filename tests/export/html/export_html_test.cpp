@@ -150,18 +150,25 @@ TEST_F(HtmlExport, DataNeverBecomesMarkup) {
 }
 
 TEST_F(HtmlExport, LongTextsWrapOrAreCutBetweenCharacters) {
-    const auto page = MakePage({{45, 45, 45}});
+    const auto page = MakePage({{45, 45, 45, 45, 45}});
     for (const auto& cell : page->Rows[0]->Cells) {
         cell->SetFont(TFont("宋体", 9));
         cell->VAlign = cell->ColIndex < 2 ? TQvVAlign::Top : TQvVAlign::Center;
         cell->SetText("一二三四五六");
     }
     page->GetCell(0, 0)->WrapMode = TQvWrapMode::Clip;
+    // Placed over their frames, a shrinking text gets a smaller font and a clipped one is cut to its cell.
+    page->GetCell(0, 3)->WrapMode = TQvWrapMode::Shrink;
+    page->GetCell(0, 3)->SetText("一二三四五六七八九十甲乙");
+    page->GetCell(0, 4)->WrapMode = TQvWrapMode::Clip;
     AddPrepared(Report, *page);
     for (const char* scale : {"1", "0.5"}) {
         Export({}, scale);
         EXPECT_EQ(Read("print(*[span.text + rule(span)['white-space'] for span in spans if span.text])"),
-                  "一二三四nowrap 一二三四五六normal 一二三四五六normal");
+                  "一二nowrap 一二三四五六normal 一二三四五六normal 一二三四五六七八九十甲乙normal 一二normal");
+        EXPECT_EQ(Read("full, shrunk = [int(rule(span)['font-size'][:-2]) for span in spans if span.text][2:4]\n"
+                       "print(full, 0 < shrunk < full)"),
+                  scale == QString("1") ? "12 True" : "6 True");
     }
 }
 

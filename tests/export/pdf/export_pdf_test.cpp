@@ -7,6 +7,7 @@
 #include "export/sample_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/print/spooler.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
@@ -78,6 +79,18 @@ TEST_F(ExportPdf, EveryPageHasItsOwnPaper) {
         EXPECT_TRUE(info.contains(size)) << size;
     }
     EXPECT_EQ(PageTexts().value(2), "0.0 0.1");
+}
+
+TEST_F(ExportPdf, AWrappedTextKeepsItsLastLine) {
+    // Twelve characters fill the width that the row is measured with, and the text is drawn two pixels narrower.
+    const auto page = MakePage({{100}});
+    TQvReportCell& cell = *page->GetCell(0, 0);
+    const QString text = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥天地玄黄宇宙洪荒日月盈昃辰宿";
+    cell.CellWidth = 12 * TextWidth(cell.LogFont, u"甲") + 2 * cell.InnerMargin;
+    cell.SetText(TText(text));
+    AddPrepared(FReport, *page);
+    TQVExportPDF(FReport).ExportTo(FPath, 0, 0, false, false, false);
+    EXPECT_EQ(PageTexts().value(0).remove(' '), text);
 }
 
 TEST_F(ExportPdf, TheDialogSetsRangeCompressionAndOpening) {

@@ -55,7 +55,8 @@ TEST_F(RtfExport, ParagraphsStateOnlyWhatChanges) {
     AddPrepared(Report, *page);
     AddPrepared(Report, *page);
     const std::string rtf = Export({"CB3", "CB5"});
-    EXPECT_THAT(rtf, HasSubstr("\\pard\\tx1169\\tqr\\tx2000\\tx4000{\\tab\\f0"));
+    // The right-aligned text ends inside its cell, at 4000 less the padding and the line: 254 pixels.
+    EXPECT_THAT(rtf, HasSubstr("\\pard\\tx1169\\tqr\\tx3908\\tx4000{\\tab\\f0"));
     EXPECT_THAT(rtf, HasSubstr("\\b\\ul\\cf1 0.0\\tab\\b0\\ulnone 0.1\\tab 0.2\\par}\r\n"));
     EXPECT_THAT(rtf, Not(HasSubstr("\\page")));
 }
