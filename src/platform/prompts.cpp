@@ -1,8 +1,11 @@
 #include "platform/prompts.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QBoxLayout>
 #include <QDialog>
+#include <QFontMetrics>
 
 #include "platform/application.h"
 #include "platform/desktop_prompts.h"
@@ -20,6 +23,22 @@ TAnswer Ask(const QString& text, TMessageButtons buttons, TAnswer defaultAnswer 
     return Prompts().ShowMessage({"操作确认", text, TMessageIcon::Question, buttons, defaultAnswer});
 }
 
+/// A window system elides a caption wider than the frame, so the frame makes room for it, its icon and its buttons.
+void FitCaption(QDialog& dialog) {
+    constexpr int kFrameControls = 120;
+    QFont font = dialog.font();
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + kFrameControls;
+    // A layout of fixed size would undo a minimum width of the dialog, but keeps a strut across its column.
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout());
+        column && (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
+        const QMargins margins = column->contentsMargins();
+        column->addStrut(width - margins.left() - margins.right());
+    } else if (width > dialog.minimumWidth()) {
+        dialog.setMinimumWidth(std::min(width, dialog.maximumWidth()));
+    }
+}
+
 }  // namespace
 
 TPromptService& Prompts() {
@@ -34,6 +53,7 @@ TPromptService* InstallPrompts(TPromptService* service) {
 }
 
 bool ShowModal(QDialog& dialog) {
+    FitCaption(dialog);
     return Prompts().RunDialog(dialog) == QDialog::Accepted;
 }
 

@@ -44,6 +44,9 @@ TControlForm::TControlForm(const TConnectionPoint& events) : FEvents(&events) {
     setWidgetResizable(true);
     SetAxBorderStyle(afbNone);
     SetColor(kOleButtonFace);
+    // A click on a menu bar or a tool bar inside would hand the focus up to the first widget that takes it, this
+    // frame, and the keys meant for the control would go nowhere. A host may still tab to it.
+    setFocusPolicy(Qt::TabFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) { FocusMoved(focus); });
 }
 

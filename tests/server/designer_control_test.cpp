@@ -1,6 +1,7 @@
 // The designer control as a host drives it, late-bound.
 #include <QMenuBar>
 #include <QPointer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "engine/automation/last_error.h"
@@ -123,6 +124,17 @@ TEST_F(DesignerControl, TheHostMayDeleteTheWindowFirst) {
     Designer = {};
     Control = {};
     QCoreApplication::processEvents();
+}
+
+// Clicks on what takes no focus must not leave the keys to the frame, which passes them nowhere.
+TEST_F(DesignerControl, ClicksBesideTheGridLeaveItTheKeys) {
+    QWidget* grid = QApplication::focusWidget();
+    ASSERT_TRUE(grid && Window->isAncestorOf(grid));
+    auto* menus = Window->findChild<QMenuBar*>();
+    QTest::mouseClick(menus, Qt::LeftButton, {}, {menus->width() - 5, menus->height() / 2});
+    auto* tools = Window->findChild<QToolBar*>();
+    QTest::mouseClick(tools, Qt::LeftButton, {}, {tools->width() - 5, tools->height() / 2});
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
 }  // namespace

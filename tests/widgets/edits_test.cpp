@@ -135,6 +135,16 @@ TEST(DialogForm, StartsOnItsFirstControlAndStaysOpenWhileCommitFails) {
     EXPECT_EQ(prompts.Messages, QStringList{"空"});
 }
 
+TEST(DialogForm, IsWideEnoughForItsCaption) {
+    TDialogForm form("报表另存为HTML文档报表另存为HTML文档");
+    AddGroup(form.Body(), "组").addRow("名称", new TQvFlatEdit);
+    test::TScriptedPrompts prompts;
+    int width = 0;
+    prompts.Dialogs.push_back([&](QDialog& dialog) { width = dialog.width(); });
+    form.ShowModal();
+    EXPECT_GT(width, form.fontMetrics().horizontalAdvance(form.windowTitle()));
+}
+
 /// Lists the fruits that start with the parameter's text.
 class TFruitQuery : public TLookupQuery {
 public:

@@ -193,6 +193,27 @@ TEST_F(BarcodeCell, AValueThatCannotBeEncodedDoesNotStopTheReport) {
     EXPECT_NO_THROW(StoredAndDrawn());
 }
 
+// A code wider than its cell at the narrowest module must not cover the cells beside it.
+TEST_F(BarcodeCell, StaysInsideANarrowCell) {
+    auto& cell = Add<TQVBarC>("6901234567892");
+    cell.BarcodeType = bcCode128_Auto;
+    cell.SetWidth(60);
+    TBitmapCanvas canvas(200, 200);
+    cell.Paint(canvas);
+    const TRect inside = cell.GetCellContentRect();
+    int outside = 0;
+    int drawn = 0;
+    for (int y = 0; y < canvas.Image().height(); ++y) {
+        for (int x = 0; x < canvas.Image().width(); ++x) {
+            if (qGray(canvas.Image().pixel(x, y)) < 128) {
+                ++(inside.Contains({x, y}) ? drawn : outside);
+            }
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(BarcodeCell, TheDialogSetsTheSymbolOfTheChosenTypeAndIgnoresWhatItRejects) {
     auto& cell = Add<TQvBarCode2D>("x");
     test::TScriptedPrompts prompts;

@@ -69,6 +69,8 @@ void TQVBarC::Draw(TCanvas& canvas, const TRect& rect) {
         return;
     }
     const TCanvasStateGuard state(canvas);
+    // At the narrowest module a long code can still be wider than the cell, and must not cover its neighbours.
+    canvas.IntersectClipRect(rect);
     canvas.SetFont(GetFont());
     try {
         DrawCode(canvas, rect, hasText ? TText(GetValueText()) : "01234356789");
