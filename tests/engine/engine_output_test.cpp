@@ -2,6 +2,7 @@
 #include "engine_fixture.h"
 #include "support/fake_host.h"
 #include "support/file_spooler.h"
+#include "support/scripted_prompts.h"
 
 namespace qv::test {
 namespace {
@@ -35,6 +36,15 @@ TEST_F(EngineOutput, SetPrinterTakesAnInstalledNameOrNone) {
 
     EXPECT_EQ(Code("SetPrinter", {""}), kNoError);
     EXPECT_EQ(Report().PrinterName, "");
+}
+
+TEST_F(EngineOutput, PrintingWithoutAPrinterIsAFailure) {
+    const TFileSpooler none{QStringList()};
+    TScriptedPrompts prompts;
+    for (const char* member : {"PrintReport", "Print", "PrintWithDialog"}) {
+        EXPECT_EQ(StatusOfCall([&] { Engine.Call(member); }), E_UNEXPECTED) << member;
+    }
+    EXPECT_EQ(prompts.Messages.size(), 3U);
 }
 
 TEST_F(EngineOutput, PrintingCountsPagesFromZeroAndExportingFromOne) {
