@@ -5,6 +5,7 @@
 #include "model/report.h"
 #include "platform/automation/dispatch_client.h"
 #include "platform/automation/status.h"
+#include "platform/files.h"
 #include "qvreport/qvreport.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
@@ -61,6 +62,20 @@ TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
     Designer.Call("LoadReportFromFile", {Template});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
     Screenshot(*Window, "designer_control");
+}
+
+TEST_F(DesignerControl, SaveReportKeepsAReadOnlyTemplateAsItIs) {
+    Designer.Call("NewReport", {1, 1});
+    Designer.Call("SaveReportToFile", {Template});
+    const QByteArray saved = ReadFile(Template);
+    const TDispatch engine = Designer.Object("ReportEngine");
+    engine.Object("GetCell", {0, 0}).Put("Text", "改");
+    engine.Put("ReadOnly", true);
+    EXPECT_TRUE(Designer.Call("SaveReport").ToBoolean());
+    EXPECT_EQ(ReadFile(Template), saved);
+    engine.Put("ReadOnly", false);
+    EXPECT_TRUE(Designer.Call("SaveReport").ToBoolean());
+    EXPECT_NE(ReadFile(Template), saved);
 }
 
 TEST_F(DesignerControl, TheHostMayDeleteTheWindowFirst) {
