@@ -161,7 +161,8 @@ struct IQvReportDesigner : IQvFormProperties {
     virtual HRESULT SetMainMenuVisible(VARIANT_BOOL visible) = 0;
     /// `result` is 0, or -1 after a failure.
     virtual HRESULT LoadReportFromURL(BSTR url, std::int32_t* result) = 0;
-    /// Saves the template to where it came from.
+    /// Saves the template to where it came from. `result` is false when it was not stored, as after a failed post or a
+    /// cancelled file dialog; a read-only template is kept as it is, with `result` true.
     virtual HRESULT SaveReport(VARIANT_BOOL* result) = 0;
     virtual HRESULT SetPostUrl(BSTR postUrl) = 0;
     virtual HRESULT Get_ReportEngine(IQvRptEngine** value) = 0;

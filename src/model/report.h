@@ -228,8 +228,8 @@ public:
     void SaveToBlobField(TField& field);
     void LoadFromURL(const QString& url);
     void SaveToURL(const QString& url);
-    /// Saves to where the template came from, asking for a file name if need be.
-    /// False when nothing was stored.
+    /// Saves to where the template came from, asking for a file name if need be. False when the template was to be
+    /// stored and was not; a read-only one is kept as it is.
     bool Save();
 
     // ---- Script binding (script_binding.cpp) ----

@@ -11,6 +11,8 @@ namespace qv {
 namespace {
 
 constexpr int kNewRowHeight = 25;
+// A size that a host or a user asks for is taken on trust only so far: a cell takes about a kilobyte.
+constexpr std::int64_t kMaxNewCells = 1'000'000;
 
 using TRowRange = std::span<const std::unique_ptr<TQvReportLine>>;
 
@@ -205,6 +207,9 @@ void TQvReport::LayOutRows(int from, int to) {
 void TQvReport::NewTable(int columns, int rows) {
     if (columns < 1) {
         throw EError("表格至少要有一列!");
+    }
+    if (static_cast<std::int64_t>(columns) * std::max(rows, 1) > kMaxNewCells) {
+        throw EError("表格的行列数目太大!");
     }
     ClearObjects();
     TQvReportLine& first = *Rows.emplace_back(std::make_unique<TQvReportLine>(this));

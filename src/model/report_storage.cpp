@@ -66,9 +66,6 @@ bool SaveLocally(TQvReport& report) {
         field->DataSet().Post();
         return true;
     }
-    if (report.ReadOnly) {
-        return false;
-    }
     const QString fileName = report.FileName.isEmpty() ? AskFileName() : report.FileName;
     if (!fileName.isEmpty()) {
         report.SaveToFile(fileName);
@@ -159,6 +156,9 @@ bool TQvReport::Save() {
     }
     if (PostToServer && !LoadUrl.isEmpty()) {
         return PostTemplate(*this);
+    }
+    if (ReadOnly && !BlobField.Get()) {
+        return true;  // kept as it is, as asked
     }
     const bool saved = SaveLocally(*this);
     if (saved && OnModify) {

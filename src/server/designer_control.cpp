@@ -50,10 +50,7 @@ public:
 
     HRESULT SaveReport(VARIANT_BOOL* result) override {
         bool saved = false;
-        Do([&] {
-            TQvReport& report = ReportAsTyped();
-            saved = report.Save() || HasNowhereToSave(report);
-        });
+        Do([&] { saved = ReportAsTyped().Save(); });
         return Answer(result, saved);
     }
 
@@ -81,12 +78,6 @@ private:
     void Replace(const std::function<void(TQvReport&)>& load) {
         TQvReport& report = Engine().ReportToReplace();
         FShown ? DesignForm().ReplaceDocument(load) : load(report);
-    }
-
-    /// A read-only template that neither a blob field nor a server takes is not saved, and that is no failure.
-    static bool HasNowhereToSave(const TQvReport& report) {
-        const bool posted = report.PostToServer && !report.LoadUrl.isEmpty();
-        return report.ReadOnly && !report.BlobField && !posted;
     }
 
     /// The report with whatever the user is still typing.

@@ -38,6 +38,15 @@ TEST_F(EngineOutput, SetPrinterTakesAnInstalledNameOrNone) {
     EXPECT_EQ(Report().PrinterName, "");
 }
 
+TEST_F(EngineOutput, PrintingWithoutAPrinterIsAFailure) {
+    const TFileSpooler none{QStringList()};
+    TScriptedPrompts prompts;
+    for (const char* member : {"PrintReport", "Print", "PrintWithDialog"}) {
+        EXPECT_EQ(StatusOfCall([&] { Engine.Call(member); }), E_UNEXPECTED) << member;
+    }
+    EXPECT_EQ(prompts.Messages.size(), 3U);
+}
+
 TEST_F(EngineOutput, PrintingCountsPagesFromZeroAndExportingFromOne) {
     ASSERT_THAT(PreparedTexts(), ElementsAre("P1", "P2", "P3"));
     Engine.Call("PrintPages", {1, 2, 2});

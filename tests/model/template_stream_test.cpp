@@ -295,7 +295,8 @@ TEST_F(TemplateStream, SaveChoosesItsTargetAndReportsChangedCells) {
     };
     Cell(0, 1).SetText("新");
     Report.ReadOnly = true;
-    EXPECT_FALSE(Report.Save());
+    EXPECT_TRUE(Report.Save());
+    EXPECT_TRUE(changes.empty());
     Report.ReadOnly = false;
     EXPECT_TRUE(Report.Save());
     EXPECT_EQ(changes, std::vector<TText>{"1旧新"});

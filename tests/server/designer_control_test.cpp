@@ -53,6 +53,15 @@ TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
     Designer.Call("NewReport", {3, 5});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
 
+    const std::pair<int, int> refused[] = {{1, 0}, {1, 1'000'001}, {0x7FFFFFFF, 0x7FFFFFFF}, {2'000'000, 1}};
+    for (const std::pair<int, int>& size : refused) {
+        EXPECT_FALSE(ErrorOf([&] {
+                         Designer.Call("NewReport", {size.first, size.second});
+                     }).isEmpty())
+            << size.first << "x" << size.second;
+    }
+    EXPECT_EQ(SavedSize(), std::pair(3, 5));
+
     Designer.Call("NewReport", {2, 2});
     Designer.Call("LoadReportFromFile", {Template});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
@@ -114,6 +123,20 @@ TEST_F(DesignerControl, TakesItsArgumentsByTheirNames) {
         EXPECT_EQ(viewer->GetIDsOfNames({}, member.data(), member.size(), 0, found.data()), S_OK)
             << QString::fromUtf16(member[0]).toStdString();
     }
+}
+
+TEST_F(DesignerControl, SaveReportKeepsAReadOnlyTemplateAsItIs) {
+    Designer.Call("NewReport", {1, 1});
+    Designer.Call("SaveReportToFile", {Template});
+    const QByteArray saved = ReadFile(Template);
+    const TDispatch engine = Designer.Object("ReportEngine");
+    engine.Object("GetCell", {0, 0}).Put("Text", "改");
+    engine.Put("ReadOnly", true);
+    EXPECT_TRUE(Designer.Call("SaveReport").ToBoolean());
+    EXPECT_EQ(ReadFile(Template), saved);
+    engine.Put("ReadOnly", false);
+    EXPECT_TRUE(Designer.Call("SaveReport").ToBoolean());
+    EXPECT_NE(ReadFile(Template), saved);
 }
 
 TEST_F(DesignerControl, TheHostMayDeleteTheWindowFirst) {

@@ -1,8 +1,19 @@
 // The engine's members that prepare the report, show it and print it.
 #include "engine/automation/rpt_engine.h"
+#include "model/print/printer.h"
 #include "platform/print/spooler.h"
 
 namespace qv {
+namespace {
+
+/// The report only warns when no printer is installed; the host is told that nothing was printed.
+void RequirePrinter() {
+    if (!Printer().HasSystemPrinters()) {
+        throw EError("未安装打印机");
+    }
+}
+
+}  // namespace
 
 HRESULT TQVRptEngineVCL::PrepareReport(std::int32_t* errCode) {
     return Attempt(errCode, kErrorReport, [](TEngineCore& core) { core.ReportToReplace().Prepare(); });
@@ -65,7 +76,10 @@ HRESULT TQVRptEngineVCL::SetPaper(std::int32_t paperCode, std::int32_t width, st
 }
 
 HRESULT TQVRptEngineVCL::PrintReport() {
-    return Do([](TEngineCore& core) { core.ReportToReplace().PrintReport(); });
+    return Do([](TEngineCore& core) {
+        core.ReportToReplace().PrintReport();
+        RequirePrinter();
+    });
 }
 
 HRESULT TQVRptEngineVCL::Print() {
@@ -77,7 +91,10 @@ HRESULT TQVRptEngineVCL::PrintPages(std::int32_t fromPage, std::int32_t toPage, 
 }
 
 HRESULT TQVRptEngineVCL::PrintWithDialog() {
-    return Do([](TEngineCore& core) { core.ReportToReplace().PrintWithDialog(); });
+    return Do([](TEngineCore& core) {
+        core.ReportToReplace().PrintWithDialog();
+        RequirePrinter();
+    });
 }
 
 HRESULT TQVRptEngineVCL::PrintDoubleSide(VARIANT_BOOL odd) {
