@@ -68,8 +68,10 @@ std::vector<TPrinterChoice> QueryBins(const QString& name) {
         cups.FreeDests(1, destination);
     });
     ipp_attribute_t* const sources = cups.FindDestSupported(CUPS_HTTP_DEFAULT, destination, info, CUPS_MEDIA_SOURCE);
+    const int count = cups.IppGetCount(sources);
     std::vector<TPrinterChoice> bins;
-    for (int i = 0; i < cups.IppGetCount(sources); ++i) {
+    bins.reserve(count);
+    for (int i = 0; i < count; ++i) {
         bins.push_back({kFirstOwnBinCode + i, QString::fromUtf8(cups.IppGetString(sources, i, nullptr))});
     }
     return bins;
