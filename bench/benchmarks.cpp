@@ -98,11 +98,21 @@ void Prepare(TQvReport& report, const TJob& job) {
     report.Prepare();
 }
 
+/// The small job runs ten times against the large one once. Spans of the same length meet the same load on a shared
+/// machine, where the best of a few short spans slips between disturbances more often than the best of long ones.
 void ReportGrowth(benchmark::State& state, const std::function<double()>& small, const std::function<double()>& large) {
+    constexpr int kGrowth = 10;
+    const auto smallTenTimes = [&small] {
+        double seconds = 0;
+        for (int run = 0; run < kGrowth; ++run) {
+            seconds += small();
+        }
+        return seconds;
+    };
     for ([[maybe_unused]] auto iteration : state) {
-        const auto [once, tenfold] = BestTimes(3, small, large);
+        const auto [tenSmall, tenfold] = BestTimes(3, smallTenTimes, large);
         state.SetIterationTime(tenfold);
-        state.counters["ratio"] = tenfold / once;
+        state.counters["ratio"] = tenfold / (tenSmall / kGrowth);
     }
     state.SetLabel("aim: ratio <= 12");
 }

@@ -15,4 +15,6 @@ add_library(qv_dependencies INTERFACE)
 target_include_directories(qv_dependencies INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
 target_link_libraries(qv_dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Sql
-    Cups::Cups ZLIB::ZLIB JPEG::JPEG Fontconfig::Fontconfig Freetype::Freetype PkgConfig::Gsf ${QV_ZINT})
+    ZLIB::ZLIB JPEG::JPEG Fontconfig::Fontconfig Freetype::Freetype ${QV_ZINT})
+# Printing and compound files load their libraries at first use (platform/system_library.h): only their headers here.
+target_include_directories(qv_dependencies SYSTEM INTERFACE ${CUPS_INCLUDE_DIR} ${Gsf_INCLUDE_DIRS})

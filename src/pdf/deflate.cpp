@@ -9,8 +9,8 @@
 namespace qv {
 namespace {
 
-/// The best level searches 4096 earlier places for each match. On the metrics of a Chinese face, which repeat a few
-/// short patterns, that takes ten times as long as this limit and saves one kilobyte.
+/// The best level searches 4096 earlier places for each match. On data that repeats a few short patterns that takes ten
+/// times as long as this limit and saves little.
 void LimitSearch(z_stream& stream) {
     constexpr int kGoodMatch = 8;
     constexpr int kLongestMatch = 258;
@@ -22,7 +22,10 @@ void LimitSearch(z_stream& stream) {
 
 std::string Deflate(std::string_view data, TDeflateLevel level) {
     z_stream stream{};
-    if (deflateInit(&stream, level == TDeflateLevel::Best ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION) != Z_OK) {
+    const int zlibLevel = level == TDeflateLevel::Best   ? Z_BEST_COMPRESSION
+                          : level == TDeflateLevel::Fast ? Z_BEST_SPEED
+                                                         : Z_DEFAULT_COMPRESSION;
+    if (deflateInit(&stream, zlibLevel) != Z_OK) {
         throw TPDFException(pdf_message::kCompressionError);
     }
     const TScopeExit release([&stream] { deflateEnd(&stream); });

@@ -6,7 +6,8 @@
 
 namespace qv {
 
-enum class TDeflateLevel { Default, Best };
+/// Fast is for large data that compresses well anyway, such as the metrics and index tables of a font file.
+enum class TDeflateLevel { Default, Best, Fast };
 
 /// A complete zlib stream. Raises TPDFException when the compressor fails.
 std::string Deflate(std::string_view data, TDeflateLevel level = TDeflateLevel::Default);

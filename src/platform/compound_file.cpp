@@ -1,25 +1,60 @@
 #include "platform/compound_file.h"
 
-#include <mutex>
-
 #include <gsf/gsf.h>
 
 #include "platform/errors.h"
+#include "platform/system_library.h"
 
 namespace qv {
 namespace {
 
+/// The compound file library, loaded by the first compound file.
+class TGsf {
+public:
+    static TGsf& Library() {
+        static TGsf gsf;
+        return gsf;
+    }
+
+private:
+    TGsf() { FLibrary.Function<decltype(&::gsf_init)>("gsf_init")(); }
+
+    TSystemLibrary<EStreamError> FLibrary{"gsf-1", 114, "无法加载复合文档库"};
+
+public:
+    decltype(&::g_object_unref) ObjectUnref = FLibrary.Function<decltype(ObjectUnref)>("g_object_unref");
+    decltype(&::gsf_input_memory_new) InputMemoryNew =
+        FLibrary.Function<decltype(InputMemoryNew)>("gsf_input_memory_new");
+    decltype(&::gsf_infile_msole_new) InfileMsoleNew =
+        FLibrary.Function<decltype(InfileMsoleNew)>("gsf_infile_msole_new");
+    decltype(&::gsf_infile_num_children) InfileNumChildren =
+        FLibrary.Function<decltype(InfileNumChildren)>("gsf_infile_num_children");
+    decltype(&::gsf_infile_child_by_index) InfileChildByIndex =
+        FLibrary.Function<decltype(InfileChildByIndex)>("gsf_infile_child_by_index");
+    decltype(&::gsf_infile_child_by_name) InfileChildByName =
+        FLibrary.Function<decltype(InfileChildByName)>("gsf_infile_child_by_name");
+    decltype(&::gsf_input_name) InputName = FLibrary.Function<decltype(InputName)>("gsf_input_name");
+    decltype(&::gsf_input_size) InputSize = FLibrary.Function<decltype(InputSize)>("gsf_input_size");
+    decltype(&::gsf_input_read) InputRead = FLibrary.Function<decltype(InputRead)>("gsf_input_read");
+    decltype(&::gsf_output_memory_new) OutputMemoryNew =
+        FLibrary.Function<decltype(OutputMemoryNew)>("gsf_output_memory_new");
+    decltype(&::gsf_outfile_msole_new) OutfileMsoleNew =
+        FLibrary.Function<decltype(OutfileMsoleNew)>("gsf_outfile_msole_new");
+    decltype(&::gsf_outfile_new_child) OutfileNewChild =
+        FLibrary.Function<decltype(OutfileNewChild)>("gsf_outfile_new_child");
+    decltype(&::gsf_output_write) OutputWrite = FLibrary.Function<decltype(OutputWrite)>("gsf_output_write");
+    decltype(&::gsf_output_close) OutputClose = FLibrary.Function<decltype(OutputClose)>("gsf_output_close");
+    decltype(&::gsf_output_size) OutputSize = FLibrary.Function<decltype(OutputSize)>("gsf_output_size");
+    decltype(&::gsf_output_memory_get_bytes) OutputMemoryGetBytes =
+        FLibrary.Function<decltype(OutputMemoryGetBytes)>("gsf_output_memory_get_bytes");
+};
+
 struct TUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { TGsf::Library().ObjectUnref(object); }
 };
 
 template <class T>
 using TGObject = std::unique_ptr<T, TUnref>;
-
-void EnsureLibrary() {
-    static std::once_flag once;
-    std::call_once(once, gsf_init);
-}
 
 void CheckRead(bool succeeded) {
     if (!succeeded) {
@@ -35,7 +70,7 @@ void CheckWritten(bool succeeded) {
 
 /// A stream has no list of children, not even an empty one.
 bool IsStream(GsfInput* entry) {
-    return entry && gsf_infile_num_children(GSF_INFILE(entry)) < 0;
+    return entry && TGsf::Library().InfileNumChildren(reinterpret_cast<GsfInfile*>(entry)) < 0;
 }
 
 const guint8* AsBytes(const char* data) {
@@ -49,49 +84,51 @@ struct TCompoundFile::TStorage {
 };
 
 TCompoundFile::TCompoundFile(QByteArray bytes) : FBytes(std::move(bytes)), FStorage(std::make_unique<TStorage>()) {
-    EnsureLibrary();
-    const TGObject<GsfInput> source(gsf_input_memory_new(AsBytes(FBytes.constData()), FBytes.size(), FALSE));
-    FStorage->Root.reset(gsf_infile_msole_new(source.get(), nullptr));
+    TGsf& gsf = TGsf::Library();
+    const TGObject<GsfInput> source(gsf.InputMemoryNew(AsBytes(FBytes.constData()), FBytes.size(), FALSE));
+    FStorage->Root.reset(gsf.InfileMsoleNew(source.get(), nullptr));
     CheckRead(FStorage->Root != nullptr);
 }
 
 TCompoundFile::~TCompoundFile() = default;
 
 QStringList TCompoundFile::StreamNames() const {
+    TGsf& gsf = TGsf::Library();
     GsfInfile* root = FStorage->Root.get();
     QStringList names;
-    for (int i = 0, count = gsf_infile_num_children(root); i < count; ++i) {
-        if (const TGObject<GsfInput> entry(gsf_infile_child_by_index(root, i)); IsStream(entry.get())) {
-            names.append(QString::fromUtf8(gsf_input_name(entry.get())));
+    for (int i = 0, count = gsf.InfileNumChildren(root); i < count; ++i) {
+        if (const TGObject<GsfInput> entry(gsf.InfileChildByIndex(root, i)); IsStream(entry.get())) {
+            names.append(QString::fromUtf8(gsf.InputName(entry.get())));
         }
     }
     return names;
 }
 
 std::optional<QByteArray> TCompoundFile::ReadStream(const QString& name) const {
-    const TGObject<GsfInput> entry(gsf_infile_child_by_name(FStorage->Root.get(), name.toUtf8().constData()));
+    TGsf& gsf = TGsf::Library();
+    const TGObject<GsfInput> entry(gsf.InfileChildByName(FStorage->Root.get(), name.toUtf8().constData()));
     if (!IsStream(entry.get())) {
         return std::nullopt;
     }
-    const gsf_off_t size = gsf_input_size(entry.get());
+    const gsf_off_t size = gsf.InputSize(entry.get());
     CheckRead(size >= 0 && size <= FBytes.size());
     QByteArray bytes(size, Qt::Uninitialized);
-    CheckRead(size == 0 || gsf_input_read(entry.get(), size, reinterpret_cast<guint8*>(bytes.data())));
+    CheckRead(size == 0 || gsf.InputRead(entry.get(), size, reinterpret_cast<guint8*>(bytes.data())));
     return bytes;
 }
 
 QByteArray MakeCompoundFile(const std::vector<TCompoundStream>& streams) {
-    EnsureLibrary();
-    const TGObject<GsfOutput> sink(gsf_output_memory_new());
-    const TGObject<GsfOutfile> root(gsf_outfile_msole_new(sink.get()));
+    TGsf& gsf = TGsf::Library();
+    const TGObject<GsfOutput> sink(gsf.OutputMemoryNew());
+    const TGObject<GsfOutfile> root(gsf.OutfileMsoleNew(sink.get()));
     for (const TCompoundStream& stream : streams) {
-        const TGObject<GsfOutput> child(gsf_outfile_new_child(root.get(), stream.Name.toUtf8().constData(), FALSE));
-        CheckWritten(child && gsf_output_write(child.get(), stream.Bytes.size(), AsBytes(stream.Bytes.data())) &&
-                     gsf_output_close(child.get()));
+        const TGObject<GsfOutput> child(gsf.OutfileNewChild(root.get(), stream.Name.toUtf8().constData(), FALSE));
+        CheckWritten(child && gsf.OutputWrite(child.get(), stream.Bytes.size(), AsBytes(stream.Bytes.data())) &&
+                     gsf.OutputClose(child.get()));
     }
-    CheckWritten(gsf_output_close(GSF_OUTPUT(root.get())));
-    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
-    return {reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(gsf_output_size(sink.get()))};
+    CheckWritten(gsf.OutputClose(reinterpret_cast<GsfOutput*>(root.get())));
+    const guint8* bytes = gsf.OutputMemoryGetBytes(reinterpret_cast<GsfOutputMemory*>(sink.get()));
+    return {reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(gsf.OutputSize(sink.get()))};
 }
 
 }  // namespace qv

@@ -17,8 +17,11 @@ namespace {
 constexpr int kLastCode = 255;
 constexpr int kWidthsPerLine = 16;
 
+// A subset keeps the face's glyph indices, so its metrics, index and character map are as long as the whole face's:
+// hundreds of kilobytes for a Chinese face. The quickest level packs them nearly as small as the best, in a fraction of
+// the time, which on a one-page document outweighed all the rest of the export.
 int SaveFontFile(TPDFObjectWriter& writer, const std::string& fontFile) {
-    const std::string packed = Deflate(fontFile, TDeflateLevel::Best);
+    const std::string packed = Deflate(fontFile, TDeflateLevel::Fast);
     const int number = writer.StartObject();
     writer.WriteLine("/Filter /FlateDecode /Length " + std::to_string(packed.size()) + " /Length1 " +
                      std::to_string(fontFile.size()));

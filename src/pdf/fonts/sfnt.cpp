@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <QtEndian>
+
 #include "pdf/pdf_error.h"
 #include "platform/graphics/font_face.h"
 
@@ -150,11 +152,17 @@ void AddGlyphTables(TSfntTables& tables, const TGlyphOutlines& outlines, int gly
     longOffsets = longOffsets || glyf.size() > kLargestShortOffset;
     PutUInt16(tables["head"], kHeadLocaFormat, longOffsets ? 1 : 0);
 
+    // An entry for every glyph of the face, so written in place.
     std::string& loca = tables["loca"];
+    const std::size_t entrySize = longOffsets ? 4 : 2;
+    const std::size_t start = loca.size();
+    loca.resize(start + (static_cast<std::size_t>(glyphCount) + 1) * entrySize);
     auto next = outlines.begin();
     std::size_t offset = 0;
     for (int glyph = 0; glyph <= glyphCount; ++glyph) {
-        longOffsets ? AppendUInt32(loca, offset) : AppendUInt16s(loca, {offset / 2});
+        char* const entry = loca.data() + start + glyph * entrySize;
+        longOffsets ? qToBigEndian(static_cast<std::uint32_t>(offset), entry)
+                    : qToBigEndian(static_cast<std::uint16_t>(offset / 2), entry);
         if (next != outlines.end() && next->first == glyph) {
             offset += next++->second.size();
         }
@@ -186,9 +194,14 @@ std::string BuildSfnt(TSfntTables tables) {
     return file;
 }
 
+// A word at a time: a subset of a Chinese face is most of a megabyte, and it is summed twice.
 std::uint32_t CalcTableChecksum(std::string_view table) {
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
+    const std::size_t whole = table.size() / 4 * 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        sum += qFromBigEndian<std::uint32_t>(table.data() + i);
+    }
+    for (std::size_t i = whole; i < table.size(); ++i) {
         sum += std::uint32_t{static_cast<std::uint8_t>(table[i])} << (24 - i % 4 * 8);
     }
     return sum;

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/prompts.h"
 #include "platform/scope_guard.h"
+#include "platform/system_library.h"
 
 namespace qv {
 
@@ -19,6 +20,33 @@ namespace {
 
 /// The codes below this one name the standard bins, which the server's keywords do not map onto.
 constexpr int kFirstOwnBinCode = 256;
+
+/// The print server's client library, loaded by the first call that needs it.
+class TCups {
+public:
+    static TCups& Library() {
+        static TCups cups;
+        return cups;
+    }
+
+private:
+    TSystemLibrary<EPrinterError> FLibrary{"cups", 2, "无法加载打印系统"};
+
+public:
+    decltype(&::cupsGetNamedDest) GetNamedDest = FLibrary.Function<decltype(GetNamedDest)>("cupsGetNamedDest");
+    decltype(&::cupsCopyDestInfo) CopyDestInfo = FLibrary.Function<decltype(CopyDestInfo)>("cupsCopyDestInfo");
+    decltype(&::cupsFindDestSupported) FindDestSupported =
+        FLibrary.Function<decltype(FindDestSupported)>("cupsFindDestSupported");
+    decltype(&::cupsFreeDestInfo) FreeDestInfo = FLibrary.Function<decltype(FreeDestInfo)>("cupsFreeDestInfo");
+    decltype(&::cupsFreeDests) FreeDests = FLibrary.Function<decltype(FreeDests)>("cupsFreeDests");
+    decltype(&::ippGetCount) IppGetCount = FLibrary.Function<decltype(IppGetCount)>("ippGetCount");
+    decltype(&::ippGetString) IppGetString = FLibrary.Function<decltype(IppGetString)>("ippGetString");
+    decltype(&::cupsAddOption) AddOption = FLibrary.Function<decltype(AddOption)>("cupsAddOption");
+    decltype(&::cupsFreeOptions) FreeOptions = FLibrary.Function<decltype(FreeOptions)>("cupsFreeOptions");
+    decltype(&::cupsPrintFile) PrintFile = FLibrary.Function<decltype(PrintFile)>("cupsPrintFile");
+    decltype(&::cupsLastErrorString) LastErrorString =
+        FLibrary.Function<decltype(LastErrorString)>("cupsLastErrorString");
+};
 
 QPrinterInfo FindPrinter(const QString& name) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
@@ -29,19 +57,22 @@ QPrinterInfo FindPrinter(const QString& name) {
 }
 
 std::vector<TPrinterChoice> QueryBins(const QString& name) {
-    cups_dest_t* const destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
+    TCups& cups = TCups::Library();
+    cups_dest_t* const destination = cups.GetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
     if (!destination) {
         return {};
     }
-    cups_dinfo_t* const info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
+    cups_dinfo_t* const info = cups.CopyDestInfo(CUPS_HTTP_DEFAULT, destination);
     const TScopeExit release([&] {
-        cupsFreeDestInfo(info);
-        cupsFreeDests(1, destination);
+        cups.FreeDestInfo(info);
+        cups.FreeDests(1, destination);
     });
-    ipp_attribute_t* const sources = cupsFindDestSupported(CUPS_HTTP_DEFAULT, destination, info, CUPS_MEDIA_SOURCE);
+    ipp_attribute_t* const sources = cups.FindDestSupported(CUPS_HTTP_DEFAULT, destination, info, CUPS_MEDIA_SOURCE);
+    const int count = cups.IppGetCount(sources);
     std::vector<TPrinterChoice> bins;
-    for (int i = 0; i < ippGetCount(sources); ++i) {
-        bins.push_back({kFirstOwnBinCode + i, QString::fromUtf8(ippGetString(sources, i, nullptr))});
+    bins.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        bins.push_back({kFirstOwnBinCode + i, QString::fromUtf8(cups.IppGetString(sources, i, nullptr))});
     }
     return bins;
 }
@@ -73,20 +104,21 @@ std::optional<QPageLayout> TSystemSpooler::LayOutPaper(const QString& name, cons
 }
 
 void TSystemSpooler::Submit(const TFinishedJob& job) {
+    TCups& cups = TCups::Library();
     cups_option_t* options = nullptr;
     int count = 0;
-    const TScopeExit release([&] { cupsFreeOptions(count, options); });
+    const TScopeExit release([&] { cups.FreeOptions(count, options); });
     const auto add = [&](const char* option, const QString& value) {
-        count = cupsAddOption(option, value.toUtf8().constData(), count, &options);
+        count = cups.AddOption(option, value.toUtf8().constData(), count, &options);
     };
     add(CUPS_MEDIA, job.Paper.key());
     add("print-scaling", "none");
     if (!job.BinName.isEmpty()) {
         add(CUPS_MEDIA_SOURCE, job.BinName);
     }
-    if (cupsPrintFile(job.PrinterName.toUtf8().constData(), QFile::encodeName(job.FileName).constData(),
-                      job.Title.toUtf8().constData(), count, options) == 0) {
-        throw EPrinterError("打印失败: " + QString::fromUtf8(cupsLastErrorString()));
+    if (cups.PrintFile(job.PrinterName.toUtf8().constData(), QFile::encodeName(job.FileName).constData(),
+                       job.Title.toUtf8().constData(), count, options) == 0) {
+        throw EPrinterError("打印失败: " + QString::fromUtf8(cups.LastErrorString()));
     }
 }
 

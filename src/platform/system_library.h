@@ -1,0 +1,36 @@
+// A system library that is loaded at its first use rather than with ours. The libraries that only printing and compound
+// files need bring two dozen more with them, which every host would otherwise load and link when it starts.
+#pragma once
+
+#include <QLibrary>
+
+namespace qv {
+
+/// Every failure raises `TError` with the given message and the reason.
+template <class TError>
+class TSystemLibrary {
+public:
+    TSystemLibrary(const char* name, int version, const char* failure) : FLibrary(name, version), FFailure(failure) {
+        if (!FLibrary.load()) {
+            Fail();
+        }
+    }
+
+    /// The function of that name, typed as declared: `Function<decltype(&name)>("name")`.
+    template <class TFunction>
+    TFunction Function(const char* symbol) {
+        auto* const function = reinterpret_cast<TFunction>(FLibrary.resolve(symbol));
+        if (!function) {
+            Fail();
+        }
+        return function;
+    }
+
+private:
+    [[noreturn]] void Fail() const { throw TError(FFailure + ": " + FLibrary.errorString()); }
+
+    QLibrary FLibrary;
+    QString FFailure;
+};
+
+}  // namespace qv
