@@ -40,6 +40,7 @@ std::vector<TPrinterChoice> QueryBins(const QString& name) {
     });
     ipp_attribute_t* const sources = cupsFindDestSupported(CUPS_HTTP_DEFAULT, destination, info, CUPS_MEDIA_SOURCE);
     std::vector<TPrinterChoice> bins;
+    bins.reserve(ippGetCount(sources));
     for (int i = 0; i < ippGetCount(sources); ++i) {
         bins.push_back({kFirstOwnBinCode + i, QString::fromUtf8(ippGetString(sources, i, nullptr))});
     }
