@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmapCache>
+#include <QThreadPool>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -48,6 +49,8 @@ void UseOnce(const GUID& classId, const std::function<void(const TDispatch&)>& u
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Qt's pool threads, which convert images in parts, hold memory and a descriptor each until they expire.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 /// Runs few rounds, to stay quick; QV_CONTROL_ROUNDS=1000 makes it a long run with the same allowance.
@@ -74,8 +77,7 @@ void ExpectNoGrowth(const GUID& classId, const std::function<void(const TDispatc
     testing::Test::RecordProperty("growth", std::to_string(growth));
     EXPECT_LT(growth, kAllowedBytes);
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
-    // A descriptor or two come and go on a busy machine; a leak costs one in every round.
-    EXPECT_LT(OpenFileCount() - files, kQuickRounds / 10);
+    EXPECT_EQ(OpenFileCount(), files);
     EXPECT_EQ(DllCanUnloadNow(), S_OK);
 }
 
