@@ -69,6 +69,7 @@ int TTemplateBuilder::Width() const {
 
 int TTemplateBuilder::AddRow(const std::vector<TCellSpec>& cells, int height) {
     std::vector<const TQvClass*> kinds;
+    kinds.reserve(cells.size());
     for (const TCellSpec& spec : cells) {
         kinds.push_back(spec.Look.Kind);
     }
@@ -111,6 +112,7 @@ int TTemplateBuilder::AddColumnValues(std::span<const TColumn> columns) {
 
 int TTemplateBuilder::AddSignatures(const std::vector<TText>& captions) {
     std::vector<TCellSpec> cells;
+    cells.reserve(captions.size());
     for (const TText& caption : captions) {
         cells.push_back({Width() / static_cast<int>(captions.size()), caption, {.Boxed = false}});
     }

@@ -25,7 +25,7 @@ void TQvPropTable::AddEnumProperty(const TText& name, const TText& names, const 
     if (!values.empty() && values.front().IsNull()) {
         values.clear();
     }
-    const TQvEnumItems items{SplitSemicolonList(names), std::move(values)};
+    TQvEnumItems items{SplitSemicolonList(names), std::move(values)};
     AddEnumProperty(
         name, [items](const TQvObject&) { return items; }, hint);
 }

@@ -129,14 +129,6 @@ std::size_t TText::Find(char ascii, std::size_t from) const {
     return Find(FromBytes({&ascii, 1}), from);
 }
 
-std::size_t TText::FindLast(char ascii) const {
-    std::size_t last = npos;
-    for (std::size_t at = Find(ascii); at != npos; at = Find(ascii, at + 1)) {
-        last = at;
-    }
-    return last;
-}
-
 bool TText::EndsWith(const TText& part) const {
     return FBytes.ends_with(part.FBytes) && IsCharStart(Size() - part.Size(), 0);
 }

@@ -47,7 +47,6 @@ public:
     /// The position of the first match that starts on a character at or after `from`, or npos.
     std::size_t Find(const TText& part, std::size_t from = 0) const;
     std::size_t Find(char ascii, std::size_t from = 0) const;
-    std::size_t FindLast(char ascii) const;
     bool Contains(const TText& part) const { return Find(part) != npos; }
     bool Contains(char ascii) const { return Find(ascii) != npos; }
     bool StartsWith(const TText& part) const { return FBytes.starts_with(part.FBytes); }

@@ -11,7 +11,9 @@ public:
     TTrackable() = default;
     // References follow the object, not its value.
     TTrackable(const TTrackable&) noexcept {}
-    TTrackable& operator=(const TTrackable&) noexcept { return *this; }
+    TTrackable& operator=(const TTrackable&) noexcept {  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
+        return *this;
+    }
 
 protected:
     ~TTrackable() = default;

@@ -118,7 +118,7 @@ void TScriptScanner::CheckFactor() {
         if (!TakePrefix(")")) {
             Fail("Need \")\" here");
         }
-    } else if (Peek() == '[') {
+    } else if (Peek() == '[') {  // NOLINT(bugprone-branch-clone): brackets in place of a name, and then behind one
         CheckBrackets();
     } else if (Peek() == '\'') {
         ReadQuotedString();

@@ -49,6 +49,8 @@ void UseOnce(const GUID& classId, const std::function<void(const TDispatch&)>& u
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Qt's pool threads, which convert images in parts, hold memory and a descriptor each until they expire.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 /// Runs few rounds, to stay quick; QV_CONTROL_ROUNDS=1000 makes it a long run with the same allowance.
@@ -65,22 +67,17 @@ void ExpectNoGrowth(const GUID& classId, const std::function<void(const TDispatc
     // Qt's pixmap cache has a limit of its own, but it would take hundreds of rounds to reach it.
     const TScopeExit restore([limit = QPixmapCache::cacheLimit()] { QPixmapCache::setCacheLimit(limit); });
     QPixmapCache::setCacheLimit(0);
-    // Qt scales and converts large images on pool threads, each with heap and a descriptor of its own until it expires.
-    const auto settle = [] { QThreadPool::globalInstance()->waitForDone(); };
     repeat(kRoundsThatFillCaches);
-    settle();
     const qsizetype widgets = QApplication::allWidgets().size();
     const qsizetype files = OpenFileCount();
     const std::int64_t heap = HeapInUse();
 
     repeat(std::max(kQuickRounds, qEnvironmentVariableIntValue("QV_CONTROL_ROUNDS")));
-    settle();
     const std::int64_t growth = HeapInUse() - heap;
     testing::Test::RecordProperty("growth", std::to_string(growth));
     EXPECT_LT(growth, kAllowedBytes);
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
-    // A descriptor or two come and go on a busy machine; a leak costs one in every round.
-    EXPECT_LT(OpenFileCount() - files, kQuickRounds / 10);
+    EXPECT_EQ(OpenFileCount(), files);
     EXPECT_EQ(DllCanUnloadNow(), S_OK);
 }
 

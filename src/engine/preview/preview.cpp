@@ -91,12 +91,6 @@ void TQvPreview::ShowReport(TQvReport& report) {
     }
 }
 
-void TQvPreview::ShowNoReport() {
-    Bind(nullptr);
-    FPollTimer.stop();
-    HidePage();
-}
-
 bool TQvPreview::ShowOwnerWindow(bool modal) {
     if (isWindow()) {
         return false;

@@ -37,8 +37,6 @@ public:
     // ---- Showing pages (preview.cpp) ----
     /// Stays at the page number on view, as far as the report has that many.
     void ShowReport(TQvReport& report) override;
-    /// Lets go of the report and shows nothing.
-    void ShowNoReport();
     bool ShowOwnerWindow(bool modal) override;
     /// An empty one of the preview's own while there is no other.
     TQvReport& Report() const;

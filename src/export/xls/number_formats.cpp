@@ -147,11 +147,11 @@ constexpr TDateCode kDateCodes[] = {
 
 QString TranslateNumberFormat(QStringView picture) {
     const auto nextSection = [&] {
-        const QString section = TranslateSection(picture);
+        QString section = TranslateSection(picture);
         Take(picture, 1);
         return section;
     };
-    const QString positive = nextSection();
+    QString positive = nextSection();
     const QString negative = nextSection();
     const QString zero = nextSection();
 

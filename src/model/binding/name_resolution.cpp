@@ -86,7 +86,8 @@ void ParserGetValue(TQvReport* report, const TText& name, TVariant& value) {
 }
 
 void AssignName(const TText& name, const TVariant& value) {
-    if (ScriptVariables().IndexOf(name) >= 0) {
+    // A script variable goes first, and a name that nothing knows becomes one.
+    if (ScriptVariables().IndexOf(name) >= 0) {  // NOLINT(bugprone-branch-clone)
         ScriptVariables().SetVariable(name, value);
     } else if (FindReportVariable(CurReport(), name)) {
         CurReport()->Variants->SetVariable(name, value);

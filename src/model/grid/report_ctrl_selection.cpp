@@ -31,7 +31,8 @@ bool TQvReportCtrl::UnselectCell(TQvReportCell* cell) {
 }
 
 void TQvReportCtrl::SetSelection(const TQvCellList& cells) {
-    const TQvCellList wanted = cells;  // the argument may be the selection itself
+    // The argument may be the selection itself.
+    const TQvCellList wanted = cells;  // NOLINT(performance-unnecessary-copy-initialization)
     FSelection.Clear();
     for (TQvReportCell* cell : wanted) {
         if (cell && cell->Line && FSelection.Add(*cell)) {

@@ -136,7 +136,7 @@ HRESULT TakeOwnership(VARTYPE type, void* value) {
 
 std::size_t SizeOfType(VARTYPE type) {
     if (type & VT_ARRAY) {
-        return sizeof(SAFEARRAY*);
+        return sizeof(SAFEARRAY*);  // NOLINT(bugprone-sizeof-expression): the array is held by its address
     }
     switch (type) {
         case VT_I1:

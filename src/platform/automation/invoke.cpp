@@ -191,6 +191,8 @@ HRESULT FindMemberIds(const TTypeDescription& type, const char16_t* const* names
     return std::ranges::count(answers, DISPID_UNKNOWN) == 0 ? S_OK : DISP_E_UNKNOWNNAME;
 }
 
+// The throwing part runs inside Guard, but clang-tidy counts what a lambda throws as its enclosing function's.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 HRESULT InvokeMember(const TTypeDescription& type, IDispatch& object, DISPID id, std::uint16_t flags,
                      const DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
                      std::uint32_t* badArgument) noexcept {

@@ -78,7 +78,7 @@ T ArgumentAt(void* address) {
         return static_cast<T>(address);
     } else {
         T value;
-        std::memcpy(&value, address, sizeof(T));
+        std::memcpy(&value, address, sizeof(T));  // NOLINT(bugprone-sizeof-expression): T may be a pointer
         return value;
     }
 }

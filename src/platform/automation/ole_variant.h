@@ -90,6 +90,6 @@ VARIANT Dereferenced(const VARIANT& value);
 
 /// The library's own value for a variant. Text becomes code page 936, an array of bytes a text of those bytes, a
 /// number that is no 32-bit integer a double, and an object the value of its default property.
-TVariant ValueOf(const VARIANT& value);
+TVariant ValueOf(const VARIANT& variant);
 
 }  // namespace qv

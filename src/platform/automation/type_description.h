@@ -79,6 +79,7 @@ HRESULT FindMemberIds(const TTypeDescription& type, const char16_t* const* names
                       DISPID* ids) noexcept;
 
 /// A late-bound call of `object`, which has the described interface.
+// NOLINTNEXTLINE(bugprone-exception-escape): see the definition
 HRESULT InvokeMember(const TTypeDescription& type, IDispatch& object, DISPID id, std::uint16_t flags,
                      const DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
                      std::uint32_t* badArgument) noexcept;

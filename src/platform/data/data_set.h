@@ -89,7 +89,6 @@ public:
     const TText& Filter() const { return FFilter; }
     bool Filtered() const { return FFiltered; }
     void SetFilter(const TText& filter) { SetFilter(filter, FFiltered); }
-    void SetFiltered(bool filtered) { SetFilter(FFilter, filtered); }
     void SetFilter(const TText& filter, bool filtered);
 
     /// While the master is open, only the records whose DetailFields equal its MasterFields are visible. Both lists

@@ -77,11 +77,6 @@ void TCanvas::SetIsotropicMapping(TSize window, TSize viewport) {
     FMapping.ScaleY = FMapping.ScaleX;
 }
 
-void TCanvas::SetViewportOrigin(TPoint device) {
-    FMapping.OffsetX = device.X;
-    FMapping.OffsetY = device.Y;
-}
-
 void TCanvas::Translate(int dx, int dy) {
     FMapping.OffsetX += dx * FMapping.ScaleX;
     FMapping.OffsetY += dy * FMapping.ScaleY;

@@ -117,8 +117,6 @@ public:
     /// Scales `window` logical pixels onto `viewport` device pixels, by the smaller factor on both axes. The device
     /// position of the logical origin stays. Empty extents are ignored.
     void SetIsotropicMapping(TSize window, TSize viewport);
-    /// Puts the logical origin on a device pixel.
-    void SetViewportOrigin(TPoint device);
     /// Shifts all later drawing by a logical distance.
     void Translate(int dx, int dy);
 
@@ -131,7 +129,6 @@ public:
 
     // Lines and shapes, outlined with Pen and filled with Brush
 
-    TPoint PenPos() const { return FPenPos; }
     void MoveTo(int x, int y) { FPenPos = {x, y}; }
     void LineTo(int x, int y);
     void Line(int x1, int y1, int x2, int y2);

@@ -111,10 +111,6 @@ QString TFontFace::StyleName() const {
     return QString::fromLatin1(FFace->style_name);
 }
 
-QString TFontFace::PostScriptName() const {
-    return QString::fromLatin1(FT_Get_Postscript_Name(FFace.get()));
-}
-
 bool TFontFace::IsBold() const {
     return (FFace->style_flags & FT_STYLE_FLAG_BOLD) != 0;
 }

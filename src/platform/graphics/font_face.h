@@ -38,7 +38,6 @@ public:
 
     const QString& Family() const { return FFamily; }
     QString StyleName() const;
-    QString PostScriptName() const;
     /// What the face really is; a request for bold or italic may be answered by a regular face.
     bool IsBold() const;
     bool IsItalic() const;
