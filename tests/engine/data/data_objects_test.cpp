@@ -179,6 +179,23 @@ TEST_F(DataObjects, DialogInputReachesTheParametersAndNeverTheSql) {
     EXPECT_EQ(Saved(), before);
 }
 
+TEST_F(DataObjects, NoValueBindsAsNullAndAnEmptyTextStaysText) {
+    const TRunModeGuard running(true);
+    TQvADOQuery& query =
+        AddQuery("P", "select (:n is null) || (:f is null) || (:d is null) || (:s is null) || typeof(:s) s");
+    query.AssignParam("n", TFieldType::ftInteger, "''");
+    query.AssignParam("f", TFieldType::ftFloat, "' '");
+    query.AssignParam("d", TFieldType::ftDate, "''");
+    query.AssignParam("s", TFieldType::ftString, "''");
+    EXPECT_EQ(Column("P", "s"), "1110text");
+
+    AddQuery("M", "select null as id union all select 1");
+    AddQuery("D", "select :id is null as n");
+    Get("D").SetMasterName("M");
+    Get("M").DataSet()->Open();
+    EXPECT_EQ(Column("D", "n"), "1");
+}
+
 TEST_F(DataObjects, FailuresCarryTheirCause) {
     AddQuery("Q", "select nothing_here from orders");
     ListRows("Q", "=Q.id");
