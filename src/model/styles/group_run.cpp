@@ -118,7 +118,8 @@ bool TGroupRun::PlaceRecord(bool isFirstOfGroup) {
 bool TGroupRun::BreakInsideGroup(bool atFirstRecord) {
     FPage.Delete(Newest);
     FPage.Delete(OpenDetail);
-    if (!FStyle.HasOption(kGroupFootOnEveryPage)) {
+    // A foot sums the records above it: a group that has none on this page leaves no foot here.
+    if (atFirstRecord || !FStyle.HasOption(kGroupFootOnEveryPage)) {
         FPage.Delete(OpenFoot);
     }
     FPage.Calc(OpenFoot);

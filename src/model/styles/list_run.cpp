@@ -164,16 +164,19 @@ TListRun::TOverflow TListRun::MoveOverflowRows(int end) {
 
 void TListRun::FillLastPage() {
     const bool isCounted = FStyle.DtCount > 0;
-    if (!FStyle.AutoFillEmpty || !FPage.Has(Detail) || (isCounted && FRecordsOnPage >= FStyle.DtCount)) {
+    // A full page has no room for the emptied band either, which would push the page foot over.
+    if (!FStyle.AutoFillEmpty || !FPage.Has(Detail) || (isCounted && FRecordsOnPage >= FStyle.DtCount) || IsFull()) {
         FPage.Delete(Detail);
         return;
     }
+    const int fillerHeight = FPage.Height(Detail) - 1;
     const int neededHeight = FPage.Height(Detail) + FPage.HeldFootHeight();
     FPage.MakeFiller(Detail);
     // The emptied band itself is the last filler.
     FPage.AddFillers(Detail, OpenDetail, [&] {
-        const bool wantsMore =
-            isCounted ? FRecordsOnPage + 1 < FStyle.DtCount : FPage.Bottom() + neededHeight <= FPage.Limit();
+        // Counted fillers also stop where records would: none of them pushes the page foot over.
+        const bool wantsMore = isCounted ? FRecordsOnPage + 1 < FStyle.DtCount && !IsFull(-fillerHeight)
+                                         : FPage.Bottom() + neededHeight <= FPage.Limit();
         if (wantsMore) {
             ++FRecordsOnPage;
             FWalk.Counter().Inc();

@@ -60,6 +60,13 @@ TEST_F(GroupStyle, RepeatsTheFootAndFillsThePageOnRequest) {
     EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 3|3 g|10 p|6", "G|1 4|4 | | g|10 p|4", "r|10"));
 }
 
+TEST_F(GroupStyle, LeavesNoFootOfAGroupWhoseFirstRecordGoesOver) {
+    auto& style = Build({1, 1, 2, 2});
+    style.Options = kGroupFootOnEveryPage;
+    SetPrintableHeight(Report, 185);
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 g|3 p|3", "G|2 1|3 2|4 g|7 p|7 r|10"));
+}
+
 TEST_F(GroupStyle, StretchesAHeadCellOverTheGroupsRecordsOnEachPage) {
     Build({1, 1, 1, 1, 2});
     Report.MergeRect({0, 0, 0, 1});

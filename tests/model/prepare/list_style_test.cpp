@@ -13,10 +13,12 @@ using testing::ElementsAre;
 
 class ListStyle : public testing::Test {
 protected:
-    TQVStylerList& Build(int records, const TText& detail = "=T.N") {
-        AddTextRows(Report, {"RH", "PH", detail, "=sum(T,T.N)", "=sum(T,T.N)*1000"});
-        AddNumbers(Report, records);
-        auto& style = SetStyle<TQVStylerList>(Report, {0, 1, 2, 3, 4});
+    TQVStylerList& Build(int records, const TText& detail = "=T.N") { return BuildOn(Report, records, detail); }
+
+    static TQVStylerList& BuildOn(TQvReport& report, int records, const TText& detail = "=T.N") {
+        AddTextRows(report, {"RH", "PH", detail, "=sum(T,T.N)", "=sum(T,T.N)*1000"});
+        AddNumbers(report, records);
+        auto& style = SetStyle<TQVStylerList>(report, {0, 1, 2, 3, 4});
         style.DataListDt = " t ";
         return style;
     }
@@ -30,6 +32,27 @@ TEST_F(ListStyle, LimitsTheRecordsPerPageAndFillsTheLast) {
     style.AutoFillEmpty = true;
     EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3 4 5 6 7 8 9 10 55", "PH 11 12 13 14 15 16 17 18 19 20 155",
                                               "PH 21 22 23 24 25      115 325000"));
+}
+
+TEST_F(ListStyle, FillsTheLastPageOnlyDownToItsFoot) {
+    const struct {
+        int Records;
+        int PerPage;
+        const char* Pages;
+    } cases[] = {
+        {2, 0, "RH PH 1 2 3|3000"},
+        {4, 0, "RH PH 1 2 3|PH 3 4  7|10000"},
+        {1, 9, "RH PH 1  1|1000"},
+        {3, 9, "RH PH 1 2 3|PH 3   3|6000"},
+    };
+    for (const auto& [records, perPage, pages] : cases) {
+        TQvReport report;
+        auto& style = BuildOn(report, records);
+        style.DtCount = perPage;
+        style.AutoFillEmpty = true;
+        SetPrintableHeight(report, 130);
+        EXPECT_EQ(Prepared(report).join('|'), pages) << records << " " << perPage;
+    }
 }
 
 TEST_F(ListStyle, FillerRowsShowOnlyTheLinesAskedFor) {
