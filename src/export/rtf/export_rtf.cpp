@@ -38,7 +38,6 @@ void TQVExportRTF::BeginPage(TQvReport& /*page*/) {
 void TQVExportRTF::ExportCell(int /*rowIndex*/, TQvReportCell& cell) {
     const TPicture* picture = Options.ExportBitmaps ? cell.SourcePicture() : nullptr;
     if (picture && !picture->Image().isNull()) {
-        // The rows start at the document's own top margin, so the frame must not have the page's top margin as well.
         FDocument->AddPicture(cell.CellRect.Moved(0, -cell.Line->Report->MarginPx.Top), picture->Image());
     }
 }
