@@ -38,7 +38,7 @@ void TQVExportRTF::BeginPage(TQvReport& /*page*/) {
 void TQVExportRTF::ExportCell(int /*rowIndex*/, TQvReportCell& cell) {
     const TPicture* picture = Options.ExportBitmaps ? cell.SourcePicture() : nullptr;
     if (picture && !picture->Image().isNull()) {
-        FDocument->AddPicture(cell.CellRect, picture->Image());
+        FDocument->AddPicture(cell.CellRect.Moved(0, -cell.Line->Report->MarginPx.Top), picture->Image());
     }
 }
 

@@ -69,7 +69,8 @@ void TRtfDocument::AddPageBreak() {
 
 void TRtfDocument::AddPicture(const TRect& rect, const QImage& image) {
     FBody += "\\pard\\phmrg" + XWord("\\posx", rect.Left) + RtfWord("\\posy", Twips(rect.Top, FScale.Y));
-    FBody += RtfWord("\\absh", rect.Height() * kTwipsPerPoint) + RtfWord("\\absw", rect.Width() * kTwipsPerPoint);
+    // The frame measures its cell in the units of the rows around it; a larger one would cover the cell beside it.
+    FBody += RtfWord("\\absh", Twips(rect.Height(), FScale.Y)) + XWord("\\absw", rect.Width());
     FBody += RtfPicture(image, rect.Size());
     // A frame needs an ordinary paragraph to be anchored to: some readers drop one that a table follows.
     FBody += "\\par\r\n\\pard\\par\r\n";

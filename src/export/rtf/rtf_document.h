@@ -18,7 +18,8 @@ public:
     explicit TRtfDocument(TExportScale scale) : FScale(scale) {}
 
     void AddPageBreak();
-    /// A frame at this place of the page, which is given in page pixels.
+    /// A frame at this place, in page pixels, with its top taken from the page's top margin: the rows, too, start at
+    /// the document's own margin.
     void AddPicture(const TRect& rect, const QImage& image);
     /// One table row per row, with one table cell per cell.
     void AddTable(const TQvRowList& rows);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr TColor kFrameColor = 0x9E6561;
 constexpr TColor kSelectedRowColor = 0xFF8000;
-constexpr int kRowMarkerWidth = 22;
 constexpr int kCornerMarkLength = 25;
 
 constexpr std::pair<TQvSide, unsigned> kSelectionSides[] = {

@@ -5,6 +5,9 @@
 
 namespace qv {
 
+/// The strip left of the left margin in which the designer numbers the rows.
+inline constexpr int kRowMarkerWidth = 22;
+
 struct TPageLook {
     TSize Extent;  ///< the paper, or more where the grid reaches beyond it
     TRect Area;    ///< what lies outside need not be drawn

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/grid/page_painter.h"
 #include "model/page_observer.h"
 #include "model/report.h"
 #include "model/styles/progress_window.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/prompts.h"
 #include "platform/record_io.h"
 
@@ -18,6 +20,9 @@ namespace {
 constexpr int kLabelLeft = 6;
 constexpr int kLabelHeight = 20;
 constexpr int kLabelFontSize = 11;
+constexpr int kSmallestOneLineLabelSize = 9;
+constexpr int kSmallestLabelFontSize = 7;
+constexpr TTextFlags kWrappedLabel = kTextWordBreak | kTextEditControl;
 constexpr TColor kLabelColor = MakeColor(201, 201, 201);
 
 /// The row's place on the page, or kNoBandRow. Its own Index is right except in the middle of a grid operation.
@@ -30,6 +35,35 @@ int FindRow(const TQvReport& page, const TQvReportLine* row) {
     }
     const auto found = std::ranges::find(page.Rows, row, &std::unique_ptr<TQvReportLine>::get);
     return found == page.Rows.end() ? kNoBandRow : static_cast<int>(found - page.Rows.begin());
+}
+
+struct TLabelLayout {
+    TFont Font;
+    TTextFlags Flags = kTextLeft;
+    TSize Size;
+};
+
+/// A label stays on one line while a slightly smaller size lets it; else it wraps, and gets smaller until it fits.
+TLabelLayout FitLabel(const TFont& font, const TRect& room, const TText& name) {
+    TLabelLayout layout{font};
+    const auto fits = [&](int size, TTextFlags flags) {
+        layout.Font.SetSize(size);
+        layout.Flags = flags;
+        layout.Size = MeasureText(layout.Font.ToLogFont(), name, room.Width(), flags);
+        return layout.Size.Width <= room.Width() && layout.Size.Height <= room.Height();
+    };
+    for (int size = kLabelFontSize; size >= kSmallestOneLineLabelSize; --size) {
+        if (fits(size, kTextLeft)) {
+            return layout;
+        }
+    }
+    for (int size = kLabelFontSize; size > kSmallestLabelFontSize; --size) {
+        if (fits(size, kWrappedLabel)) {
+            return layout;
+        }
+    }
+    fits(kSmallestLabelFontSize, kWrappedLabel);
+    return layout;
 }
 
 }  // namespace
@@ -139,14 +173,29 @@ void TQvStyle::DrawDesign(TCanvas& canvas) {
     const TCanvasStateGuard state(canvas);
     canvas.Pen.Mode = TPenMode::NotMerge;
     canvas.TextBackground.reset();
-    canvas.SetFont(LabelsHot ? TFont("Arial", kLabelFontSize, kFontBold | kFontUnderline, kColorBlue)
-                             : TFont("Arial", kLabelFontSize, 0, kLabelColor));
-    for (const TQvStyleBandItem& band : FBands) {
-        if (const TQvReportLine* row = Report.GetRow(*band.RowRef)) {
-            canvas.TextOut(kLabelLeft, row->Top, band.Name);
-            LabelWidth = std::max(LabelWidth, canvas.TextWidth(band.Name));
+    const TFont font = LabelsHot ? TFont("Arial", kLabelFontSize, kFontBold | kFontUnderline, kColorBlue)
+                                 : TFont("Arial", kLabelFontSize, 0, kLabelColor);
+    for (auto band = FBands.begin(); band != FBands.end(); ++band) {
+        if (const TQvReportLine* row = Report.GetRow(*band->RowRef)) {
+            // A label keeps left of the row numbers and above the next label.
+            const TRect room{kLabelLeft, row->Top, Report.MarginPx.Left - kRowMarkerWidth,
+                             std::max(row->Bottom(), NextLabelTop(band))};
+            const TLabelLayout layout = FitLabel(font, room, band->Name);
+            canvas.SetFont(layout.Font);
+            canvas.DrawText(band->Name, room, layout.Flags);
+            LabelWidth = std::max(LabelWidth, std::min(layout.Size.Width, room.Width()));
+            LabelHeight = std::max(LabelHeight, std::min(layout.Size.Height, room.Height()));
         }
     }
+}
+
+int TQvStyle::NextLabelTop(std::vector<TQvStyleBandItem>::const_iterator band) const {
+    for (auto next = std::next(band); next != FBands.end(); ++next) {
+        if (const TQvReportLine* row = Report.GetRow(*next->RowRef)) {
+            return row->Top;
+        }
+    }
+    return Report.PageHeightPx;
 }
 
 void TQvStyle::Invalidate() {
@@ -158,7 +207,7 @@ void TQvStyle::Invalidate() {
 bool TQvStyle::IsOverBandLabel(int x, int y) const {
     const auto isBeside = [&](const TQvStyleBandItem& band) {
         const TQvReportLine* row = Report.GetRow(*band.RowRef);
-        return row && y >= row->Top && y <= row->Top + kLabelHeight;
+        return row && y >= row->Top && y <= row->Top + std::max(kLabelHeight, LabelHeight);
     };
     return x >= kLabelLeft && x <= LabelWidth + kLabelLeft && std::ranges::any_of(FBands, isBeside);
 }

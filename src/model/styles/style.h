@@ -74,6 +74,8 @@ public:
     bool LabelsHot = false;
     /// The widest band label drawn so far, in pixels.
     int LabelWidth = 10;
+    /// The tallest band label drawn so far, in pixels.
+    int LabelHeight = 0;
     std::int32_t Flags = kFillerVerticalLines | kFillerHorizontalLines;
 
     virtual const TQvStyleClass& StyleClass() const = 0;
@@ -170,6 +172,8 @@ private:
     bool BandsValid() const;
     bool IsValidRow(int index) const;
     void FinishPage(TQvReport& page);
+    /// Where the label of the band after this one begins, or the foot of the page.
+    int NextLabelTop(std::vector<TQvStyleBandItem>::const_iterator band) const;
 
     std::vector<TQvStyleBandItem> FBands;
     std::unique_ptr<TQvProgressWindow> FProgress;

@@ -1,6 +1,7 @@
 #include "export/rtf/export_rtf.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,35 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+struct TWordBox {
+    QString Text;
+    QRect Box;  ///< in pixels at 96 to the inch
+};
+
+std::vector<TWordBox> WordsOfFirstPage(const QString& pdf) {
+    static const QRegularExpression word(
+        R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+    const auto pixels = [](const QString& points) { return qRound(points.toDouble() * 96 / 72); };
+    std::vector<TWordBox> words;
+    for (const auto& match : word.globalMatch(RunTool("pdftotext", {"-bbox", "-l", "1", pdf, "-"}))) {
+        words.push_back({match.captured(5), QRect(QPoint(pixels(match.captured(1)), pixels(match.captured(2))),
+                                                  QPoint(pixels(match.captured(3)), pixels(match.captured(4))))});
+    }
+    return words;
+}
+
+QRect BoxOf(const QImage& image, const std::function<bool(QRgb)>& isPart) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isPart(image.pixel(x, y))) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
 
 class RtfExport : public testing::Test {
 protected:
@@ -62,7 +92,7 @@ TEST_F(RtfExport, ParagraphsStateOnlyWhatChanges) {
 }
 
 TEST_F(RtfExport, AWordProcessorShowsTextsPagesAndPictures) {
-    const auto page = MakePage({{200, 100, 100}});
+    const auto page = MakePage({{200, 100, 100, 100}});
     page->GetCell(0, 0)->SetText("{a\\b}中文誠\r\nnext");
     TQvReportCell& number = *page->ReplaceCell({1, 0}, TQVNumeric::kClass);
     number.DisplayFormat = "0.00";
@@ -74,11 +104,24 @@ TEST_F(RtfExport, AWordProcessorShowsTextsPagesAndPictures) {
     AddSamplePages(Report, 1, {{100}});
 
     EXPECT_THAT(Export(), Not(HasSubstr("\\pict")));
-    Export({"CB2"});
+    // Left of the frame, like that of the rows, from the document's margin; its top from the first row's.
+    EXPECT_THAT(Export({"CB2"}), HasSubstr("\\pard\\phmrg\\posx5785\\posy0\\absh508\\absw1538{\\pict"));
     const QString pdf = ConvertWithOffice(File, "pdf");
     EXPECT_EQ(QString(RunTool("pdftotext", {"-raw", pdf, "-"})).replace(u'\f', " | ").simplified(),
-              "{a\\b}中文誠 next 0.33 | p2:0.0 |");
+              "{a\\b}中文誠 next 0.33 0.3 | p2:0.0 |");
     EXPECT_THAT(RunTool("pdfimages", {"-list", pdf}).simplified().toStdString(), HasSubstr("image 7 5"));
+
+    // The picture stands in its row, as on the page, and hides no text, not even that of the cell beside it.
+    const QImage shown = QImage::fromData(RunTool("pdftoppm", {"-png", "-r", "96", "-l", "1", pdf}));
+    const QRect picture = BoxOf(shown, [](QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 60; });
+    const std::vector<TWordBox> words = WordsOfFirstPage(pdf);
+    ASSERT_EQ(words.size(), 4);
+    EXPECT_LT(picture.top(), words.front().Box.bottom());
+    for (const TWordBox& word : words) {
+        EXPECT_FALSE(picture.intersects(word.Box)) << word.Text.toStdString();
+        EXPECT_TRUE(BoxOf(shown.copy(word.Box), [](QRgb pixel) { return qGray(pixel) < 128; }).isValid())
+            << word.Text.toStdString();
+    }
 }
 
 TEST_F(RtfExport, AFailedWriteIsReported) {

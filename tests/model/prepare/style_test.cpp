@@ -1,6 +1,7 @@
 // What the styles share: bands, records, merging, progress; and the fixed table.
 #include <gmock/gmock.h>
 
+#include "model/grid/page_painter.h"
 #include "model/styles/progress_window.h"
 #include "model/styles/style_cross.h"
 #include "model/styles/style_group.h"
@@ -58,6 +59,46 @@ TEST(StyleBands, LabelsAnswerTheMouseAsWideAsTheyWereDrawn) {
     EXPECT_TRUE(style.IsOverBandLabel(40, top + 20));
     EXPECT_FALSE(style.IsOverBandLabel(40, top + 21));
     EXPECT_FALSE(style.IsOverBandLabel(5, top));
+}
+
+TEST(StyleBands, LabelsKeepLeftOfTheRowNumbersAndAnswerTheMouseWhereTheyAreDrawn) {
+    for (const bool hot : {false, true}) {
+        for (const int margin : {150, 250}) {
+            TQvReport page;
+            page.NewTable(1, 4);
+            page.SetMargins({margin, margin, margin, margin});
+            auto& style = SetStyle<TQVStylerMD>(page, {-1, -1, -1, 1, 2});
+            style.LabelsHot = hot;
+            TBitmapCanvas canvas(page.MarginPx.Left + 50, page.PageHeightPx);
+            style.DrawDesign(canvas);
+
+            const QImage& image = canvas.Image();
+            const int numbers = page.MarginPx.Left - kRowMarkerWidth;
+            int inkLeftOfNumbers = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                        ASSERT_LT(x, numbers) << margin << " at " << y;
+                        ASSERT_TRUE(style.IsOverBandLabel(x, y)) << margin << " at " << x << ", " << y;
+                        ++inkLeftOfNumbers;
+                    }
+                }
+            }
+            EXPECT_GT(inkLeftOfNumbers, 100) << margin;
+        }
+    }
+}
+
+TEST(StyleBands, LabelsThatFitStayOnOneLineAtTheirSize) {
+    TQvReport page;
+    page.NewTable(1, 4);
+    page.SetMargins({250, 250, 250, 250});
+    auto& style = SetStyle<TQVStylerMD>(page, {-1, -1, -1, -1, 1});
+    TBitmapCanvas canvas(200, 200);
+    style.DrawDesign(canvas);
+    canvas.SetFont(TFont("Arial", 11));
+    EXPECT_EQ(style.LabelWidth, canvas.TextWidth(TText("细项合计")));
+    EXPECT_EQ(style.LabelHeight, canvas.TextHeight());
 }
 
 TEST(StyleRecord, HasTheLayoutOfItsKindAndVersion) {
