@@ -1,4 +1,7 @@
 // A host that runs for months creates and releases controls without end.
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmapCache>
@@ -36,6 +39,12 @@ qsizetype OpenFileCount() {
     return QDir("/proc/self/fd").count();
 }
 
+std::int64_t Median(std::vector<std::int64_t> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 void UseOnce(const GUID& classId, const std::function<void(const TDispatch&)>& use) {
     {
         TRef<IClassFactory> factory;
@@ -49,31 +58,39 @@ void UseOnce(const GUID& classId, const std::function<void(const TDispatch&)>& u
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Qt's pool threads, which convert images in parts, hold memory and a descriptor each until they expire.
+    // Qt's raster engine shares large fills out to its global thread pool, which keeps an idle thread for half a
+    // minute. Each pooled thread has an event loop with a descriptor and heap of its own, and the busier the machine,
+    // the more threads the pool starts. Ending them leaves only what the controls hold.
     QThreadPool::globalInstance()->waitForDone();
 }
 
 /// Runs few rounds, to stay quick; QV_CONTROL_ROUNDS=1000 makes it a long run with the same allowance.
 void ExpectNoGrowth(const GUID& classId, const std::function<void(const TDispatch&)>& use) {
     constexpr int kRoundsThatFillCaches = 10;
-    constexpr int kQuickRounds = 40;
-    // The allocator counts the freed blocks that it keeps at hand as used: about 70 KB, however many rounds run.
-    constexpr std::int64_t kAllowedBytes = 128 * 1024;
-    const auto repeat = [&](int rounds) {
-        for (int round = 0; round < rounds; ++round) {
-            UseOnce(classId, use);
-        }
-    };
+    constexpr int kQuickRounds = 80;
+    // The heap is compared between the first and the last rounds of the run, each taken as the median of this many.
+    constexpr int kRoundsCompared = 10;
+    // Between rounds the heap rises and falls by some 50 KB that Qt's caches hold for a while, and the allocator
+    // counts the freed blocks that it keeps at hand as used, up to about 60 KB, however many rounds run. A leak of
+    // 3 KB a round, far less than a control or a report left behind, grows the heap by 210 KB in the quick run.
+    constexpr std::int64_t kAllowedBytes = 160 * 1024;
+    const int rounds = std::max(kQuickRounds, qEnvironmentVariableIntValue("QV_CONTROL_ROUNDS"));
     // Qt's pixmap cache has a limit of its own, but it would take hundreds of rounds to reach it.
     const TScopeExit restore([limit = QPixmapCache::cacheLimit()] { QPixmapCache::setCacheLimit(limit); });
     QPixmapCache::setCacheLimit(0);
-    repeat(kRoundsThatFillCaches);
+    for (int round = 0; round < kRoundsThatFillCaches; ++round) {
+        UseOnce(classId, use);
+    }
     const qsizetype widgets = QApplication::allWidgets().size();
     const qsizetype files = OpenFileCount();
-    const std::int64_t heap = HeapInUse();
 
-    repeat(std::max(kQuickRounds, qEnvironmentVariableIntValue("QV_CONTROL_ROUNDS")));
-    const std::int64_t growth = HeapInUse() - heap;
+    std::vector<std::int64_t> heap;
+    for (int round = 0; round < rounds; ++round) {
+        UseOnce(classId, use);
+        heap.push_back(HeapInUse());
+    }
+    const std::int64_t growth =
+        Median({heap.end() - kRoundsCompared, heap.end()}) - Median({heap.begin(), heap.begin() + kRoundsCompared});
     testing::Test::RecordProperty("growth", std::to_string(growth));
     EXPECT_LT(growth, kAllowedBytes);
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
