@@ -48,8 +48,10 @@ void TPrintJob::RestartOnPagePaper() {
     } else {
         Spooler().Abort();
     }
-    // A page record does not carry the bin.
+    // A page record does not carry the bin. The page keeps the printer it was prepared for, but the job goes where the
+    // report was sent since.
     FPage.PaperBin = FReport.PaperBin;
+    FPage.PrinterName = FReport.PrinterName;
     FPage.UseDefaultPrinter = FPage.UseDefaultPrinter || FReport.UseDefaultPrinter;
     Begin(FPage);
 }

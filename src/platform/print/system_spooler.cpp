@@ -113,8 +113,9 @@ void TSystemSpooler::Submit(const TFinishedJob& job) {
     };
     add(CUPS_MEDIA, job.Paper.key());
     add("print-scaling", "none");
+    // The server maps a bin onto a driver's tray only when it is given inside the media collection.
     if (!job.BinName.isEmpty()) {
-        add(CUPS_MEDIA_SOURCE, job.BinName);
+        add("media-col", "{" CUPS_MEDIA_SOURCE "=" + job.BinName + "}");
     }
     if (cups.PrintFile(job.PrinterName.toUtf8().constData(), QFile::encodeName(job.FileName).constData(),
                        job.Title.toUtf8().constData(), count, options) == 0) {

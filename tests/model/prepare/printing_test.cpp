@@ -136,6 +136,17 @@ TEST_F(Printing, BeginsAJobForEachPaper) {
     }
 }
 
+TEST_F(Printing, KeepsThePrinterChosenAfterPreparing) {
+    EXPECT_TRUE(Report.SetPrinterByName("Office"));
+    PreparePages(2);
+    // The pages keep their paper, which no longer is the report's, so the job starts anew on it.
+    EXPECT_TRUE(Report.SetPrinterByName("Labels"));
+    EXPECT_TRUE(Report.SetPaper(11, 1480, poLandscape, -1, 2100));
+    Report.PrintPages(0, 1, 1);
+    ASSERT_THAT(Jobs(), ElementsAre("1,2"));
+    EXPECT_EQ(Spooler.Jobs[0].PrinterName, "Labels");
+}
+
 TEST_F(Printing, UsesTheReportsPrinterPaperAndBin) {
     TScriptedPrompts prompts;
     Spooler.BrokenPrinter = "Gone";
