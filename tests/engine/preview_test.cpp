@@ -220,6 +220,8 @@ TEST_F(Preview, PageSetupReachesEveryPageAndTheDesignerOnlyThePageOnView) {
     const TScopedValue designer(DesignerLink());
     DesignerLink().EditPageOptions = [](TQvReport& page, bool inPreview) {
         page.PaperWidth = 1480;
+        page.PaperBin = 7;
+        page.PrinterName = "Office";
         return inPreview;
     };
     DesignerLink().EditPreparedPage = [](TQvReport& page) {
@@ -229,6 +231,9 @@ TEST_F(Preview, PageSetupReachesEveryPageAndTheDesignerOnlyThePageOnView) {
     Show(2);
     Press(PageSetup);
     EXPECT_EQ(Stored(Report(), 1)->PaperWidth, 1480);
+    // The print job takes its bin and printer from the report.
+    EXPECT_EQ(Report().PaperBin, 7);
+    EXPECT_EQ(Report().PrinterName, "Office");
 
     Press(EditPage);
     EXPECT_THAT(User.Messages, ElementsAre("该报表属性为只读，不允许在预览时修改页面内容!"));

@@ -178,6 +178,11 @@ void TQvPreview::PrintDoubleSided() {
 void TQvPreview::PageSetup() {
     const auto claim = ClaimPages();
     if (DesignerLink().EditPageOptions(PageControl().Report(), /*inPreview=*/true)) {
+        // A page record keeps no bin, and its printer gives way to the report's: the report takes the choices.
+        const TQvReport& shown = PageControl().Report();
+        Report().PaperBin = shown.PaperBin;
+        Report().PrinterName = shown.PrinterName;
+        Report().UseDefaultPrinter = shown.UseDefaultPrinter;
         PageControl().AdjustSize();
         RewritePages(CopyPaper);
     }
