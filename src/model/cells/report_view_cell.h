@@ -33,6 +33,7 @@ public:
     void Edit() override;
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) const override;
+    void MarkFilledIn() override;
 
     /// The page that the designer shows: the named sub-page, or else the stored copy.
     TQvReport& SourceReport() const;
@@ -48,6 +49,10 @@ public:
 private:
     void TakeSourcePage(TQvReport& source, TQvReport& templatePage);
     void GrowToStoredRows();
+
+    // The stored copy is a prepared page, not the template's own, and is not filled in again. A stored record does not
+    // say which, so only a copy that is made in memory or a page of prepared output knows it.
+    bool FHoldsOutput = false;
 };
 
 }  // namespace qv

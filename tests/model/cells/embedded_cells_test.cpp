@@ -80,6 +80,20 @@ TEST_F(EmbeddedCells, DataThatLooksLikeARichTextFieldStaysInAReportViewsCopy) {
     EXPECT_EQ(static_cast<TQVRichText&>(*copy.GetCell(0, 0)).RichEdit.PlainText(), "&[1+1]");
 }
 
+// A view without a source page shows its stored copy, whose fields are the template's, not data.
+TEST_F(EmbeddedCells, AReportViewsStoredCopyFillsInItsRichTextFields) {
+    AddTextRow(Report, " ");
+    auto& view = CellOfKind<TQVReportView>(0);
+    AddTextRow(*view.StoredReport, " ");
+    static_cast<TQVRichText&>(*view.StoredReport->ReplaceCell({0, 0}, TQVRichText::kClass))
+        .RichEdit.SetPlainText("第&[1+1]号");
+    LoadRecord(Report, RecordOf(Report));
+    Report.Prepare();
+    const auto page = LoadPage(Report, 0);
+    const TQvReport& copy = *static_cast<TQVReportView&>(*page->GetCell(0, 0)).StoredReport;
+    EXPECT_EQ(static_cast<TQVRichText&>(*copy.GetCell(0, 0)).RichEdit.PlainText(), "第2号");
+}
+
 TEST_F(EmbeddedCells, ASubReportReplacesItsRowInEveryRecord) {
     AddNumberPages(6);
     AddTable(Report, "M", "Name", {{TText("a")}, {TText("b")}});
