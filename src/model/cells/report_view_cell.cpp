@@ -92,6 +92,7 @@ void TQVReportView::Calculate() {
         TakeSourcePage(*source, *templatePage);
     } else {
         StoredReport->CalcAll();
+        MarkFilledIn();  // the copy is not prepared as a page of its own, which would have marked it
     }
     if (GetViewOption(kViewAutoHeight)) {
         GrowToStoredRows();
