@@ -50,8 +50,9 @@ private:
     void TakeSourcePage(TQvReport& source, TQvReport& templatePage);
     void GrowToStoredRows();
 
-    // The stored copy is a prepared page, not the template's own, and is not filled in again. A stored record does not
-    // say which, so only a copy that is made in memory or a page of prepared output knows it.
+    // The stored copy is output, a prepared page of the source or the template's copy once calculated, and is
+    // not filled in again. A stored record does not say so: only a copy made in memory, or a page of prepared
+    // output, knows it.
     bool FHoldsOutput = false;
 };
 
