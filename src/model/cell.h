@@ -111,6 +111,8 @@ public:
     virtual void Calculate();
     /// For a cell read from prepared output: a text equal to the value is a frozen one.
     virtual void RecogniseFrozenValue();
+    /// For a cell of prepared output, not of a template: what still looks like a field of its own came from data.
+    virtual void MarkFilledIn() {}
     /// Whether the first pass of preparing left something for the second, once the page numbers are known:
     /// an expression over them or over other cells. Anything else is read from this page's data, which is gone then.
     virtual bool AwaitsSecondPass() const;

@@ -17,6 +17,12 @@ constexpr int kNarrowCellHeight = 5;
 constexpr int kCoveredCellHeight = 3;
 // A measured height of this or more is not believed.
 constexpr int kMaxTextHeight = 1000;
+// The text rectangle keeps a pixel inside the cell's left line, and one inside its right line but in a merged cell.
+constexpr int kTextLeftInset = 1;
+
+int TextRightInset(bool isMaster) {
+    return isMaster ? 0 : 1;
+}
 
 bool HasFixedHeight(TQvWrapMode mode) {
     return mode == TQvWrapMode::Shrink || mode == TQvWrapMode::Clip;
@@ -146,7 +152,7 @@ int TQvReportCell::TopAndBottomBorders() const {
 
 void TQvReportCell::MeasureText() {
     // The width that the text is drawn in (see PlaceText), so that the row makes room for every line drawn.
-    const int drawnInset = FCoveredCells.empty() ? 2 : 1;
+    const int drawnInset = kTextLeftInset + TextRightInset(!FCoveredCells.empty());
     const int width = (Line ? CellWidth : Width) - 2 * InnerMargin - drawnInset;
     int height = MeasureCellText(*this, width) + TopAndBottomBorders() + 2;
     if (HasFixedHeight(WrapMode)) {
@@ -239,7 +245,7 @@ void TQvReportCell::UpdateBounds() {
                HasFixedHeight(WrapMode) && textHeight >= room - 1) {
         textHeight = room;
     }
-    PlaceText(textHeight, RoundEven((height - textHeight) / 2.0 + 0.5), isMaster ? 0 : 1);
+    PlaceText(textHeight, RoundEven((height - textHeight) / 2.0 + 0.5), TextRightInset(isMaster));
 }
 
 void TQvReportCell::UpdateFreeBounds() {
@@ -250,7 +256,7 @@ void TQvReportCell::UpdateFreeBounds() {
         CellRect = ViewRect();
     }
     const int textHeight = CutTextHeight(*this);
-    PlaceText(textHeight, Truncate((Height - textHeight) / 2.0 + 0.5), 1);
+    PlaceText(textHeight, Truncate((Height - textHeight) / 2.0 + 0.5), TextRightInset(false));
 }
 
 void TQvReportCell::PlaceText(int textHeight, int centerShift, int rightInset) {
@@ -260,7 +266,7 @@ void TQvReportCell::PlaceText(int textHeight, int centerShift, int rightInset) {
     } else if (VAlign == TQvVAlign::Bottom) {
         top += CellRect.Height() - textHeight;
     }
-    TextRect = {CellRect.Left + InnerMargin + 1, top, CellRect.Right - InnerMargin - rightInset,
+    TextRect = {CellRect.Left + InnerMargin + kTextLeftInset, top, CellRect.Right - InnerMargin - rightInset,
                 top + textHeight - TopAndBottomBorders() - 2};
 }
 

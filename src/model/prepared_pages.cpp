@@ -39,19 +39,28 @@ void WritePageRecord(TStream& stream, const TQvPreparedPage& page) {
     stream.PatchEndPosition(next);
 }
 
-}  // namespace
-
-void RecogniseFrozenValues(TQvReport& page) {
+template <class Visit>
+void VisitCells(TQvReport& page, Visit visit) {
     for (const auto& row : page.Rows) {
         for (const auto& cell : row->Cells) {
-            cell->RecogniseFrozenValue();
+            visit(*cell);
         }
     }
     for (const auto& view : page.Objects) {
         if (auto* cell = dynamic_cast<TQvReportCell*>(view.get())) {
-            cell->RecogniseFrozenValue();
+            visit(*cell);
         }
     }
+}
+
+}  // namespace
+
+void RecogniseFrozenValues(TQvReport& page) {
+    VisitCells(page, [](TQvReportCell& cell) { cell.RecogniseFrozenValue(); });
+}
+
+void MarkFilledIn(TQvReport& page) {
+    VisitCells(page, [](TQvReportCell& cell) { cell.MarkFilledIn(); });
 }
 
 TQvPreparedPage::TQvPreparedPage(TQvReport& page, bool withPages) {
@@ -76,6 +85,7 @@ void TQvPreparedPage::LoadInto(TQvReport& page) const {
     TMemoryStream record(Bytes());
     page.LoadFromStream(record);
     RecogniseFrozenValues(page);
+    MarkFilledIn(page);
 }
 
 QByteArray TQvPreparedPage::Bytes() const {

@@ -18,6 +18,8 @@ class TTempPageFile;
 
 /// For a page that was read from prepared output: its frozen values stay literal when calculated again.
 void RecogniseFrozenValues(TQvReport& page);
+/// For a page that is prepared output, never a template's: no field of its cells is filled in again.
+void MarkFilledIn(TQvReport& page);
 
 class TQvPreparedPage {
 public:

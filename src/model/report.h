@@ -205,8 +205,9 @@ public:
     void CalcRows(int from, int to);
     void CalcBand(const TQvBand& band);
     void CalcCellList(const TQvCellList& cells);
-    /// The free cells that are not anchored, then the page script.
-    void CalcObjects();
+    /// The free cells that are not anchored, then the page script. In the second pass of preparing, only the cells that
+    /// wait for it: the data sets stand after the last record then, and the others keep what they read of their page.
+    void CalcObjects(bool secondPass = false);
     void CalcAll();
 
     // ---- The template record (report_stream.cpp) ----

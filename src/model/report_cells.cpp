@@ -217,13 +217,13 @@ void TQvReport::CalcCellList(const TQvCellList& cells) {
     }
 }
 
-void TQvReport::CalcObjects() {
+void TQvReport::CalcObjects(bool secondPass) {
     if (IsDialog()) {
         return;
     }
     for (int i = 0; i < ObjectCount(); ++i) {
         auto* cell = dynamic_cast<TQvReportCell*>(Objects[i].get());
-        if (cell && !cell->AnchorCell()) {
+        if (cell && !cell->AnchorCell() && (!secondPass || cell->AwaitsSecondPass())) {
             cell->Calculate();
         }
     }

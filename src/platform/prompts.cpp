@@ -29,11 +29,14 @@ void FitCaption(QDialog& dialog) {
     QFont font = dialog.font();
     font.setBold(true);
     const int width = QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + kFrameControls;
-    // A layout of fixed size would undo a minimum width of the dialog, but keeps a strut across its column.
+    // A layout of fixed size would undo a minimum width of the dialog, but keeps a strut across its column. A dialog
+    // that is shown again has its strut already.
     if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout());
         column && (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
-        const QMargins margins = column->contentsMargins();
-        column->addStrut(width - margins.left() - margins.right());
+        if (column->minimumSize().width() < width) {
+            const QMargins margins = column->contentsMargins();
+            column->addStrut(width - margins.left() - margins.right());
+        }
     } else if (width > dialog.minimumWidth()) {
         dialog.setMinimumWidth(std::min(width, dialog.maximumWidth()));
     }

@@ -45,6 +45,9 @@ TEST_F(EngineOutput, PrintingWithoutAPrinterIsAFailure) {
         EXPECT_EQ(StatusOfCall([&] { Engine.Call(member); }), E_UNEXPECTED) << member;
     }
     EXPECT_EQ(prompts.Messages.size(), 3U);
+    // The members that print prepared pages say nothing themselves.
+    EXPECT_EQ(StatusOfCall([&] { Engine.Call("PrintPages", {0, 0, 1}); }), E_UNEXPECTED);
+    EXPECT_EQ(StatusOfCall([&] { Engine.Call("PrintDoubleSide", {true}); }), E_UNEXPECTED);
 }
 
 TEST_F(EngineOutput, PrintingCountsPagesFromZeroAndExportingFromOne) {

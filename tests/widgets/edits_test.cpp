@@ -143,6 +143,12 @@ TEST(DialogForm, IsWideEnoughForItsCaption) {
     prompts.Dialogs.push_back([&](QDialog& dialog) { width = dialog.width(); });
     form.ShowModal();
     EXPECT_GT(width, form.fontMetrics().horizontalAdvance(form.windowTitle()));
+    // Shown again, it keeps its width and gains nothing more.
+    const int items = form.layout()->count();
+    prompts.Dialogs.push_back([&](QDialog& dialog) { width -= dialog.width(); });
+    form.ShowModal();
+    EXPECT_EQ(form.layout()->count(), items);
+    EXPECT_EQ(width, 0);
 }
 
 /// Lists the fruits that start with the parameter's text.

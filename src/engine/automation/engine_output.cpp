@@ -87,7 +87,10 @@ HRESULT TQVRptEngineVCL::Print() {
 }
 
 HRESULT TQVRptEngineVCL::PrintPages(std::int32_t fromPage, std::int32_t toPage, std::int32_t copies) {
-    return Do([&](TEngineCore& core) { core.Report.PrintPages(fromPage, toPage, copies); });
+    return Do([&](TEngineCore& core) {
+        RequirePrinter();
+        core.Report.PrintPages(fromPage, toPage, copies);
+    });
 }
 
 HRESULT TQVRptEngineVCL::PrintWithDialog() {
@@ -98,7 +101,10 @@ HRESULT TQVRptEngineVCL::PrintWithDialog() {
 }
 
 HRESULT TQVRptEngineVCL::PrintDoubleSide(VARIANT_BOOL odd) {
-    return Do([&](TEngineCore& core) { core.ReportToReplace().PrintOddEven(odd != VARIANT_FALSE); });
+    return Do([&](TEngineCore& core) {
+        RequirePrinter();
+        core.ReportToReplace().PrintOddEven(odd != VARIANT_FALSE);
+    });
 }
 
 HRESULT TQVRptEngineVCL::ShowDoubleSidePrintDialog() {

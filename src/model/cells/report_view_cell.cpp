@@ -75,6 +75,10 @@ void TQVReportView::AssignCell(const TQvReportCell& source, TQvAssignOptions opt
         MultiPageMode = view->MultiPageMode;
         StoredReport->AssignReport(*view->StoredReport, false);
         RecogniseFrozenValues(*StoredReport);
+        FHoldsOutput = view->FHoldsOutput;
+        if (FHoldsOutput) {
+            qv::MarkFilledIn(*StoredReport);
+        }
     }
 }
 
@@ -88,6 +92,7 @@ void TQVReportView::Calculate() {
         TakeSourcePage(*source, *templatePage);
     } else {
         StoredReport->CalcAll();
+        MarkFilledIn();  // the copy is not prepared as a page of its own, which would have marked it
     }
     if (GetViewOption(kViewAutoHeight)) {
         GrowToStoredRows();
@@ -102,6 +107,7 @@ void TQVReportView::TakeSourcePage(TQvReport& source, TQvReport& templatePage) {
     const bool followsPages = MultiPageMode == TQvMultiPageMode::SameNumber;
     if (const int index = followsPages ? templatePage.PreparedPageCount() : 0; index < source.PreparedPageCount()) {
         source.PreparedPages[index].LoadInto(*StoredReport);
+        FHoldsOutput = true;
         SourceName.Clear();
     }
     if (isFirstUse && followsPages) {
@@ -150,6 +156,12 @@ void TQVReportView::LoadFromStream(TStream& stream) {
     Fields(TRecordReader(stream, StreamVersion()), *this);
     StoredReport->LoadFromStream(stream);
     RecogniseFrozenValues(*StoredReport);
+    FHoldsOutput = false;
+}
+
+void TQVReportView::MarkFilledIn() {
+    FHoldsOutput = true;
+    qv::MarkFilledIn(*StoredReport);
 }
 
 void TQVReportView::SaveToStream(TStream& stream) const {

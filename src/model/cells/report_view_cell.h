@@ -33,6 +33,7 @@ public:
     void Edit() override;
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) const override;
+    void MarkFilledIn() override;
 
     /// The page that the designer shows: the named sub-page, or else the stored copy.
     TQvReport& SourceReport() const;
@@ -48,6 +49,11 @@ public:
 private:
     void TakeSourcePage(TQvReport& source, TQvReport& templatePage);
     void GrowToStoredRows();
+
+    // The stored copy is output, a prepared page of the source or the template's copy once calculated, and is
+    // not filled in again. A stored record does not say so: only a copy made in memory, or a page of prepared
+    // output, knows it.
+    bool FHoldsOutput = false;
 };
 
 }  // namespace qv

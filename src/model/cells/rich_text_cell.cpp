@@ -37,11 +37,6 @@ void TQVRichText::Calculate() {
     FFilledIn = GetReport() && GetReport()->TopReport().HasState(kStatePreparing);
 }
 
-void TQVRichText::RecogniseFrozenValue() {
-    TQvReportCell::RecogniseFrozenValue();
-    FFilledIn = true;
-}
-
 void TQVRichText::Paint(TCanvas& canvas) {
     Draw(canvas, GetCellContentRect());
 }

@@ -19,7 +19,7 @@ public:
     void ClearContent() override;
     void Calculate() override;
     /// Prepared output has had its fields filled in: what still looks like one came from data.
-    void RecogniseFrozenValue() override;
+    void MarkFilledIn() override { FFilledIn = true; }
     void Draw(TCanvas& canvas, const TRect& rect) override;
     void Paint(TCanvas& canvas) override;
     void Edit() override;

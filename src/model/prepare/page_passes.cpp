@@ -55,14 +55,7 @@ void CalcPageNumberCells(TQvReport& page) {
             }
         }
     }
-    // The data sets stand after the last record now: a free object that read this page's record keeps what it read.
-    for (int i = 0; i < page.ObjectCount(); ++i) {
-        auto* cell = dynamic_cast<TQvReportCell*>(page.Objects[i].get());
-        if (cell && !cell->AnchorCell() && cell->AwaitsSecondPass()) {
-            cell->Calculate();
-        }
-    }
-    page.RunPageScript(page.PageScript);
+    page.CalcObjects(true);
 }
 
 TQvPgHeadFoot CopyForPage(const TQvPgHeadFoot& source, int pageNumber, int pageCount) {

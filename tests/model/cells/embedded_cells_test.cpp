@@ -80,6 +80,25 @@ TEST_F(EmbeddedCells, DataThatLooksLikeARichTextFieldStaysInAReportViewsCopy) {
     EXPECT_EQ(static_cast<TQVRichText&>(*copy.GetCell(0, 0)).RichEdit.PlainText(), "&[1+1]");
 }
 
+// A view without a source page shows its stored copy: the template's fields are filled in, and only once.
+TEST_F(EmbeddedCells, AReportViewsStoredCopyFillsInItsRichTextFields) {
+    AddTable(Report, "T", "N", {{TText("&[1+1]")}});
+    AddTextRow(Report, " ");
+    auto& view = CellOfKind<TQVReportView>(0);
+    AddTextRow(*view.StoredReport, " ");
+    static_cast<TQVRichText&>(*view.StoredReport->ReplaceCell({0, 0}, TQVRichText::kClass))
+        .RichEdit.SetPlainText("第&[T.N]号&[2+2]");
+    SetStyle<TQVStylerList>(Report, {kNoBandRow, kNoBandRow, 0}).DataListDt = "T";
+    LoadRecord(Report, RecordOf(Report));
+    for (const bool afterPage : {false, true, false}) {
+        Report.SetFlag(IfCalcAfterPage, afterPage);
+        Report.Prepare();
+        const auto page = LoadPage(Report, 0);
+        const TQvReport& copy = *static_cast<TQVReportView&>(*page->GetCell(0, 0)).StoredReport;
+        EXPECT_EQ(static_cast<TQVRichText&>(*copy.GetCell(0, 0)).RichEdit.PlainText(), "第&[1+1]号4") << afterPage;
+    }
+}
+
 TEST_F(EmbeddedCells, ASubReportReplacesItsRowInEveryRecord) {
     AddNumberPages(6);
     AddTable(Report, "M", "Name", {{TText("a")}, {TText("b")}});
