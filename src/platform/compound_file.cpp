@@ -22,31 +22,22 @@ private:
     TSystemLibrary<EStreamError> FLibrary{"gsf-1", 114, "无法加载复合文档库"};
 
 public:
-    decltype(&::g_object_unref) ObjectUnref = FLibrary.Function<decltype(ObjectUnref)>("g_object_unref");
-    decltype(&::gsf_input_memory_new) InputMemoryNew =
-        FLibrary.Function<decltype(InputMemoryNew)>("gsf_input_memory_new");
-    decltype(&::gsf_infile_msole_new) InfileMsoleNew =
-        FLibrary.Function<decltype(InfileMsoleNew)>("gsf_infile_msole_new");
-    decltype(&::gsf_infile_num_children) InfileNumChildren =
-        FLibrary.Function<decltype(InfileNumChildren)>("gsf_infile_num_children");
-    decltype(&::gsf_infile_child_by_index) InfileChildByIndex =
-        FLibrary.Function<decltype(InfileChildByIndex)>("gsf_infile_child_by_index");
-    decltype(&::gsf_infile_child_by_name) InfileChildByName =
-        FLibrary.Function<decltype(InfileChildByName)>("gsf_infile_child_by_name");
-    decltype(&::gsf_input_name) InputName = FLibrary.Function<decltype(InputName)>("gsf_input_name");
-    decltype(&::gsf_input_size) InputSize = FLibrary.Function<decltype(InputSize)>("gsf_input_size");
-    decltype(&::gsf_input_read) InputRead = FLibrary.Function<decltype(InputRead)>("gsf_input_read");
-    decltype(&::gsf_output_memory_new) OutputMemoryNew =
-        FLibrary.Function<decltype(OutputMemoryNew)>("gsf_output_memory_new");
-    decltype(&::gsf_outfile_msole_new) OutfileMsoleNew =
-        FLibrary.Function<decltype(OutfileMsoleNew)>("gsf_outfile_msole_new");
-    decltype(&::gsf_outfile_new_child) OutfileNewChild =
-        FLibrary.Function<decltype(OutfileNewChild)>("gsf_outfile_new_child");
-    decltype(&::gsf_output_write) OutputWrite = FLibrary.Function<decltype(OutputWrite)>("gsf_output_write");
-    decltype(&::gsf_output_close) OutputClose = FLibrary.Function<decltype(OutputClose)>("gsf_output_close");
-    decltype(&::gsf_output_size) OutputSize = FLibrary.Function<decltype(OutputSize)>("gsf_output_size");
-    decltype(&::gsf_output_memory_get_bytes) OutputMemoryGetBytes =
-        FLibrary.Function<decltype(OutputMemoryGetBytes)>("gsf_output_memory_get_bytes");
+    QV_LIBRARY_FUNCTION(ObjectUnref, g_object_unref);
+    QV_LIBRARY_FUNCTION(InputMemoryNew, gsf_input_memory_new);
+    QV_LIBRARY_FUNCTION(InfileMsoleNew, gsf_infile_msole_new);
+    QV_LIBRARY_FUNCTION(InfileNumChildren, gsf_infile_num_children);
+    QV_LIBRARY_FUNCTION(InfileChildByIndex, gsf_infile_child_by_index);
+    QV_LIBRARY_FUNCTION(InfileChildByName, gsf_infile_child_by_name);
+    QV_LIBRARY_FUNCTION(InputName, gsf_input_name);
+    QV_LIBRARY_FUNCTION(InputSize, gsf_input_size);
+    QV_LIBRARY_FUNCTION(InputRead, gsf_input_read);
+    QV_LIBRARY_FUNCTION(OutputMemoryNew, gsf_output_memory_new);
+    QV_LIBRARY_FUNCTION(OutfileMsoleNew, gsf_outfile_msole_new);
+    QV_LIBRARY_FUNCTION(OutfileNewChild, gsf_outfile_new_child);
+    QV_LIBRARY_FUNCTION(OutputWrite, gsf_output_write);
+    QV_LIBRARY_FUNCTION(OutputClose, gsf_output_close);
+    QV_LIBRARY_FUNCTION(OutputSize, gsf_output_size);
+    QV_LIBRARY_FUNCTION(OutputMemoryGetBytes, gsf_output_memory_get_bytes);
 };
 
 struct TUnref {

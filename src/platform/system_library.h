@@ -16,7 +16,7 @@ public:
         }
     }
 
-    /// The function of that name, typed as declared: `Function<decltype(&name)>("name")`.
+    /// The function of that name, typed as declared: `Function<decltype(&name)>("name")`, or QV_LIBRARY_FUNCTION below.
     template <class TFunction>
     TFunction Function(const char* symbol) {
         auto* const function = reinterpret_cast<TFunction>(FLibrary.resolve(symbol));
@@ -34,3 +34,7 @@ private:
 };
 
 }  // namespace qv
+
+/// Declares, in a class whose `TSystemLibrary` is the member `FLibrary`, a member that points at the library's function
+/// `symbol`, typed as its declaration: the name is written once, so that type and symbol cannot part.
+#define QV_LIBRARY_FUNCTION(member, symbol) decltype(&::symbol) member = FLibrary.Function<decltype(&::symbol)>(#symbol)

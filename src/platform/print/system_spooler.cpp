@@ -33,19 +33,17 @@ private:
     TSystemLibrary<EPrinterError> FLibrary{"cups", 2, "无法加载打印系统"};
 
 public:
-    decltype(&::cupsGetNamedDest) GetNamedDest = FLibrary.Function<decltype(GetNamedDest)>("cupsGetNamedDest");
-    decltype(&::cupsCopyDestInfo) CopyDestInfo = FLibrary.Function<decltype(CopyDestInfo)>("cupsCopyDestInfo");
-    decltype(&::cupsFindDestSupported) FindDestSupported =
-        FLibrary.Function<decltype(FindDestSupported)>("cupsFindDestSupported");
-    decltype(&::cupsFreeDestInfo) FreeDestInfo = FLibrary.Function<decltype(FreeDestInfo)>("cupsFreeDestInfo");
-    decltype(&::cupsFreeDests) FreeDests = FLibrary.Function<decltype(FreeDests)>("cupsFreeDests");
-    decltype(&::ippGetCount) IppGetCount = FLibrary.Function<decltype(IppGetCount)>("ippGetCount");
-    decltype(&::ippGetString) IppGetString = FLibrary.Function<decltype(IppGetString)>("ippGetString");
-    decltype(&::cupsAddOption) AddOption = FLibrary.Function<decltype(AddOption)>("cupsAddOption");
-    decltype(&::cupsFreeOptions) FreeOptions = FLibrary.Function<decltype(FreeOptions)>("cupsFreeOptions");
-    decltype(&::cupsPrintFile) PrintFile = FLibrary.Function<decltype(PrintFile)>("cupsPrintFile");
-    decltype(&::cupsLastErrorString) LastErrorString =
-        FLibrary.Function<decltype(LastErrorString)>("cupsLastErrorString");
+    QV_LIBRARY_FUNCTION(GetNamedDest, cupsGetNamedDest);
+    QV_LIBRARY_FUNCTION(CopyDestInfo, cupsCopyDestInfo);
+    QV_LIBRARY_FUNCTION(FindDestSupported, cupsFindDestSupported);
+    QV_LIBRARY_FUNCTION(FreeDestInfo, cupsFreeDestInfo);
+    QV_LIBRARY_FUNCTION(FreeDests, cupsFreeDests);
+    QV_LIBRARY_FUNCTION(IppGetCount, ippGetCount);
+    QV_LIBRARY_FUNCTION(IppGetString, ippGetString);
+    QV_LIBRARY_FUNCTION(AddOption, cupsAddOption);
+    QV_LIBRARY_FUNCTION(FreeOptions, cupsFreeOptions);
+    QV_LIBRARY_FUNCTION(PrintFile, cupsPrintFile);
+    QV_LIBRARY_FUNCTION(LastErrorString, cupsLastErrorString);
 };
 
 QPrinterInfo FindPrinter(const QString& name) {
