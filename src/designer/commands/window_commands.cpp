@@ -33,8 +33,11 @@ void ToggleDots(const TCall& /*call*/) {
     EditorOptions().ShowGrid = !EditorOptions().ShowGrid;
 }
 
-void EditOptions(const TCall& /*call*/) {
-    EditDesignerOptions();
+void EditOptions(const TCall& call) {
+    if (EditDesignerOptions()) {
+        call.Form.PanelDsgClient().update();  // the colours around the page and of the grid
+        call.Form.UpdateTools();
+    }
 }
 
 void OpenTips(const TCall& /*call*/) {
