@@ -3,6 +3,7 @@
 #include "designer/design_form.h"
 #include "designer/dialogs/tip_window.h"
 #include "designer/editors/options_editor.h"
+#include "designer/window/design_area.h"
 #include "designer/window/formula_box.h"
 #include "designer/window/tool_windows.h"
 #include "platform/files.h"
@@ -35,7 +36,7 @@ void ToggleDots(const TCall& /*call*/) {
 
 void EditOptions(const TCall& call) {
     if (EditDesignerOptions()) {
-        call.Form.PanelDsgClient().update();  // the colours around the page and of the grid
+        call.Form.Area().Repaint();
         call.Form.UpdateTools();
     }
 }

@@ -171,4 +171,9 @@ void TDesignArea::ScrollBy(int pixelsDown) {
     bar->setValue(bar->value() + pixelsDown);
 }
 
+void TDesignArea::Repaint() {
+    FScrollBox->viewport()->update();
+    FWorkSpace->update();
+}
+
 }  // namespace qv
