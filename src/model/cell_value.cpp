@@ -158,6 +158,9 @@ void TQvReportCell::CalculateExpression(TText expression) {
         const TCurrentObjectGuard current(this);
         value = ReportParser().Evaluate(expression);
     } catch (const std::exception& error) {
+        // A failing expression has no value: what it gave before must not stay on show.
+        FFrozen = false;
+        DisplayValue.clear();
         RaiseInCell(*this, error, "表达式22", expression);
     }
     FFrozen = false;

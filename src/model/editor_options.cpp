@@ -2,7 +2,12 @@
 
 #include <type_traits>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+
+#include "platform/files.h"
+#include "platform/settings.h"
 
 namespace qv {
 namespace {
@@ -55,7 +60,23 @@ TQvEditorOptions& EditorOptions() {
 }
 
 TQvDesignerSettings& DesignerSettings() {
-    static TQvDesignerSettings settings;
+    static TQvDesignerSettings settings = ReadDesignerSettings(HostSettingsPath());
+    return settings;
+}
+
+TQvDesignerSettings ReadDesignerSettings(const QString& iniFileName) {
+    TQvDesignerSettings settings;
+    if (!FileExists(iniFileName)) {
+        return settings;
+    }
+    const QSettings ini(iniFileName, QSettings::IniFormat);
+    const auto text = [&](const char* name) { return FindSettingText(ini, QString("Designer/") + name).value_or(""); };
+    settings.DesignerTitle = TText(text("DesignerTitle"));
+    settings.TemplateExt = TText(text("TemplateExt"));
+    const QString iconFile = text("IconFile");
+    settings.IconFile = iconFile.isEmpty() ? iconFile : QFileInfo(iniFileName).dir().absoluteFilePath(iconFile);
+    settings.HiddenMenus = TText(text("HiddenMenus"));
+    settings.HiddenMenuItems = TText(text("HiddenMenuItems"));
     return settings;
 }
 

@@ -45,6 +45,10 @@ struct TQvDesignerSettings {
     TText HiddenMenuItems;  ///< likewise
 };
 
+/// Read from the host's settings file at first use.
 TQvDesignerSettings& DesignerSettings();
+/// The section [Designer] of a host's settings file, with a key for each field. A relative icon file lies beside the
+/// settings file.
+TQvDesignerSettings ReadDesignerSettings(const QString& iniFileName);
 
 }  // namespace qv

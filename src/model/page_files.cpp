@@ -42,12 +42,7 @@ TQVSysWords ReadSysWords(const QString& iniFileName) {
         return {};
     }
     const QSettings ini(iniFileName, QSettings::IniFormat);
-    for (const QString& key : ini.allKeys()) {
-        if (key.compare("Prepare/Store", Qt::CaseInsensitive) == 0) {
-            return {TText(ini.value(key).toString())};
-        }
-    }
-    return {"file"};
+    return {TText(FindSettingText(ini, "Prepare/Store").value_or("file"))};
 }
 
 TQVSysWords& SysWords() {

@@ -26,4 +26,14 @@ std::unique_ptr<QSettings> OpenHostSettings() {
     return std::make_unique<QSettings>(HostSettingsPath(), QSettings::IniFormat);
 }
 
+std::optional<QString> FindSettingText(const QSettings& settings, const QString& key) {
+    for (const QString& each : settings.allKeys()) {
+        if (each.compare(key, Qt::CaseInsensitive) == 0) {
+            const QVariant value = settings.value(each);
+            return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace qv

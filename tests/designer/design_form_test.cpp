@@ -1,6 +1,7 @@
 #include <set>
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 
 #include "designer/designer_fixture.h"
 #include "designer/window/color_selector.h"
+#include "designer/window/design_area.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "widgets/color_box.h"
@@ -39,6 +41,34 @@ TEST_F(Designer, TheFormulaBoxWritesTextAtOnceAndAFormulaWhenItIsComplete) {
     test::MoveMouse(Grid(), {96, 192});
     EXPECT_EQ(Part<QLabel>("PointerPanel").text(), "光标位置(mm):  X: 25, Y: 51");
     test::Screenshot(*Form, "designer");
+}
+
+TEST_F(Designer, AFormulaThatFailsShowsNoValueAndTheClickStillSelects) {
+    auto& box = Part<QLineEdit>("TextEd");
+    const auto type = [&](int row, int column, const char* keys) {
+        Click(row, column);
+        box.setFocus();
+        box.end(false);
+        QTest::keyClicks(&box, keys);
+    };
+    type(0, 0, "=1+1");
+    Click(4, 4);
+    EXPECT_EQ(Cell(0, 0).GetValueText(), "2");
+    type(0, 0, "abc");
+    Click(4, 5);
+    EXPECT_EQ(Cell(0, 0).GetText(), "=1+1abc");
+    EXPECT_EQ(Cell(0, 0).GetValueText(), "");
+    EXPECT_EQ(Grid().CurrentCell(), &Cell(4, 5));
+    type(1, 0, "=1+1abc");
+    Click(4, 5);
+    ASSERT_EQ(Prompts.Messages.size(), 2);
+    EXPECT_THAT(Prompts.Messages[0].toStdString(), testing::HasSubstr("表达式22: 1+1abc"));
+
+    // Both show what a cell with that text shows from the start.
+    const QImage grid = test::Screenshot(Grid(), "designer_failed_formula");
+    const auto shown = [&](int row) { return grid.copy(Cell(row, 0).CellRect.ToQt().adjusted(2, 2, -2, -2)); };
+    EXPECT_EQ(shown(0), shown(1));
+    EXPECT_NE(shown(0), shown(2));
 }
 
 TEST_F(Designer, AFocusedTextFieldKeepsItsEditingKeys) {
@@ -72,6 +102,11 @@ TEST_F(Designer, ThirtyStepsCanBeUndone) {
     EXPECT_EQ(Report.RowCount(), 8);
     Run("AddLine");
     EXPECT_FALSE(Form->Command("NRedo").isEnabled());
+    EXPECT_EQ(Form->Command("NRedo").text(), "重复&R");
+
+    Run("NUndo");
+    Run("NRedo");
+    EXPECT_EQ(Form->Command("NRedo").text(), "重复&R");
 }
 
 TEST_F(Designer, ObjectStepsFindTheirObjectsAfterReorderingAndReloads) {
@@ -166,6 +201,59 @@ TEST_F(Designer, OnlyAGoodFileReplacesTheOpenReport) {
     EXPECT_FALSE(Form->GetModified() || Form->Command("NUndo").isEnabled());
 }
 
+TEST_F(Designer, ShowingHiddenRowsIsAChangeToSave) {
+    Grid().SetSelection({&Cell(2, 0), &Cell(3, 1), &Cell(5, 0)});
+    Run("N51");
+    Form->SetModified(false);
+    Grid().SetSelection({&Cell(1, 1), &Cell(4, 4)});
+    Run("N82");
+    std::vector<bool> visible;
+    for (const auto& row : Report.Rows) {
+        visible.push_back(row->IsVisible());
+    }
+    EXPECT_THAT(visible, ElementsAre(true, true, true, true, true, false));
+    EXPECT_TRUE(Form->GetModified());
+}
+
+TEST_F(Designer, ANewPageGetsEightColumnsAndFiveRows) {
+    Prompts.Dialogs = {&QDialog::accept};
+    Run("NAddPage");
+    EXPECT_EQ(Part<QTabBar>("TabPages").tabText(1), "子表1");
+    const TQvReport& page = Form->Page();
+    ASSERT_EQ(page.RowCount(), 5);
+    for (const auto& row : page.Rows) {
+        EXPECT_EQ(row->CellCount(), 8);
+    }
+}
+
+TEST_F(Designer, ObjectPopupLeavesSelectAllAndEditToTheirKeys) {
+    Form->SelectObjects({&AddObject({300, 400, 340, 420})});
+    AddObject({400, 400, 440, 420});
+    const QPoint at(320, 410);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Grid().mapToGlobal(at));
+    QApplication::sendEvent(&Grid(), &event);
+    auto& popup = Part<QMenu>("Popup1");
+    ASSERT_TRUE(popup.isVisible());
+    QStringList items;
+    for (const QAction* item : popup.actions()) {
+        items.append(item->objectName());
+    }
+    popup.close();
+    EXPECT_THAT(items, ElementsAre("N61", "N60", "NPase2", "NDel2", "", "NBringToFront", "NSendToBack", "", ""));
+    Press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Form->GetSelection().size(), 2U);
+}
+
+TEST_F(Designer, TheWorkSpaceColourLiesAroundThePaper) {
+    EditorOptions().WorkSpaceColor = MakeColor(255, 255, 0);
+    Form->SelectObjects({});
+    const QImage area = test::Screenshot(Form->Area(), "designer_work_space_colour");
+    const auto at = [&](QPoint onGrid) { return area.pixelColor(Grid().mapTo(&Form->Area(), onGrid)); };
+    EXPECT_EQ(at({-4, 40}), QColor(Qt::yellow));
+    EXPECT_EQ(at({40, Cell(5, 0).CellRect.Bottom + 20}), QColor(Qt::white));
+    EXPECT_EQ(at(Cell(5, 5).CellRect.ToQt().center()), QColor(Qt::white));
+}
+
 TEST_F(Designer, ArrowsMoveAndResize) {
     Click(0, 7);
     Press(Qt::Key_Right);
@@ -244,9 +332,12 @@ TEST_F(Designer, TheColourListShowsWhereThePointerIsAndAppliesTheClick) {
 TEST_F(Designer, TheHostNamesTheTitleTheTemplatesTheIconAndWhatToHide) {
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::red);
-    icon.save(Folder.File("icon.png"));
-    const TScopedValue settings(DesignerSettings(),
-                                {"票据设计", ".bil", Folder.File("icon.png"), "表格,属性列表", "打印,插入数据字段..."});
+    icon.save(Folder.File("bill.png"));
+    // The example of the hosts' reference.
+    const QString reference = QString::fromUtf8(ReadFile(QV_SOURCE_DIR "/docs/hosts.md"));
+    const qsizetype start = reference.indexOf("```ini\n[Designer]") + 7;
+    WriteFile(Folder.File("QVReport.ini"), reference.mid(start, reference.indexOf("```", start) - start).toUtf8());
+    const TScopedValue settings(DesignerSettings(), ReadDesignerSettings(Folder.File("QVReport.ini")));
     Form->FormShow();
     Run("FileOpen");
     EXPECT_EQ(Form->windowTitle(), "票据设计-[无标题]");
@@ -256,7 +347,7 @@ TEST_F(Designer, TheHostNamesTheTitleTheTemplatesTheIconAndWhatToHide) {
     EXPECT_EQ(Prompts.FileRequests[0].Filters[0].Patterns, "*.bil");
     EXPECT_FALSE(Part<QMenu>("TableMenu").menuAction()->isVisible());
     EXPECT_TRUE(Part<QMenu>("FormatMenu").menuAction()->isVisible());
-    EXPECT_FALSE(Form->Command("NInspector").isChecked());
+    EXPECT_FALSE(Form->Command("NInspector").isChecked() || Form->Command("NFieldBrowser").isChecked());
     EXPECT_FALSE(Form->Command("NPrint").isVisible() || Form->Command("N45").isVisible());
     EXPECT_TRUE(Form->Command("NPreview").isVisible());
 }

@@ -184,6 +184,13 @@ TEST_F(InspectorTest, TurnsThePaperOfThePage) {
 
     DoubleClick(*List().viewport(), ClickRow("Orientation"));
     EXPECT_EQ(Report.PaperWidth, 2100);
+
+    Report.SetPaper(kPaperCodeUser, 2105, TPrinterOrientation::poPortrait, kNoPaperBin, 2005);
+    Form->UpdateStatus();
+    EXPECT_EQ(Row("Height")->ValueText, "200.50");
+    Enter("Width", "210.75");
+    EXPECT_EQ(Report.PaperWidth, 2108);
+    EXPECT_EQ(Report.PaperHeight, 2005);
 }
 
 TEST_F(InspectorTest, ShowsEveryKindOfObjectInTextsThatItCanReadBack) {

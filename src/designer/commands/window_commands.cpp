@@ -3,6 +3,7 @@
 #include "designer/design_form.h"
 #include "designer/dialogs/tip_window.h"
 #include "designer/editors/options_editor.h"
+#include "designer/window/design_area.h"
 #include "designer/window/formula_box.h"
 #include "designer/window/tool_windows.h"
 #include "platform/files.h"
@@ -33,8 +34,11 @@ void ToggleDots(const TCall& /*call*/) {
     EditorOptions().ShowGrid = !EditorOptions().ShowGrid;
 }
 
-void EditOptions(const TCall& /*call*/) {
-    EditDesignerOptions();
+void EditOptions(const TCall& call) {
+    if (EditDesignerOptions()) {
+        call.Form.Area().Repaint();
+        call.Form.UpdateTools();
+    }
 }
 
 void OpenTips(const TCall& /*call*/) {

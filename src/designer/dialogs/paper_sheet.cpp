@@ -42,7 +42,7 @@ TPaperSheet::TPaperSheet(TQvReport& page)
       FPrinters(new TNameList("LB1", TIcon::Print)),
       FPapers(NewChoice("ComB1")),
       FBins(NewChoice("BinList")),
-      FWidth(NewNamed<TPaperLengthEdit>("E1", 0, 99999999.0)),
+      FWidth(NewNamed<TPaperLengthEdit>("E1", 1, 99999999.9)),
       FHeight(NewNamed<TPaperLengthEdit>("E2", 1, 99999999.9)) {
     auto* column = new QVBoxLayout(this);
     QVBoxLayout& printers = AddColumnGroup(*column, "打印机");

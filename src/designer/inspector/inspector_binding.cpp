@@ -9,6 +9,7 @@
 #include "model/print/printer.h"
 #include "model/report.h"
 #include "model/report_context.h"
+#include "model/units.h"
 
 namespace qv {
 namespace {
@@ -38,13 +39,26 @@ std::vector<const TQvPropRec*> CommonProperties(const std::vector<TQvObject*>& o
     return records;
 }
 
+/// Scripts read the paper's size in whole millimetres; the inspector shows it as it is kept, which a commit keeps.
+TVariant ValueOf(TQvObject& object, const TText& name) {
+    if (const auto* page = dynamic_cast<const TQvReport*>(&object); page && !page->IsDialog()) {
+        if (SameText(name, "Width")) {
+            return page->PaperWidth / kTenthsPerMM;
+        }
+        if (SameText(name, "Height")) {
+            return page->PaperHeight / kTenthsPerMM;
+        }
+    }
+    return object.GetPropValue(name);
+}
+
 /// Empty when the objects disagree.
 TVariant CommonValue(const std::vector<TQvObject*>& objects, const TQvPropRec& record) {
     if ((record.Type & kPropEditor) != 0 && (record.Type & kPropText) == 0) {
         return "(" + record.Name + ")";
     }
-    const TVariant value = objects.front()->GetPropValue(record.Name);
-    const auto agrees = [&](TQvObject* object) { return object->GetPropValue(record.Name) == value; };
+    const TVariant value = ValueOf(*objects.front(), record.Name);
+    const auto agrees = [&](TQvObject* object) { return ValueOf(*object, record.Name) == value; };
     if (!value.HasValue() || !std::all_of(objects.begin() + 1, objects.end(), agrees)) {
         return {};
     }

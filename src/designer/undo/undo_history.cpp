@@ -116,6 +116,15 @@ void TUndoHistory::ApplyObjectStep(TQvUndoRec& step, TQvReport& page, TStack& in
     }
 }
 
+const QString& TUndoHistory::Description(TDirection direction) const {
+    static const QString kNone;
+    if (direction == TDirection::Undo) {
+        return FUndo.Description;
+    }
+    const TQvUndoRec* next = FRedo.Buffer.Last();
+    return next ? next->Description : kNone;
+}
+
 void TUndoHistory::Clear() {
     FUndo = {};
     FRedo = {};

@@ -21,8 +21,9 @@ public:
     bool Apply(TDirection direction, TQvReport& page);
 
     bool Has(TDirection direction) const { return Stack(direction).Buffer.Count() > 0; }
-    /// That of the last snapshot that went onto the stack.
-    const QString& Description(TDirection direction) const { return Stack(direction).Description; }
+    /// Undo: that of the last snapshot that went onto the stack, which an undo leaves as it is. Redo: that of the step
+    /// that a redo would apply, empty unless it is a snapshot.
+    const QString& Description(TDirection direction) const;
 
     void Clear();
     /// For a page that is about to be deleted, with its sub-pages.

@@ -115,8 +115,9 @@ constexpr const char* kGridPopup[] = {"N61",     "N60",        "NPase",   "N4", 
                                       "RowMenu", "ColumnMenu", "-",       "N45",       "N53",      "N84",
                                       "N47",     "-",          "N28",     "NScript",   "NEditCell"};
 constexpr const char* kSingleCellItems[] = {"N45", "N53", "N84", "N47", "N28", "NScript", "NEditCell"};
-constexpr const char* kObjectPopup[] = {"N61",         "N60",       "NPase2",   "NDel2",    "-", "NBringToFront",
-                                        "NSendToBack", "AlignMenu", "SizeMenu", "NSeltAll", "-", "MenuItem7"};
+// Select all and edit are not offered here: their keys still work, and select all is in the edit menu.
+constexpr const char* kObjectPopup[] = {"N61",           "N60",         "NPase2",    "NDel2",   "-",
+                                        "NBringToFront", "NSendToBack", "AlignMenu", "SizeMenu"};
 constexpr const char* kTabPopup[] = {"NAddPage", "NAddDlg", "N37", "-", "NDelPage", "N69", "NSavePageAs"};
 
 struct TSubmenu {

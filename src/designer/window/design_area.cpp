@@ -1,6 +1,8 @@
 #include "designer/window/design_area.h"
 
 #include <QGridLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -9,7 +11,9 @@
 #include "designer/window/page_form.h"
 #include "designer/window/ruler.h"
 #include "designer/workspace/work_space.h"
+#include "model/editor_options.h"
 #include "model/report.h"
+#include "platform/color.h"
 
 namespace qv {
 namespace {
@@ -18,20 +22,28 @@ constexpr int kDeskMargin = 8;
 /// At this scale the labels of a centimetre ruler read as millimetres.
 constexpr int kRulerScale = 10;
 
+/// Shows the area around the page in the colour of the designer's options. The page keeps the window colour.
+class TDeskView : public QScrollArea {
+private:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(viewport()).fillRect(event->rect(), ToQColor(EditorOptions().WorkSpaceColor));
+    }
+};
+
 }  // namespace
 
 TDesignArea::TDesignArea(TQvDesignForm& form)
     : FForm(form),
-      FScrollBox(new QScrollArea),
+      FScrollBox(new TDeskView),
       FDesk(new QWidget),
       FWorkSpace(new TQvWorkSpace(form, FDesk)),
       FHRuler(new TQVDesigRuler(TRulerDir::rdTop)),
       FVRuler(new TQVDesigRuler(TRulerDir::rdLeft)),
       FTabs(new QTabBar) {
     FScrollBox->setFrameShape(QFrame::NoFrame);
-    FScrollBox->setBackgroundRole(QPalette::Mid);
     FScrollBox->setFocusProxy(FWorkSpace);
     FScrollBox->setWidget(FDesk);
+    FDesk->setAutoFillBackground(false);
     FWorkSpace->AutoStretch = true;
     FWorkSpace->move(kDeskMargin, kDeskMargin);
     FWorkSpace->OnResize = [this] { FitDesk(); };
@@ -157,6 +169,11 @@ void TDesignArea::ScrollTo(const TRect& rect) {
 void TDesignArea::ScrollBy(int pixelsDown) {
     QScrollBar* bar = FScrollBox->verticalScrollBar();
     bar->setValue(bar->value() + pixelsDown);
+}
+
+void TDesignArea::Repaint() {
+    FScrollBox->viewport()->update();
+    FWorkSpace->update();
 }
 
 }  // namespace qv

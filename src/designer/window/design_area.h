@@ -35,6 +35,8 @@ public:
     void MarkSpan(const TRect& span);
     void ScrollTo(const TRect& rect);
     void ScrollBy(int pixelsDown);
+    /// After the designer's options changed.
+    void Repaint();
 
 private:
     void EnterPageForm();

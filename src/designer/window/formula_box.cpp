@@ -64,11 +64,20 @@ void TFormulaBox::Commit() {
 }
 
 void TFormulaBox::Write() {
-    if (FCell) {
-        FCell->SetText(TText(text().replace(kBreakMark, "\r\n")));
+    if (!FCell) {
+        return;
+    }
+    const auto repaint = [this] {
         FForm.WorkSpace().RelayoutGrid();
         FForm.RedrawPage();
+    };
+    try {
+        FCell->SetText(TText(text().replace(kBreakMark, "\r\n")));
+    } catch (...) {
+        repaint();  // The text is in, and the cell has lost its value.
+        throw;
     }
+    repaint();
 }
 
 void TFormulaBox::TypeAtEnd(const QString& text) {

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <utility>
 
-#include "model/editor_options.h"
 #include "model/grid/cell_selection.h"
 #include "model/report.h"
 #include "model/styles/style.h"
@@ -66,7 +65,7 @@ private:
         const TSize paper{FPage.PageWidthPx, FPage.PageHeightPx};
         const bool stretched = FLook.Extent != paper;
         FCanvas.Pen = {kFrameColor, FLook.ViewMode && !stretched ? 3 : 2};
-        FCanvas.Brush = {EditorOptions().WorkSpaceColor, fill};
+        FCanvas.Brush = {kColorWindow, fill};  // The work-space colour is the designer's, around the page.
         FCanvas.Rectangle({0, 0, FLook.Extent.Width, FLook.Extent.Height});
         if (stretched) {
             FCanvas.Pen = {kColorBlack, 1, TPenStyle::Dot};

@@ -26,11 +26,11 @@ constexpr int kPaperCodeA5 = static_cast<int>(TQVPaperSize::qvA5);
 TEST_F(PageOptions, StoresACustomPaperMarginsAndOptions) {
     Report.BackColor = kColorRed;
     EXPECT_TRUE(Edit([](const TOpenForm& form) {
-        EXPECT_EQ(form.Text("E1"), "210");
+        EXPECT_EQ(form.Text("E1"), "210.0");
         EXPECT_EQ(form.Text("E2"), "297.0");
         EXPECT_FALSE(form.Enabled("E1"));
         form.Choose("ComB1", PaperName(kPaperCodeUser));
-        form.Type("E1", "2x-10");
+        form.Type("E1", "2x-10.55");
         form.Type("E2", "297.55");
         form.Type("E3", "12.25");
         form.Type("E4", "12.75");
@@ -45,7 +45,7 @@ TEST_F(PageOptions, StoresACustomPaperMarginsAndOptions) {
         }
         form.Ok();
     }));
-    EXPECT_EQ(Size(), (TSize{2100, 2975}));
+    EXPECT_EQ(Size(), (TSize{2105, 2975}));
     EXPECT_EQ(Report.Margin, (TRect{122, 128, 200, 200}));
     EXPECT_EQ(Report.BackColor, kColorNone);
     EXPECT_EQ(Report.Columns, 2);
