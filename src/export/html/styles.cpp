@@ -9,10 +9,15 @@ namespace qv {
 namespace {
 
 constexpr int kLineExtra = 2;
+/// The page draws a double line one pixel to either side of its path; a browser needs three pixels to draw two lines.
+constexpr int kDoubleLineWidth = 3;
 
 THBorder BorderOf(const TQvCellBorder& border, const THtmlExportOptions& options) {
     if (border.Style == TQvLineStyle::None) {
         return {};
+    }
+    if (border.Style == TQvLineStyle::Double) {
+        return {border.Style, std::max(options.Scaled(kDoubleLineWidth), kDoubleLineWidth), border.Color};
     }
     return {border.Style, border.Width == 0 ? 0 : std::max(options.Scaled(border.Width), 1), border.Color};
 }
@@ -24,6 +29,7 @@ const char* LineWord(TQvLineStyle style) {
         case TQvLineStyle::DashDot:
         case TQvLineStyle::DashDotDot: return "dashed";
         case TQvLineStyle::Dot: return "dotted";
+        case TQvLineStyle::Double: return "double";
         default: return "none";
     }
 }
