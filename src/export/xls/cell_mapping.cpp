@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "export/cell_picture.h"
@@ -60,14 +61,15 @@ TQvXLSFont FontOf(const TQvReportCell& cell) {
             .PitchAndFamily = font.PitchAndFamily};
 }
 
-QString FormatOf(const TQvReportCell& cell) {
+/// None where no format of the spreadsheet shows the value as the report does.
+std::optional<QString> FormatOf(const TQvReportCell& cell) {
     const auto* date = dynamic_cast<const TQVDateTime*>(&cell);
     if (cell.DisplayFormat.IsEmpty()) {
         // Without a format a date would show as its serial number.
         return !date ? QString() : date->Value == std::trunc(date->Value) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:mm:ss";
     }
     const QString picture = cell.DisplayFormat.Wide();
-    return date ? TranslateDateFormat(picture) : TranslateNumberFormat(picture);
+    return date ? TranslateDateFormat(picture, date->Value) : TranslateNumberFormat(picture);
 }
 
 }  // namespace
@@ -89,8 +91,11 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
 
 void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
     const QString text = cell.GetValueText();
+    const std::optional<QString> format = FormatOf(cell);
     if (text.isEmpty()) {
         range.SetValue(" ");
+    } else if (!format) {
+        range.SetValue(TText(cell.GetDisplayText()));
     } else if (&cell.Class() == &TQvReportCell::kClass) {
         range.SetValue(TText(text));
     } else {
@@ -99,7 +104,7 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
     if (range.GetCellType() == TXLSCellType::Number) {
         range.FormattedText = TText(cell.GetDisplayText());
     }
-    range.Format = FormatOf(cell);
+    range.Format = format.value_or(QString());
     range.WrapText = cell.WrapMode == TQvWrapMode::Grow;
     range.Font = FontOf(cell);
 }
