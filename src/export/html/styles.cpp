@@ -102,15 +102,17 @@ THStyleText::THStyleText(const TQvReportCell& cell, const THtmlExportOptions& op
       Padding(options.Scaled(cell.InnerMargin)) {}
 
 QString THStyleText::Declarations() const {
-    return Font.Declarations() + CssLine("text-align", CssAlign(Align)) + CssLine("line-height", "100%") +
-           CssLine("background-color", "none") + CssLine("border", "none") +
-           (Padding > 0 ? PaddingLines(0, 0) : QString()) + WrapLines(WordWrap);
+    const bool cut = LineHeight > 0;
+    return Font.Declarations() + CssLine("text-align", CssAlign(Align)) +
+           CssLine("line-height", cut ? CssPixels(LineHeight) : "100%") + CssLine("background-color", "none") +
+           CssLine("border", "none") + (Padding > 0 ? PaddingLines(0, 0) : QString()) + WrapLines(WordWrap && !cut) +
+           (cut ? CssLine("overflow", "hidden") : QString());
 }
 
 THStyleFramedText::THStyleFramedText(const TQvReportCell& cell, const THtmlExportOptions& options)
     : Frame(cell, options),
       Font(cell, options),
-      WordWrap(cell.WrapMode == TQvWrapMode::Grow),
+      WordWrap(cell.WrapMode == TQvWrapMode::Grow || cell.WrapMode == TQvWrapMode::Uncontrolled),
       Align(cell.HAlign),
       Padding(options.Scaled(cell.InnerMargin)),
       LineExtra(options.Scaled(kLineExtra)) {}
