@@ -8,6 +8,7 @@
 #include "export/html/navigator.h"
 #include "export/pdf/export_pdf.h"
 #include "export/sample_pages.h"
+#include "model/cells/barcode/barcode2d_cell.h"
 #include "model/cells/numeric_cell.h"
 #include "model/cells/picture_cell.h"
 #include "platform/errors.h"
@@ -113,12 +114,16 @@ TEST_F(HtmlExport, EqualLooksShareAScaledClass) {
     last.FillColor = kColorRed;
     last.SetBorder(TQvSide::Right, {.Style = TQvLineStyle::None});
     last.SetBorder(TQvSide::Top, {2, TQvLineStyle::Dot, kColorBlue});
+    // Two lines need three pixels, whatever the border's width.
+    last.SetBorder(TQvSide::Bottom, {1, TQvLineStyle::Double, kColorBlue});
     AddPrepared(Report, *page);
     Export({}, "2");
     EXPECT_EQ(Read(R"(
 print(*[span.get('class') for span in spans], spans[1].get('style'))
-print(*map(rule(spans[2]).get, ['width', 'background-color', 'border-left', 'border-top', 'border-right']), sep=','))"),
-              "STL0 STL0 STL1 left: 200px; top: 5px;\n49px,#FF0000,solid 2px #000000,dotted 4px #0000FF,none");
+print(*map(rule(spans[2]).get, ['width', 'background-color', 'border-left', 'border-top', 'border-right',
+                                'border-bottom']), sep=','))"),
+              "STL0 STL0 STL1 left: 200px; top: 5px;\n"
+              "49px,#FF0000,solid 2px #000000,dotted 4px #0000FF,none,double 6px #0000FF");
 }
 
 TEST_F(HtmlExport, ABorderlessRowLeavesTheLineAboveIt) {
@@ -193,6 +198,15 @@ for span, cell in zip([span for span in spans if span.text], sys.argv[3:]):
                        "print(size[1], 0 < size[2] < size[1], 0 < size[4] < size[1])"),
                   scale == QString("1") ? "12 True True" : "6 True True");
     }
+}
+
+TEST_F(HtmlExport, ATwoDimensionalBarcodeIsAPictureThatScans) {
+    const auto page = MakePage({{240}});
+    page->Rows[0]->SetHeight(110);
+    page->ReplaceCell({0, 0}, TQvBarCode2D::kClass)->SetText("LOT-2025-5794");
+    AddPrepared(Report, *page);
+    Export();
+    EXPECT_TRUE(RunTool("ZXingReader", {Folder.File("rep.files/im_0_0.bmp")}).contains("\"LOT-2025-5794\""));
 }
 
 TEST_F(HtmlExport, AJpegOfTheCellsSizeIsKeptAsItIs) {

@@ -11,6 +11,7 @@
 #include "export/sample_pages.h"
 #include "export/xls/cell_mapping.h"
 #include "export/xls/xls_reader.h"
+#include "model/cells/barcode/barcode2d_cell.h"
 #include "model/cells/numeric_cell.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"
@@ -141,6 +142,22 @@ TEST_F(ExportXls, ADrawnCellBecomesAPictureOverItsRange) {
 bitmap = bodies(0x7F)[0]
 print(sheet.row_values(1), unpack('<8H', bodies(0x5D)[0], 10), unpack('<HH', bitmap, 12), bitmap[20:23].hex()))"),
               "['p1:1.0', '', ''] (1, 0, 1, 0, 3, 0, 2, 0) (99, 29) 0000ff");
+}
+
+TEST_F(ExportXls, ATwoDimensionalBarcodeIsAPictureThatScans) {
+    const auto page = MakePage({{240}});
+    page->Rows[0]->SetHeight(110);
+    page->ReplaceCell({0, 0}, TQvBarCode2D::kClass)->SetText("LOT-2025-5794");
+    AddPrepared(Report, *page);
+    ExportTo(Path);
+    EXPECT_EQ(ReadXls(Path, "print(sheet.row_values(0))"), "['']");
+    const QString shown = ConvertWithOffice(Path, "pdf");
+    RunTool("pdftoppm", {"-r", "150", "-png", "-singlefile", shown, WithExtension(shown, "")});
+    EXPECT_THAT(RunTool("ZXingReader", {WithExtension(shown, ".png")}).toStdString(), HasSubstr("\"LOT-2025-5794\""));
+
+    ExportTo(Folder.File("book.html"));
+    EXPECT_THAT(RunTool("ZXingReader", {Folder.File("book_files/Sheet0_p0.bmp")}).toStdString(),
+                HasSubstr("\"LOT-2025-5794\""));
 }
 
 TEST_F(ExportXls, ADamagedPageLeavesTheOldFile) {
