@@ -34,7 +34,8 @@ bool NeedsLines(const TQvReportCell& cell, const QString& text, int textWidth) {
     return text.contains(u'\n') || text.contains(u'\r') || (breaks && textWidth > cell.TextRect.Width() + 1);
 }
 
-/// The lines that the page shows of the text in the cell's text rectangle, and the size of the font that it draws them in.
+/// The lines that the page shows of the text in the cell's text rectangle, and the size of the font that it draws them
+/// in.
 std::pair<QString, int> PageLines(const TQvReportCell& cell, const QString& text, const THtmlExportOptions& options) {
     const TShownLines shown = ShownCellLines(cell, text, cell.TextRect);
     return {QStringList(shown.Lines.begin(), shown.Lines.end()).join(u'\n'),
@@ -144,7 +145,8 @@ void TQvHTML2Export::AddFramedText(const TQvReportCell& cell, const QString& tex
     THStyleFramedText style(cell, Options);
     QString shown = text;
     if (!style.WordWrap) {
-        // A cell of fixed height shows the page's lines, in the page's font, and its frame cuts them where the page does.
+        // A cell of fixed height shows the page's lines, in the page's font, and its frame cuts them where the page
+        // does.
         std::tie(shown, style.Font.Size) = PageLines(cell, text, Options);
     }
     FPages.back().AddObject(

@@ -155,7 +155,9 @@ std::vector<TDateToken> Expanded(const std::vector<TDateToken>& tokens, bool atM
     const std::vector<TDateToken> date = {{u'y', 4, {}}, {0, 0, "-"}, {u'm', 2, {}}, {0, 0, "-"}, {u'd', 2, {}}};
     const std::vector<TDateToken> shortTime = {{u'h', 2, {}}, {0, 0, ":"}, {u'n', 2, {}}};
     std::vector<TDateToken> expanded;
-    const auto append = [&](const std::vector<TDateToken>& part) { expanded.insert(expanded.end(), part.begin(), part.end()); };
+    const auto append = [&](const std::vector<TDateToken>& part) {
+        expanded.insert(expanded.end(), part.begin(), part.end());
+    };
     for (const TDateToken& token : tokens) {
         if (token.Code == u'c') {
             append(date);
@@ -230,9 +232,8 @@ std::optional<QString> TranslateDateFormat(QStringView picture, double value) {
     const std::vector<TDateToken> picked = DateTokens(picture);
     const bool twelveHours = std::ranges::any_of(picked, [](const TDateToken& token) { return token.Code == u'a'; });
     // The report's own date and time texts count the hours to 24, whatever else the picture says.
-    const bool hasOwnTime = std::ranges::any_of(picked, [&](const TDateToken& token) {
-        return token.Code == u't' || (token.Code == u'c' && !atMidnight);
-    });
+    const bool hasOwnTime = std::ranges::any_of(
+        picked, [&](const TDateToken& token) { return token.Code == u't' || (token.Code == u'c' && !atMidnight); });
     if (twelveHours && hasOwnTime) {
         return std::nullopt;
     }

@@ -114,9 +114,28 @@ TEST_F(ExportXls, NumbersAndDatesStayValuesAndShowAsInTheReport) {
 TEST_F(ExportXls, EveryDateFormatShowsInTheSpreadsheetAsInTheReport) {
     // The registered formats, then common ones of our own; some have no spreadsheet codes and must become texts.
     const char* const formats[] = {
-        "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS", "YY-M-D HH:MM", "YYYY/MM/DD", "yyyy年m月d日", "yyyy年mm月dd日 hh时nn分ss秒",
-        "hh:nn", "h:nn am/pm", "nn", "nn:ss", "mm:ss", "ddd", "dddd", "ddddd", "yyyy-mm-dd dddd", "mmmm", "c", "t", "tt",
-        "hh:nn:ss.zzz", "m/d", "'第'q'季'",
+        "YYYY-MM-DD",
+        "YYYY-MM-DD HH:MM:SS",
+        "YY-M-D HH:MM",
+        "YYYY/MM/DD",
+        "yyyy年m月d日",
+        "yyyy年mm月dd日 hh时nn分ss秒",
+        "hh:nn",
+        "h:nn am/pm",
+        "nn",
+        "nn:ss",
+        "mm:ss",
+        "ddd",
+        "dddd",
+        "ddddd",
+        "yyyy-mm-dd dddd",
+        "mmmm",
+        "c",
+        "t",
+        "tt",
+        "hh:nn:ss.zzz",
+        "m/d",
+        "'第'q'季'",
     };
     const double values[] = {45646.75069444445, 45646};  // Friday 2024-12-20 at 18:01:00, and at midnight
     const auto page = MakePage(std::vector<std::vector<int>>(std::size(formats), {200, 200}));
