@@ -165,10 +165,11 @@ void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPo
         return;
     }
     if (cell.WrapMode == TQvWrapMode::Clip && NeedsLines(cell, text, textWidth)) {
-        // The page's lines, cut where the page cuts them: by the bottom of the text rectangle.
+        // The page's lines, cut by the bottom of the cell.
         THStyleText style(cell, Options, true);
         style.LineHeight = Options.Scaled(ResolveFont(cell.LogFont)->Metrics().Height);
-        style.Height = Options.Scaled(cell.TextRect.Height());
+        // Down to the cell's bottom line: a browser's glyphs can reach below the page's, and the lines are the page's.
+        style.Height = Options.Scaled(cell.CellRect.Bottom - cell.TextRect.Top);
         AddWrappedText(cell, PageLines(cell, text, Options).first, style);
         return;
     }

@@ -7,7 +7,9 @@
 
 #include "export/cell_picture.h"
 #include "export/xls/number_formats.h"
+#include "model/cell_text.h"
 #include "model/cells/numeric_cell.h"
+#include "model/cells/picture_cell.h"
 #include "platform/rounding.h"
 
 namespace qv {
@@ -82,6 +84,10 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
     }
     range.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
     range.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
+    // A text that its cell cuts starts at the top on the page, whatever its alignment, and shows its first lines.
+    if (cell.WrapMode == TQvWrapMode::Clip && MeasureCellText(cell, cell.TextRect.Width()) > cell.TextRect.Height()) {
+        range.VerticalAlignment = TXLSVAlign::Top;
+    }
     for (const auto& [reportSide, sheetSide] : kSides) {
         if (cell.HasBorder(reportSide)) {
             range.Borders.GetItem(sheetSide) = BorderOf(cell.GetBorder(reportSide));
@@ -105,7 +111,8 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
         range.FormattedText = TText(cell.GetDisplayText());
     }
     range.Format = format.value_or(QString());
-    range.WrapText = cell.WrapMode == TQvWrapMode::Grow;
+    // The page breaks the lines of every text but a shrinking one.
+    range.WrapText = cell.WrapMode != TQvWrapMode::Shrink;
     range.Font = FontOf(cell);
 }
 
@@ -120,8 +127,10 @@ TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {
     if (width <= 0 || height <= 0) {
         return {};
     }
-    // The drawing has the shape of the cell and the resolution of the picture.
-    const double wanted = source ? std::max(source->Width() / width, source->Height() / height) : 1;
+    // The drawing has the shape of the cell and the resolution of the picture, unless the picture keeps its own size.
+    const auto* pictureCell = dynamic_cast<const TQVPicture*>(&cell);
+    const bool keepsSize = pictureCell && !pictureCell->Stretch;
+    const double wanted = source && !keepsSize ? std::max(source->Width() / width, source->Height() / height) : 1;
     const double scale =
         std::min({wanted, std::sqrt(kMaxDrawingPixels / (width * height)), kMaxDrawingSide / std::max(width, height)});
     const TSize size{RoundEven(width * scale), RoundEven(height * scale)};

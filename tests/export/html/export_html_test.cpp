@@ -126,6 +126,31 @@ print(*map(rule(spans[2]).get, ['width', 'background-color', 'border-left', 'bor
               "49px,#FF0000,solid 2px #000000,dotted 4px #0000FF,none,double 6px #0000FF");
 }
 
+TEST_F(HtmlExport, ABrowserDrawsADoubleBorderAsTwoLines) {
+    const auto page = MakePage({{100}});
+    TQvReportCell& cell = *page->GetCell(0, 0);
+    cell.SetText("");
+    cell.Borders.fill({1, TQvLineStyle::Double, kColorBlack});
+    AddPrepared(Report, *page);
+    Export();
+    const TTempFolder profile;
+    const QString shot = Folder.File("shot.png");
+    RunTool("chromium",
+            {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--user-data-dir=" + profile.Path(),
+             "--window-size=300,200", "--screenshot=" + shot, "file://" + Folder.File(Name)});
+    // Down the middle of the cell and across it: two lines at each side.
+    EXPECT_EQ(RunPython(R"(
+import itertools, sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert('L')
+runs = lambda pixels: sum(dark for dark, _ in itertools.groupby(pixel < 128 for pixel in pixels))
+middle = [image.getpixel((int(sys.argv[2]), y)) for y in range(image.height)]
+across = [image.getpixel((x, y)) for y in [20] for x in range(image.width)]
+print(runs(middle), runs(across)))",
+                        {shot, QString::number(page->MarginPx.Left + 50)}),
+              "4 4");
+}
+
 TEST_F(HtmlExport, ABorderlessRowLeavesTheLineAboveIt) {
     const auto page = MakePage({{100}, {100}});
     page->Rows[1]->Cells[0]->SetBorder(TQvSide::Top, {.Style = TQvLineStyle::None});

@@ -13,6 +13,7 @@
 #include "export/xls/xls_reader.h"
 #include "model/cells/barcode/barcode2d_cell.h"
 #include "model/cells/numeric_cell.h"
+#include "model/cells/picture_cell.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
@@ -177,6 +178,32 @@ TEST_F(ExportXls, ATwoDimensionalBarcodeIsAPictureThatScans) {
     ExportTo(Folder.File("book.html"));
     EXPECT_THAT(RunTool("ZXingReader", {Folder.File("book_files/Sheet0_p0.bmp")}).toStdString(),
                 HasSubstr("\"LOT-2025-5794\""));
+}
+
+TEST_F(ExportXls, CutTextsAndPicturesShowAsOnThePage) {
+    const auto page = MakePage({{150, 150, 150}});
+    page->Rows[0]->SetHeight(100);
+    // A cut text shows its first lines, from the top, whatever its alignment; a text of mode 3 wraps like one of mode
+    // 0.
+    for (const TQvWrapMode mode : {TQvWrapMode::Clip, TQvWrapMode::Uncontrolled}) {
+        TQvReportCell& cell = *page->GetCell(0, static_cast<int>(mode) - 2);
+        cell.WrapMode = mode;
+        cell.VAlign = TQvVAlign::Center;
+        cell.SetText(TText(QString("很长的说明文字").repeated(mode == TQvWrapMode::Clip ? 20 : 2)));
+    }
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    auto& picture = static_cast<TQVPicture&>(*page->ReplaceCell({2, 0}, TQVPicture::kClass));
+    picture.SetPicture(TPicture(image));
+    picture.SetStretch(false);
+    AddPrepared(Report, *page);
+    ExportTo(Path);
+    // A picture that keeps its size is drawn at it into a picture of the whole cell.
+    const TRect content = picture.GetCellContentRect();
+    EXPECT_EQ(ReadXls(Path,
+                      "print([(xf(0, c).alignment.text_wrapped, xf(0, c).alignment.vert_align) for c in (0, 1)], "
+                      "unpack('<HH', bodies(0x7F)[0], 12))"),
+              QString("[(1, 0), (1, 1)] (%1, %2)").arg(content.Width() + 1).arg(content.Height() + 1));
 }
 
 TEST_F(ExportXls, ADamagedPageLeavesTheOldFile) {

@@ -75,12 +75,16 @@ TEST_F(HtmlWriter, FormatsBecomeClasses) {
     filled.FillPattern = TXLSPattern::Solid;
     filled.ForegroundFillColor = 0xABCDEF;
     filled.HorizontalAlignment = TXLSHAlign::Center;
+    // A browser draws no dash-dot line, and a double line of less than three pixels as one.
+    filled.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::DashDot};
+    filled.Borders.GetItem(TXLSSide::Bottom) = {kColorRed, TXLSLineStyle::Double};
     EXPECT_EQ(Read("print(page.find('.//style').text)"),
               ".c0 { border-collapse:collapse } \n"
               ".c1 { font-family : 'Arial'; font-size : 10pt; font-weight : normal; font-style : normal;  "
               "text-decoration : none ; color : #000000 } \n"
               ".c2 { border:.5pt solid #000000;  vertical-align:top;  } \n"
-              ".c3 { border-left: .5pt dotted #ff0000; background-color:#efcdab; vertical-align:bottom; "
+              ".c3 { border-bottom: 2.25pt double #ff0000;border-left: .5pt dotted #ff0000;border-top: .5pt dashed "
+              "#ff0000; background-color:#efcdab; vertical-align:bottom; "
               "text-align:center; }");
 }
 
