@@ -138,15 +138,16 @@ TEST_F(ExportXls, EveryDateFormatShowsInTheSpreadsheetAsInTheReport) {
         "m/d",
         "'第'q'季'",
     };
-    const double values[] = {45646.75069444445, 45646};  // Friday 2024-12-20 at 18:01:00, and at midnight
-    const auto page = MakePage(std::vector<std::vector<int>>(std::size(formats), {200, 200}));
+    // Friday 2024-12-20 at 18:01:00, at midnight, and just before a minute ends, which must not round up.
+    const double values[] = {45646.75069444445, 45646, 45646.751388 - 0.4 / 86400};
+    const auto page = MakePage(std::vector<std::vector<int>>(std::size(formats), {200, 200, 200}));
     TText shown;
     for (int row = 0; row < std::ssize(formats); ++row) {
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < 3; ++column) {
             TQvReportCell* cell = page->ReplaceCell({column, row}, TQVDateTime::kClass);
             cell->SetFormatStr(formats[row]);
             cell->SetFloat(values[column]);
-            shown += TText(cell->GetDisplayText()) + (column == 0 ? "|" : "\n");
+            shown += TText(cell->GetDisplayText()) + (column < 2 ? "|" : "\n");
         }
     }
     AddPrepared(Report, *page);
