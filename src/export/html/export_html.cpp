@@ -165,10 +165,10 @@ void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPo
         return;
     }
     if (cell.WrapMode == TQvWrapMode::Clip && NeedsLines(cell, text, textWidth)) {
-        // The page's lines, cut by the bottom of the cell.
+        // The page's lines at the page's line height. They are cut at the cell's bottom line rather than at the text
+        // rectangle's, as a browser's glyphs can reach lower than the page's.
         THStyleText style(cell, Options, true);
         style.LineHeight = Options.Scaled(ResolveFont(cell.LogFont)->Metrics().Height);
-        // Down to the cell's bottom line: a browser's glyphs can reach below the page's, and the lines are the page's.
         style.Height = Options.Scaled(cell.CellRect.Bottom - cell.TextRect.Top);
         AddWrappedText(cell, PageLines(cell, text, Options).first, style);
         return;

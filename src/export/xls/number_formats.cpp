@@ -230,11 +230,13 @@ std::optional<QString> TranslateDateFormat(QStringView picture, double value) {
     const TDateParts parts = DecodeDateTime({value});
     const bool atMidnight = parts.Hour == 0 && parts.Minute == 0 && parts.Second == 0 && parts.Millisecond == 0;
     const std::vector<TDateToken> picked = DateTokens(picture);
-    const bool twelveHours = std::ranges::any_of(picked, [](const TDateToken& token) { return token.Code == u'a'; });
+    // The report counts the hours to 12 for an am/pm anywhere, also in quotes, where a spreadsheet has no code for it.
+    const bool twelveHours = picture.contains(u"am/pm", Qt::CaseInsensitive);
+    const bool hasMarker = std::ranges::any_of(picked, [](const TDateToken& token) { return token.Code == u'a'; });
     // The report's own date and time texts count the hours to 24, whatever else the picture says.
     const bool hasOwnTime = std::ranges::any_of(
         picked, [&](const TDateToken& token) { return token.Code == u't' || (token.Code == u'c' && !atMidnight); });
-    if (twelveHours && hasOwnTime) {
+    if (twelveHours && (hasOwnTime || !hasMarker)) {
         return std::nullopt;
     }
     const std::vector<TDateToken> tokens = Expanded(picked, atMidnight);

@@ -97,6 +97,7 @@ TEST(NumberFormats, TranslatesDatePictures) {
         {"mm:ss", std::nullopt},
         {"ddddd", std::nullopt},
         {"ss.z", std::nullopt},
+        {"h 'am/pm'", std::nullopt},
     };
     for (const auto& [picture, format] : cases) {
         EXPECT_EQ(TranslateDateFormat(QString(picture), kEvening), format) << picture;
