@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "export/export.h"
 #include "model/report.h"
 
 namespace qv {
 
 void TColumnGrid::AddEdges(const TQvReport& page) {
-    for (const auto& row : page.Rows) {
+    for (const TQvReportLine* row : ShownRows(page)) {
         for (const auto& cell : row->Cells) {
             AddEdge(cell->CellRect.Left);
             AddEdge(cell->CellRect.Right);

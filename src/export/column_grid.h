@@ -16,7 +16,7 @@ struct TColumnSpan {
 
 class TColumnGrid {
 public:
-    /// Adds the edges of every cell of the page.
+    /// Adds the edges of every cell of the rows that the page shows.
     void AddEdges(const TQvReport& page);
 
     int Count() const { return FEdges.empty() ? 0 : static_cast<int>(FEdges.size()) - 1; }

@@ -30,6 +30,23 @@ QString ShownText(const TQvReportCell& cell) {
     return WithoutTrailingBlanks(cell.GetDisplayText()).toString();
 }
 
+std::vector<const TQvReportLine*> ShownRows(const TQvReport& page) {
+    std::vector<const TQvReportLine*> rows;
+    rows.reserve(page.Rows.size());
+    for (const auto& row : page.Rows) {
+        if (row->IsVisible()) {
+            rows.push_back(row.get());
+        }
+    }
+    return rows;
+}
+
+int ShownCoveredRows(const TQvReportCell& cell) {
+    return static_cast<int>(std::ranges::count_if(cell.CoveredCells(), [](const TQvReportCell* covered) {
+        return !covered->Line || covered->Line->IsVisible();
+    }));
+}
+
 TQvExport::TQvExport(TQvReport& report) : FReport(report) {}
 
 TQvExport::~TQvExport() = default;
@@ -98,7 +115,7 @@ void TQvExport::ForEachSelectedPage(const std::function<void(TQvReport&)>& visit
 }
 
 void TQvExport::ExportPage(TQvReport& page) {
-    SetProgressPage(++FPageNo, page.RowCount());
+    SetProgressPage(++FPageNo, static_cast<int>(ShownRows(page).size()));
     BeginPage(page);
     if (FExportCells) {
         ExportRows(page);
@@ -107,8 +124,9 @@ void TQvExport::ExportPage(TQvReport& page) {
 }
 
 void TQvExport::ExportRows(TQvReport& page) {
-    for (int row = 0; row < page.RowCount(); ++row) {
-        const TQvReportLine& line = *page.Rows[row];
+    const std::vector<const TQvReportLine*> rows = ShownRows(page);
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        const TQvReportLine& line = *rows[row];
         for (const auto& cell : line.Cells) {
             if (cell->OwnerCell()) {
                 continue;

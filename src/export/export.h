@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QString>
 
@@ -16,9 +17,15 @@ class TQvExportProgrForm;
 class TQvPreparedPage;
 class TQvReport;
 class TQvReportCell;
+class TQvReportLine;
 
 /// The cell's text as the page shows it, in its display format and without trailing blanks.
 QString ShownText(const TQvReportCell& cell);
+
+/// The rows that the page shows, in order: a script can hide a row, which then is in no export either.
+std::vector<const TQvReportLine*> ShownRows(const TQvReport& page);
+/// The shown rows below a merged cell's own row that it covers.
+int ShownCoveredRows(const TQvReportCell& cell);
 
 class TQvExport {
 public:
@@ -47,7 +54,7 @@ protected:
     /// `page` is a scratch report that holds the current page until the next one is loaded.
     virtual void BeginPage(TQvReport& /*page*/) {}
     virtual void EndPage(TQvReport& /*page*/) {}
-    /// Called for every cell that no merged cell covers; `rowIndex` counts within the page.
+    /// Called for every cell of a shown row that no merged cell covers; `rowIndex` counts the shown rows of the page.
     virtual void ExportCell(int /*rowIndex*/, TQvReportCell& /*cell*/) {}
     /// Follows ExportCell with the shown text; `x` is its left edge as the cell's alignment places it.
     virtual void ExportText(const TRect& /*textRect*/, int /*x*/, int /*top*/, const TText& /*text*/,
@@ -69,7 +76,7 @@ protected:
     QString FFileName;
     QString FCaption;   ///< Of the progress window; empty keeps its own.
     int FPageNo = 0;    ///< The pages handed to the hooks so far: 1 during the first selected page.
-    int FRowCount = 0;  ///< The rows finished so far, over all pages; counted by the cell walk only.
+    int FRowCount = 0;  ///< The shown rows finished so far, over all pages; counted by the cell walk only.
     int FFromPage = -1;
     int FToPage = -1;
     bool FCancelled = false;

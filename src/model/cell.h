@@ -207,7 +207,7 @@ public:
     void DrawInvalidMark(TCanvas& canvas) const;
 
     // Exports.
-    /// True for the kinds that a document shows as a picture instead of as text: picture, chart and 1D barcode.
+    /// True for the kinds that a document shows as a picture instead of as text: picture, chart and barcodes.
     virtual bool ExportsAsPicture() const { return false; }
     /// A picture cell's own picture, which may be empty; none for every other kind.
     virtual const TPicture* SourcePicture() const { return nullptr; }

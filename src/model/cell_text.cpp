@@ -82,6 +82,11 @@ void DrawSpacedText(const TQvReportCell& cell, TCanvas& canvas, QStringView text
     }
 }
 
+TLogFont DrawingFont(const TQvReportCell& cell, QStringView text, const TRect& rect) {
+    const bool shrinks = cell.WrapMode == TQvWrapMode::Shrink;
+    return shrinks ? FitLogFontToRect(cell.LogFont, rect, TText(text), cell.LineExtra) : cell.LogFont;
+}
+
 }  // namespace
 
 QStringView WithoutTrailingBlanks(QStringView text) {
@@ -109,8 +114,7 @@ int MeasureCellText(const TQvReportCell& cell, int width) {
 }
 
 void DrawCellText(const TQvReportCell& cell, TCanvas& canvas, QStringView text, const TRect& rect) {
-    const bool shrinks = cell.WrapMode == TQvWrapMode::Shrink;
-    canvas.SetFont(shrinks ? FitLogFontToRect(cell.LogFont, rect, TText(text), cell.LineExtra) : cell.LogFont);
+    canvas.SetFont(DrawingFont(cell, text, rect));
     canvas.TextColor = cell.FontColor;
     canvas.TextBackground.reset();
     const TScopedValue spacing(canvas.CharExtra, cell.CharExtra);
@@ -119,6 +123,36 @@ void DrawCellText(const TQvReportCell& cell, TCanvas& canvas, QStringView text, 
     } else {
         canvas.DrawText(text, rect, FlagsOf(cell));
     }
+}
+
+TShownLines ShownCellLines(const TQvReportCell& cell, QStringView text, const TRect& rect) {
+    TShownLines shown{DrawingFont(cell, text, rect), {}};
+    const auto font = ResolveFont(shown.Font);
+    const TTextMetrics& metrics = font->Metrics();
+    // As DrawSpacedText and TCanvas::DrawText lay them out and clip them.
+    std::vector<QString> lines;
+    int step = metrics.Height;
+    bool clips = true;
+    if (HasSpacing(cell)) {
+        for (const QStringView line : LayoutTextLines(cell, *font, text, rect.Width() + 1)) {
+            lines.push_back(line.toString());
+        }
+        step += LineGap(cell, metrics);
+        clips = cell.WrapMode == TQvWrapMode::Clip;
+    } else if (!rect.IsEmpty()) {
+        for (const TTextLine& line : BreakLines(*font, text, rect.Width(), FlagsOf(cell), cell.CharExtra)) {
+            lines.push_back(text.sliced(line.Start, line.Length).toString());
+        }
+    }
+    std::int64_t y = rect.Top;
+    for (QString& line : lines) {
+        if (clips && y >= rect.Bottom) {
+            break;
+        }
+        shown.Lines.push_back(std::move(line));
+        y += step;
+    }
+    return shown;
 }
 
 }  // namespace qv

@@ -8,8 +8,12 @@
 #include "export/export_manager.h"
 #include "export/progress_form.h"
 #include "export/registration.h"
+#include "export/rtf/export_rtf.h"
 #include "export/sample_pages.h"
+#include "export/xls/export_xls.h"
+#include "export/xls/xls_reader.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace qv::test {
@@ -89,6 +93,23 @@ TEST(Export, SkipsCoveredCellsAndPlacesTexts) {
     const int width = page->GetCell(0, 1)->GetTextWidth();
     // A right-aligned text keeps the cell's padding, as on the page: 5 pixels and the right line.
     EXPECT_THAT(filter.TextLefts, testing::ElementsAre(left + 6, left + 100 + (101 - width) / 2, left + 294 - width));
+}
+
+TEST(Export, ARowHiddenByAScriptIsInNoExport) {
+    // The hidden row's cells have edges of their own, which must not split the sheet's columns either.
+    const auto report = MakePage({{100, 100}, {40, 160}, {100, 100}}, "行");
+    report->GetCell(1, 0)->Script.SetText("SetLineVisible(0)");
+    report->Prepare();
+    EXPECT_EQ(TRecordingExport(*report).Run(), "begin [1 行0.0 行0.1 行2.0 行2.1 2] end");
+
+    const TTempFolder folder;
+    const QString xls = folder.File("book.xls");
+    TQVExportXls(*report).ExportTo(xls, 0, 0, 0, false, false, false, false);
+    EXPECT_EQ(ReadXls(xls, "print(sheet.nrows, sheet.ncols, sheet.col_values(0))"), "2 2 ['行0.0', '行2.0']");
+    TQVExportRTF rtf(*report);
+    ExportWithDialog(rtf, folder.File("rep.rtf"));
+    const QString text = QString::fromUtf8(ReadFile(ConvertWithOffice(folder.File("rep.rtf"), "txt:Text")));
+    EXPECT_EQ(text.simplified(), "行0.0 行0.1 行2.0 行2.1");
 }
 
 TEST(Export, AbortFinishesTheRowThePageAndTheFile) {

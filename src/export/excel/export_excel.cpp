@@ -65,7 +65,7 @@ void TQVExportExcel::BuildColumnGrid() {
 
 void TQVExportExcel::BeginPage(TQvReport& page) {
     FRowsBefore = FRowCount;
-    FValues = TOleVariant::Matrix(page.RowCount(), FGrid.Count());
+    FValues = TOleVariant::Matrix(static_cast<int>(ShownRows(page).size()), FGrid.Count());
 }
 
 void TQVExportExcel::ExportCell(int rowIndex, TQvReportCell& cell) {
@@ -88,7 +88,7 @@ void TQVExportExcel::PasteCell(TQvReportCell& cell, TColumnSpan columns) {
     if (image.isNull()) {
         return;
     }
-    FExcel.SelectRange(columns.First + 1, FRowCount + 1, columns.Count, cell.CoveredCount() + 1);
+    FExcel.SelectRange(columns.First + 1, FRowCount + 1, columns.Count, ShownCoveredRows(cell) + 1);
     FExcel.PastePicture(image, size.Width / kPicturePixelsPerPoint, (size.Height + 1) / kPicturePixelsPerPoint);
 }
 
@@ -96,7 +96,7 @@ void TQVExportExcel::EndPage(TQvReport& page) {
     if (!FOptions.OnlyData) {
         FormatPage(page);
     }
-    if (FExcel.SelectRange(1, FRowsBefore + 1, FGrid.Count(), page.RowCount())) {
+    if (FExcel.SelectRange(1, FRowsBefore + 1, FGrid.Count(), static_cast<int>(ShownRows(page).size()))) {
         FExcel.SetValues(FValues);
     }
     FValues = {};
@@ -107,9 +107,10 @@ void TQVExportExcel::EndPage(TQvReport& page) {
 }
 
 void TQVExportExcel::FormatPage(const TQvReport& page) {
-    TFormatPainter painter(FExcel, FOptions.Formats, FGrid.Count(), FRowsBefore + page.RowCount());
-    for (int index = 0; index < page.RowCount() && !FCancelled; ++index) {
-        const TQvReportLine& line = *page.Rows[index];
+    const std::vector<const TQvReportLine*> rows = ShownRows(page);
+    TFormatPainter painter(FExcel, FOptions.Formats, FGrid.Count(), FRowsBefore + static_cast<int>(rows.size()));
+    for (int index = 0; index < std::ssize(rows) && !FCancelled; ++index) {
+        const TQvReportLine& line = *rows[index];
         const int row = FRowsBefore + index + 1;
         for (const auto& cell : line.Cells) {
             if (!cell->OwnerCell()) {

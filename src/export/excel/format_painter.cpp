@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/export.h"
 #include "platform/automation/status.h"
 
 namespace qv {
@@ -51,8 +52,8 @@ void TFormatPainter::FormatExcelCell(const TQvReportCell& cell, TColumnSpan colu
     FColumn = columns.First + 1;
     FRow = row;
     try {
-        if (columns.Count > 1 || cell.CoveredCount() > 0) {
-            FExcel.SelectRange(FColumn, FRow, columns.Count, cell.CoveredCount() + 1);
+        if (const int coveredRows = ShownCoveredRows(cell); columns.Count > 1 || coveredRows > 0) {
+            FExcel.SelectRange(FColumn, FRow, columns.Count, coveredRows + 1);
             FExcel.MergeRange();
         }
         PaintCell(cell);

@@ -1,6 +1,7 @@
 #include "export/html/export_html.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include "export/html/export_html_dialog.h"
 #include "export/html/site_writer.h"
 #include "export/markup.h"
+#include "model/cell_text.h"
 #include "model/report.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -28,24 +30,16 @@ bool HoldsTextInFrame(const TQvReportCell& cell) {
 
 /// Whether the page shows the text on several lines.
 bool NeedsLines(const TQvReportCell& cell, const QString& text, int textWidth) {
-    const bool grows = cell.WrapMode == TQvWrapMode::Grow || cell.WrapMode == TQvWrapMode::Uncontrolled;
-    return text.contains(u'\n') || text.contains(u'\r') || (grows && textWidth > cell.TextRect.Width() + 1);
+    const bool breaks = cell.WrapMode != TQvWrapMode::Shrink;
+    return text.contains(u'\n') || text.contains(u'\r') || (breaks && textWidth > cell.TextRect.Width() + 1);
 }
 
-/// Drops from the end of each line the characters that do not fit into `room` scaled pixels.
-QString CutLines(const QString& text, const TScaledFont& font, int room, const THtmlExportOptions& options) {
-    QStringList lines;
-    std::vector<int> advances;
-    for (const TTextLine& line : BreakLines(font, text, 0, kTextLeft)) {
-        const QStringView whole = QStringView(text).sliced(line.Start, line.Length);
-        font.GetAdvances(whole, 0, advances);
-        qsizetype length = 0;
-        for (int width = 0; length < whole.size() && options.Scaled(width + advances[length]) <= room; ++length) {
-            width += advances[length];
-        }
-        lines += whole.first(length).toString();
-    }
-    return lines.join(u'\n');
+/// The lines that the page shows of the text in the cell's text rectangle, and the size of the font that it draws them
+/// in.
+std::pair<QString, int> PageLines(const TQvReportCell& cell, const QString& text, const THtmlExportOptions& options) {
+    const TShownLines shown = ShownCellLines(cell, text, cell.TextRect);
+    return {QStringList(shown.Lines.begin(), shown.Lines.end()).join(u'\n'),
+            options.Scaled(ResolveFont(shown.Font)->EmSize())};
 }
 
 QImage ScaledCellImage(TQvReportCell& cell, TSize size, const THtmlExportOptions& options) {
@@ -148,10 +142,13 @@ void TQvHTML2Export::AddPicture(TQvReportCell& cell) {
 }
 
 void TQvHTML2Export::AddFramedText(const TQvReportCell& cell, const QString& text) {
-    const THStyleFramedText style(cell, Options);
-    // The frame's width less its padding on both sides: what the page draws the text in.
-    const int room = style.Frame.Width - 2 * style.Padding - 2;
-    const QString shown = style.WordWrap ? text : CutLines(text, *ResolveFont(cell.LogFont), room, Options);
+    THStyleFramedText style(cell, Options);
+    QString shown = text;
+    if (!style.WordWrap) {
+        // A cell of fixed height shows the page's lines, in the page's font, and its frame cuts them where the page
+        // does.
+        std::tie(shown, style.Font.Size) = PageLines(cell, text, Options);
+    }
     FPages.back().AddObject(
         std::make_unique<THFrame>(FrameBounds(cell, style.Frame), FStyles.GetStyle(style), HtmlEscape(shown)));
 }
@@ -167,10 +164,13 @@ void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPo
         AddWrappedText(cell, text, style);
         return;
     }
-    if (overflows && cell.WrapMode == TQvWrapMode::Clip) {
-        const int room = Options.Scaled(cell.TextRect.Width() + 1);
-        AddWrappedText(cell, CutLines(text, *ResolveFont(cell.LogFont), room, Options),
-                       THStyleText(cell, Options, true));
+    if (cell.WrapMode == TQvWrapMode::Clip && NeedsLines(cell, text, textWidth)) {
+        // The page's lines at the page's line height. They are cut at the cell's bottom line rather than at the text
+        // rectangle's, as a browser's glyphs can reach lower than the page's.
+        THStyleText style(cell, Options, true);
+        style.LineHeight = Options.Scaled(ResolveFont(cell.LogFont)->Metrics().Height);
+        style.Height = Options.Scaled(cell.CellRect.Bottom - cell.TextRect.Top);
+        AddWrappedText(cell, PageLines(cell, text, Options).first, style);
         return;
     }
     const THStyleText style(cell, Options, NeedsLines(cell, text, textWidth));

@@ -9,10 +9,15 @@ namespace qv {
 namespace {
 
 constexpr int kLineExtra = 2;
+/// The page draws a double line one pixel to either side of its path; a browser needs three pixels to draw two lines.
+constexpr int kDoubleLineWidth = 3;
 
 THBorder BorderOf(const TQvCellBorder& border, const THtmlExportOptions& options) {
     if (border.Style == TQvLineStyle::None) {
         return {};
+    }
+    if (border.Style == TQvLineStyle::Double) {
+        return {border.Style, std::max(options.Scaled(kDoubleLineWidth), kDoubleLineWidth), border.Color};
     }
     return {border.Style, border.Width == 0 ? 0 : std::max(options.Scaled(border.Width), 1), border.Color};
 }
@@ -24,6 +29,7 @@ const char* LineWord(TQvLineStyle style) {
         case TQvLineStyle::DashDot:
         case TQvLineStyle::DashDotDot: return "dashed";
         case TQvLineStyle::Dot: return "dotted";
+        case TQvLineStyle::Double: return "double";
         default: return "none";
     }
 }
@@ -96,15 +102,17 @@ THStyleText::THStyleText(const TQvReportCell& cell, const THtmlExportOptions& op
       Padding(options.Scaled(cell.InnerMargin)) {}
 
 QString THStyleText::Declarations() const {
-    return Font.Declarations() + CssLine("text-align", CssAlign(Align)) + CssLine("line-height", "100%") +
-           CssLine("background-color", "none") + CssLine("border", "none") +
-           (Padding > 0 ? PaddingLines(0, 0) : QString()) + WrapLines(WordWrap);
+    const bool cut = LineHeight > 0;
+    return Font.Declarations() + CssLine("text-align", CssAlign(Align)) +
+           CssLine("line-height", cut ? CssPixels(LineHeight) : "100%") + CssLine("background-color", "none") +
+           CssLine("border", "none") + (Padding > 0 ? PaddingLines(0, 0) : QString()) + WrapLines(WordWrap && !cut) +
+           (cut ? CssLine("overflow", "hidden") : QString());
 }
 
 THStyleFramedText::THStyleFramedText(const TQvReportCell& cell, const THtmlExportOptions& options)
     : Frame(cell, options),
       Font(cell, options),
-      WordWrap(cell.WrapMode == TQvWrapMode::Grow),
+      WordWrap(cell.WrapMode == TQvWrapMode::Grow || cell.WrapMode == TQvWrapMode::Uncontrolled),
       Align(cell.HAlign),
       Padding(options.Scaled(cell.InnerMargin)),
       LineExtra(options.Scaled(kLineExtra)) {}

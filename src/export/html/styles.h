@@ -56,7 +56,7 @@ struct THStyleText {
 
     QString Declarations() const;
     /// The padding is part of the element's position, so it tells no two looks apart.
-    auto Key() const { return std::tie(Width, Height, Font, WordWrap, Align); }
+    auto Key() const { return std::tie(Width, Height, Font, WordWrap, Align, LineHeight); }
     std::strong_ordering operator<=>(const THStyleText& other) const { return Key() <=> other.Key(); }
     bool operator==(const THStyleText& other) const { return Key() == other.Key(); }
 
@@ -66,6 +66,8 @@ struct THStyleText {
     bool WordWrap;
     TQvHAlign Align;
     int Padding;
+    /// Set for lines that are given and cut off at the element's bottom, as a cell of fixed height cuts them.
+    int LineHeight = 0;
 };
 
 /// A frame with the text inside it.

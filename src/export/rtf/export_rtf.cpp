@@ -44,9 +44,9 @@ void TQVExportRTF::ExportCell(int /*rowIndex*/, TQvReportCell& cell) {
 
 void TQVExportRTF::EndPage(TQvReport& page) {
     if (Options.ConvertToTable) {
-        FDocument->AddTable(page.Rows);
+        FDocument->AddTable(ShownRows(page));
     } else {
-        FDocument->AddParagraphs(page.Rows);
+        FDocument->AddParagraphs(ShownRows(page));
     }
 }
 

@@ -76,14 +76,14 @@ void TRtfDocument::AddPicture(const TRect& rect, const QImage& image) {
     FBody += "\\par\r\n\\pard\\par\r\n";
 }
 
-void TRtfDocument::AddTable(const TQvRowList& rows) {
+void TRtfDocument::AddTable(const std::vector<const TQvReportLine*>& rows) {
     for (const auto& row : rows) {
         AddTableRow(*row);
     }
     FBody += "\\pard\r\n";
 }
 
-void TRtfDocument::AddParagraphs(const TQvRowList& rows) {
+void TRtfDocument::AddParagraphs(const std::vector<const TQvReportLine*>& rows) {
     for (const auto& row : rows) {
         AddParagraph(*row);
     }

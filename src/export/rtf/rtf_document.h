@@ -2,6 +2,8 @@
 // in the file and are complete only at the end.
 #pragma once
 
+#include <vector>
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,9 +24,9 @@ public:
     /// the document's own margin.
     void AddPicture(const TRect& rect, const QImage& image);
     /// One table row per row, with one table cell per cell.
-    void AddTable(const TQvRowList& rows);
+    void AddTable(const std::vector<const TQvReportLine*>& rows);
     /// One paragraph per row, with one tab stop per cell.
-    void AddParagraphs(const TQvRowList& rows);
+    void AddParagraphs(const std::vector<const TQvReportLine*>& rows);
 
     void SaveToStream(TStream& stream) const;
 

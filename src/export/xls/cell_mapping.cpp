@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "export/cell_picture.h"
 #include "export/xls/number_formats.h"
+#include "model/cell_text.h"
 #include "model/cells/numeric_cell.h"
+#include "model/cells/picture_cell.h"
 #include "platform/rounding.h"
 
 namespace qv {
@@ -60,14 +63,15 @@ TQvXLSFont FontOf(const TQvReportCell& cell) {
             .PitchAndFamily = font.PitchAndFamily};
 }
 
-QString FormatOf(const TQvReportCell& cell) {
+/// None where no format of the spreadsheet shows the value as the report does.
+std::optional<QString> FormatOf(const TQvReportCell& cell) {
     const auto* date = dynamic_cast<const TQVDateTime*>(&cell);
     if (cell.DisplayFormat.IsEmpty()) {
         // Without a format a date would show as its serial number.
         return !date ? QString() : date->Value == std::trunc(date->Value) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:mm:ss";
     }
     const QString picture = cell.DisplayFormat.Wide();
-    return date ? TranslateDateFormat(picture) : TranslateNumberFormat(picture);
+    return date ? TranslateDateFormat(picture, date->Value) : TranslateNumberFormat(picture);
 }
 
 }  // namespace
@@ -80,6 +84,10 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
     }
     range.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
     range.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
+    // A text that its cell cuts starts at the top on the page, whatever its alignment, and shows its first lines.
+    if (cell.WrapMode == TQvWrapMode::Clip && MeasureCellText(cell, cell.TextRect.Width()) > cell.TextRect.Height()) {
+        range.VerticalAlignment = TXLSVAlign::Top;
+    }
     for (const auto& [reportSide, sheetSide] : kSides) {
         if (cell.HasBorder(reportSide)) {
             range.Borders.GetItem(sheetSide) = BorderOf(cell.GetBorder(reportSide));
@@ -89,8 +97,11 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
 
 void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
     const QString text = cell.GetValueText();
+    const std::optional<QString> format = FormatOf(cell);
     if (text.isEmpty()) {
         range.SetValue(" ");
+    } else if (!format) {
+        range.SetValue(TText(cell.GetDisplayText()));
     } else if (&cell.Class() == &TQvReportCell::kClass) {
         range.SetValue(TText(text));
     } else {
@@ -99,8 +110,9 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
     if (range.GetCellType() == TXLSCellType::Number) {
         range.FormattedText = TText(cell.GetDisplayText());
     }
-    range.Format = FormatOf(cell);
-    range.WrapText = cell.WrapMode == TQvWrapMode::Grow;
+    range.Format = format.value_or(QString());
+    // The page breaks the lines of every text but a shrinking one.
+    range.WrapText = cell.WrapMode != TQvWrapMode::Shrink;
     range.Font = FontOf(cell);
 }
 
@@ -115,8 +127,10 @@ TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {
     if (width <= 0 || height <= 0) {
         return {};
     }
-    // The drawing has the shape of the cell and the resolution of the picture.
-    const double wanted = source ? std::max(source->Width() / width, source->Height() / height) : 1;
+    // The drawing has the shape of the cell and the resolution of the picture, unless the picture keeps its own size.
+    const auto* pictureCell = dynamic_cast<const TQVPicture*>(&cell);
+    const bool keepsSize = pictureCell && !pictureCell->Stretch;
+    const double wanted = source && !keepsSize ? std::max(source->Width() / width, source->Height() / height) : 1;
     const double scale =
         std::min({wanted, std::sqrt(kMaxDrawingPixels / (width * height)), kMaxDrawingSide / std::max(width, height)});
     const TSize size{RoundEven(width * scale), RoundEven(height * scale)};

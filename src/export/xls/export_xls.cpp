@@ -86,8 +86,9 @@ void TQVExportXls::BeginPage(TQvReport& page) {
         AddSheet();
     }
     FPageTop = FOptions.MultiSheet ? 0 : FRowCount;
-    for (int row = 0; row < page.RowCount(); ++row) {
-        FSheet->RowByIndex(FPageTop + row).SetPixelHeight(page.Rows[row]->GetHeight());
+    const std::vector<const TQvReportLine*> rows = ShownRows(page);
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        FSheet->RowByIndex(FPageTop + row).SetPixelHeight(rows[row]->GetHeight());
     }
 }
 
@@ -105,7 +106,7 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
         return;
     }
     const int row = FPageTop + rowIndex;
-    const TXLSPlace place{columns.First, row, columns.First + columns.Count - 1, row + cell.CoveredCount()};
+    const TXLSPlace place{columns.First, row, columns.First + columns.Count - 1, row + ShownCoveredRows(cell)};
     TQvXLSRange& range = FSheet->AddRange(place);
     CopyCellLook(cell, range);
     if (!cell.ExportsAsPicture()) {

@@ -10,25 +10,14 @@
 namespace qv {
 namespace {
 
-// Each table is indexed by the enumeration that it is named after.
+// Each table is indexed by the enumeration that it is named after. A browser has no dash-dot line and would leave out
+// the whole border for one; a double line needs three pixels, or it draws as one.
 constexpr const char* kLineStyleTexts[] = {
-    "none",
-    ".5pt solid",
-    "1.0pt solid",
-    ".5pt dashed",
-    ".5pt dotted",
-    "1.5pt solid",
-    "2.0pt double",
-    ".5pt hairline",
-    "1.0pt dashed",
-    ".5pt dot-dash",
-    "1.0pt dot-dash",
-    ".5pt dot-dot-dash",
-    "1.0pt dot-dot-dash",
-    "1.0pt dot-dash-slanted",
+    "none",          ".5pt solid",   "1.0pt solid", ".5pt dashed",  ".5pt dotted", "1.5pt solid",  "2.25pt double",
+    ".5pt hairline", "1.0pt dashed", ".5pt dashed", "1.0pt dashed", ".5pt dashed", "1.0pt dashed", "1.0pt dashed",
 };
 constexpr const char* kImageLineTexts[] = {
-    ".5pt solid", ".5pt dashed",         ".5pt dotted",           ".5pt dot-dash",         ".5pt dot-dot-dash",
+    ".5pt solid", ".5pt dashed",         ".5pt dotted",           ".5pt dashed",           ".5pt dashed",
     "none",       ".5pt solid DarkGray", ".5pt solid MediumGray", ".5 pt solid LightGray",
 };
 constexpr const char* kVAlignTexts[] = {"vertical-align:top;", "vertical-align:middle;", "vertical-align:bottom;", ""};

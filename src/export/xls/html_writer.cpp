@@ -1,7 +1,9 @@
 #include "export/xls/html_writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "export/markup.h"
 #include "export/xls/html_text.h"
@@ -52,14 +54,30 @@ void SaveTabStrip(const TQvXLSWorkbook& workbook, const QString& title, const QS
 void TQvHTMLWriter::Save(const TQvXLSWorkbook& workbook, const QString& fileName) {
     const QString baseName = WithExtension(fileName, "");
     const QString folder = baseName + "_files";
+    const QDir folderDir(folder);
+    const bool folderExisted = folderDir.exists();
+    const QStringList filesBefore = folderDir.entryList(QDir::Files | QDir::Hidden);
     // A folder that cannot be made shows when its first file is written.
     QDir().mkdir(folder);
-    SaveTabStrip(workbook, baseName, folder);
-    for (int i = 0; i < workbook.GetSheetCount(); ++i) {
-        SaveSheetPage(workbook.GetSheet(i), folder, PageName(i));
+    try {
+        SaveTabStrip(workbook, baseName, folder);
+        for (int i = 0; i < workbook.GetSheetCount(); ++i) {
+            SaveSheetPage(workbook.GetSheet(i), folder, PageName(i));
+        }
+        // Last, so that a new frameset never points at pages that are missing.
+        SaveFrameset(fileName, baseName, folder);
+    } catch (...) {
+        // A failed export takes back the files that it added, and the folder when it made that; what was there stays.
+        for (const QString& name : folderDir.entryList(QDir::Files | QDir::Hidden)) {
+            if (!filesBefore.contains(name)) {
+                QFile::remove(folderDir.filePath(name));
+            }
+        }
+        if (!folderExisted) {
+            QDir().rmdir(folder);
+        }
+        throw;
     }
-    // Last, so that a new frameset never points at pages that are missing.
-    SaveFrameset(fileName, baseName, folder);
 }
 
 }  // namespace qv

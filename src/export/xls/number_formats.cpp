@@ -1,6 +1,9 @@
 #include "export/xls/number_formats.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/date_time.h"
 
 namespace qv {
 namespace {
@@ -116,32 +119,92 @@ QString TranslateSection(QStringView& rest) {
     return format.Finish();
 }
 
-struct TDateCode {
-    QStringView Picture;
-    QStringView Format;
+/// One code of a date picture, as the report reads it: a letter and the length of its run, or a text.
+struct TDateToken {
+    char16_t Code = 0;  ///< 0 for a text, 'a' for am/pm, 'n' for minutes also where the picture says m
+    qsizetype Count = 0;
+    QString Text;
 };
 
-/// The codes that a spreadsheet spells differently, the longer ones first.
-constexpr TDateCode kDateCodes[] = {
-    {u"am/pm", u"AM/PM"},
-    {u"ampm", u"AM/PM"},
-    {u"a/p", u"A/P"},
-    {u"dddddd", u"yyyy\"年\"m\"月\"d\"日\""},
-    {u"ddddd", u"yyyy-mm-dd"},
-    {u"c", u"yyyy-mm-dd hh:mm:ss"},
-    {u"tt", u"hh:mm:ss"},
-    {u"t", u"hh:mm"},
-    {u"nn", u"mm"},
-    {u"n", u"m"},
-    {u".zzz", u".000"},
-    {u":zzz", u".000"},
-    {u"zzz", u".000"},
-    {u".z", u".000"},
-    {u"z", u".000"},
-    // Unquoted, the slash would follow the reader's locale.
-    {u"/", u"\\/"},
-    {u":", u":"},
-};
+constexpr char16_t kDateLetters[] = u"ymdhnszct";
+
+/// Reads the picture the way the report's formatter does: an m straight after an hour means minutes.
+std::vector<TDateToken> DateTokens(QStringView picture) {
+    std::vector<TDateToken> tokens;
+    bool afterHour = false;
+    while (!picture.isEmpty()) {
+        const QChar c = picture.front().toLower();
+        if (picture.startsWith(u"am/pm", Qt::CaseInsensitive)) {
+            Take(picture, 5);
+            tokens.push_back({u'a', 1, {}});
+        } else if (c.unicode() < 0x80 && QStringView(kDateLetters).contains(c)) {
+            const qsizetype count = Take(picture, LeadingRun(picture, c)).size();
+            tokens.push_back({c == u'm' && afterHour ? u'n' : c.unicode(), count, {}});
+            afterHour = c == u'h';
+        } else if (!tokens.empty() && tokens.back().Code == 0) {
+            tokens.back().Text += TakeLiteral(picture);
+        } else {
+            tokens.push_back({0, 0, TakeLiteral(picture).toString()});
+        }
+    }
+    return tokens;
+}
+
+/// The date and the time codes that stand for the report's own texts of "c" and "t".
+std::vector<TDateToken> Expanded(const std::vector<TDateToken>& tokens, bool atMidnight) {
+    const std::vector<TDateToken> date = {{u'y', 4, {}}, {0, 0, "-"}, {u'm', 2, {}}, {0, 0, "-"}, {u'd', 2, {}}};
+    const std::vector<TDateToken> shortTime = {{u'h', 2, {}}, {0, 0, ":"}, {u'n', 2, {}}};
+    std::vector<TDateToken> expanded;
+    const auto append = [&](const std::vector<TDateToken>& part) {
+        expanded.insert(expanded.end(), part.begin(), part.end());
+    };
+    for (const TDateToken& token : tokens) {
+        if (token.Code == u'c') {
+            append(date);
+            if (!atMidnight) {
+                append({{0, 0, " "}});
+                append(shortTime);
+                append({{0, 0, ":"}, {u's', 2, {}}});
+            }
+        } else if (token.Code == u't') {
+            append(shortTime);
+            if (token.Count > 1) {
+                append({{0, 0, ":"}, {u's', 2, {}}});
+            }
+        } else {
+            expanded.push_back(token);
+        }
+    }
+    return expanded;
+}
+
+/// The code next to `index` in the given direction, texts passed over.
+char16_t NeighbourCode(const std::vector<TDateToken>& tokens, std::size_t index, int step) {
+    for (auto i = static_cast<std::ptrdiff_t>(index) + step; i >= 0 && i < std::ssize(tokens); i += step) {
+        if (tokens[i].Code != 0) {
+            return tokens[i].Code;
+        }
+    }
+    return 0;
+}
+
+/// A spreadsheet reads m as minutes after an hour or before seconds, and as the month anywhere else.
+bool ReadsAsMinutes(const std::vector<TDateToken>& tokens, std::size_t index) {
+    return NeighbourCode(tokens, index, -1) == u'h' || NeighbourCode(tokens, index, 1) == u's';
+}
+
+void AddDateText(TFormatText& format, QStringView text) {
+    for (const QChar c : text) {
+        if (c == u':') {
+            format.AddCode(u":");
+        } else if (c == u'/') {
+            // Unquoted, the slash would follow the reader's locale.
+            format.AddCode(u"\\/");
+        } else {
+            format.AddLiteral(QStringView(&c, 1));
+        }
+    }
+}
 
 }  // namespace
 
@@ -163,18 +226,58 @@ QString TranslateNumberFormat(QStringView picture) {
     return first + ";" + (negative.isEmpty() ? "-" + first : negative) + (zero.isEmpty() ? "" : ";" + zero);
 }
 
-QString TranslateDateFormat(QStringView picture) {
+std::optional<QString> TranslateDateFormat(QStringView picture, double value) {
+    const TDateParts parts = DecodeDateTime({value});
+    const bool atMidnight = parts.Hour == 0 && parts.Minute == 0 && parts.Second == 0 && parts.Millisecond == 0;
+    const std::vector<TDateToken> picked = DateTokens(picture);
+    // The report counts the hours to 12 for an am/pm anywhere, also in quotes, where a spreadsheet has no code for it.
+    const bool twelveHours = picture.contains(u"am/pm", Qt::CaseInsensitive);
+    const bool hasMarker = std::ranges::any_of(picked, [](const TDateToken& token) { return token.Code == u'a'; });
+    // The report's own date and time texts count the hours to 24, whatever else the picture says.
+    const bool hasOwnTime = std::ranges::any_of(
+        picked, [&](const TDateToken& token) { return token.Code == u't' || (token.Code == u'c' && !atMidnight); });
+    if (twelveHours && (hasOwnTime || !hasMarker)) {
+        return std::nullopt;
+    }
+    const std::vector<TDateToken> tokens = Expanded(picked, atMidnight);
     TFormatText format;
-    while (!picture.isEmpty()) {
-        const auto code = std::ranges::find_if(
-            kDateCodes, [&](const TDateCode& entry) { return picture.startsWith(entry.Picture, Qt::CaseInsensitive); });
-        if (code != std::end(kDateCodes)) {
-            Take(picture, code->Picture.size());
-            format.AddCode(code->Format);
-        } else if (QStringView(u"ymdhs").contains(picture.front(), Qt::CaseInsensitive)) {
-            format.AddCode(Take(picture, LeadingRun(picture, picture.front())));
-        } else {
-            format.AddLiteral(TakeLiteral(picture));
+    // AM and PM as the report writes them, not in the reader's language.
+    format.AddCode(twelveHours ? u"[$-409]" : u"");
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const TDateToken& token = tokens[i];
+        const auto letters = [&](char16_t letter) { return QString(token.Count == 1 ? 1 : 2, QChar(letter)); };
+        const bool beforeMilliseconds =
+            token.Text == u"." && i + 1 < tokens.size() && tokens[i + 1].Code == u'z' && tokens[i + 1].Count > 1;
+        switch (token.Code) {
+            case 0:
+                if (!beforeMilliseconds) {
+                    AddDateText(format, token.Text);
+                }
+                break;
+            case u'a': format.AddCode(u"AM/PM"); break;
+            case u'y': format.AddCode(token.Count <= 2 ? u"yy" : u"yyyy"); break;
+            case u'd':
+            case u'm':
+                // Names of days and months are the report's own words.
+                if (token.Count > 2 || (token.Code == u'm' && ReadsAsMinutes(tokens, i))) {
+                    return std::nullopt;
+                }
+                format.AddCode(letters(token.Code));
+                break;
+            case u'n':
+                if (!ReadsAsMinutes(tokens, i)) {
+                    return std::nullopt;
+                }
+                format.AddCode(letters(u'm'));
+                break;
+            case u'h':
+            case u's': format.AddCode(letters(token.Code)); break;
+            default:
+                // Milliseconds: a spreadsheet has them only as the decimals of the seconds.
+                if (token.Count == 1 || i < 2 || tokens[i - 1].Text != u"." || tokens[i - 2].Code != u's') {
+                    return std::nullopt;
+                }
+                format.AddCode(u".000");
         }
     }
     return format.Finish();

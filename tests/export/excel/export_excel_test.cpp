@@ -76,6 +76,17 @@ TEST_F(ExportExcel, FormatsArePaintedForward) {
     EXPECT_THAT(Excel->Logged("Merge"), ElementsAre("Merge 1,1 1x2"));
 }
 
+TEST_F(ExportExcel, AHiddenRowTakesNoRowOfTheSheet) {
+    const auto page = MakePage({{80, 80}, {40, 120}, {80, 80}}, "r");
+    page->GetCell(0, 0)->AddCoveredCell(page->GetCell(1, 0));
+    page->GetCell(0, 0)->AddCoveredCell(page->GetCell(2, 0));
+    page->Rows[1]->SetVisible(false);
+    AddPrepared(Report, *page);
+    Run();
+    EXPECT_EQ(Excel->Show("Value", 3, 3), "r0.0|r0.1|/|r2.1|/||");
+    EXPECT_THAT(Excel->Logged("Merge"), ElementsAre("Merge 1,1 1x2"));
+}
+
 TEST_F(ExportExcel, DataNeverBecomesAFormula) {
     const auto page = MakePage({{80, 80, 80, 80, 80, 80}});
     int column = 0;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "export/html/navigator.h"
+#include "export/pdf/export_pdf.h"
 #include "export/sample_pages.h"
+#include "model/cells/barcode/barcode2d_cell.h"
 #include "model/cells/numeric_cell.h"
 #include "model/cells/picture_cell.h"
 #include "platform/errors.h"
@@ -112,12 +114,41 @@ TEST_F(HtmlExport, EqualLooksShareAScaledClass) {
     last.FillColor = kColorRed;
     last.SetBorder(TQvSide::Right, {.Style = TQvLineStyle::None});
     last.SetBorder(TQvSide::Top, {2, TQvLineStyle::Dot, kColorBlue});
+    // Two lines need three pixels, whatever the border's width.
+    last.SetBorder(TQvSide::Bottom, {1, TQvLineStyle::Double, kColorBlue});
     AddPrepared(Report, *page);
     Export({}, "2");
     EXPECT_EQ(Read(R"(
 print(*[span.get('class') for span in spans], spans[1].get('style'))
-print(*map(rule(spans[2]).get, ['width', 'background-color', 'border-left', 'border-top', 'border-right']), sep=','))"),
-              "STL0 STL0 STL1 left: 200px; top: 5px;\n49px,#FF0000,solid 2px #000000,dotted 4px #0000FF,none");
+print(*map(rule(spans[2]).get, ['width', 'background-color', 'border-left', 'border-top', 'border-right',
+                                'border-bottom']), sep=','))"),
+              "STL0 STL0 STL1 left: 200px; top: 5px;\n"
+              "49px,#FF0000,solid 2px #000000,dotted 4px #0000FF,none,double 6px #0000FF");
+}
+
+TEST_F(HtmlExport, ABrowserDrawsADoubleBorderAsTwoLines) {
+    const auto page = MakePage({{100}});
+    TQvReportCell& cell = *page->GetCell(0, 0);
+    cell.SetText("");
+    cell.Borders.fill({1, TQvLineStyle::Double, kColorBlack});
+    AddPrepared(Report, *page);
+    Export();
+    const TTempFolder profile;
+    const QString shot = Folder.File("shot.png");
+    RunTool("chromium",
+            {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--user-data-dir=" + profile.Path(),
+             "--window-size=300,200", "--screenshot=" + shot, "file://" + Folder.File(Name)});
+    // Down the middle of the cell and across it: two lines at each side.
+    EXPECT_EQ(RunPython(R"(
+import itertools, sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert('L')
+runs = lambda pixels: sum(dark for dark, _ in itertools.groupby(pixel < 128 for pixel in pixels))
+middle = [image.getpixel((int(sys.argv[2]), y)) for y in range(image.height)]
+across = [image.getpixel((x, y)) for y in [20] for x in range(image.width)]
+print(runs(middle), runs(across)))",
+                        {shot, QString::number(page->MarginPx.Left + 50)}),
+              "4 4");
 }
 
 TEST_F(HtmlExport, ABorderlessRowLeavesTheLineAboveIt) {
@@ -149,27 +180,58 @@ TEST_F(HtmlExport, DataNeverBecomesMarkup) {
               "</title>账|<b>&中文%2|next|'a\\27 ;}誠'|0.33");
 }
 
-TEST_F(HtmlExport, LongTextsWrapOrAreCutBetweenCharacters) {
-    const auto page = MakePage({{45, 45, 45, 45, 45}});
+TEST_F(HtmlExport, TextsKeepTheLinesThatThePageShows) {
+    // At the top a text lies in its frame, elsewhere over it. A cut text keeps the page's lines; a shrinking one gets
+    // the page's smaller font.
+    const std::pair<TQvVAlign, TQvWrapMode> looks[] = {
+        {TQvVAlign::Top, TQvWrapMode::Clip},      {TQvVAlign::Top, TQvWrapMode::Uncontrolled},
+        {TQvVAlign::Top, TQvWrapMode::Shrink},    {TQvVAlign::Center, TQvWrapMode::Grow},
+        {TQvVAlign::Center, TQvWrapMode::Shrink}, {TQvVAlign::Center, TQvWrapMode::Clip},
+    };
+    const auto page = MakePage({std::vector<int>(std::size(looks), 45)});
     for (const auto& cell : page->Rows[0]->Cells) {
+        const auto [align, mode] = looks[cell->ColIndex];
         cell->SetFont(TFont("宋体", 9));
-        cell->VAlign = cell->ColIndex < 2 ? TQvVAlign::Top : TQvVAlign::Center;
-        cell->SetText("一二三四五六");
+        cell->VAlign = align;
+        cell->WrapMode = mode;
+        // The texts that grow set the row's height, which leaves the others too little room.
+        cell->SetText(mode == TQvWrapMode::Grow || mode == TQvWrapMode::Uncontrolled ? "一二三四五六"
+                                                                                     : "一二三四五六七八九十甲乙");
     }
-    page->GetCell(0, 0)->WrapMode = TQvWrapMode::Clip;
-    // Placed over their frames, a shrinking text gets a smaller font and a clipped one is cut to its cell.
-    page->GetCell(0, 3)->WrapMode = TQvWrapMode::Shrink;
-    page->GetCell(0, 3)->SetText("一二三四五六七八九十甲乙");
-    page->GetCell(0, 4)->WrapMode = TQvWrapMode::Clip;
     AddPrepared(Report, *page);
+    QStringList cells;
+    for (const auto& cell : page->Rows[0]->Cells) {
+        const TRect& rect = cell->CellRect;
+        cells << QString("%1,%2,%3,%4").arg(rect.Left).arg(rect.Top).arg(rect.Width()).arg(rect.Height());
+    }
+    const QString pdf = Folder.File("rep.pdf");
+    TQVExportPDF(Report).ExportTo(pdf, 0, 0, false, true, false);
+    const QString compare = R"(
+import subprocess
+def shown(cell):
+    x, y, w, h = cell.split(',')
+    crop = ['-r', '96', '-x', x, '-y', y, '-W', w, '-H', h]
+    return subprocess.run(['pdftotext', *crop, sys.argv[2], '-'], capture_output=True, text=True).stdout.split()
+for span, cell in zip([span for span in spans if span.text], sys.argv[3:]):
+    html, wraps = list(span.itertext()), rule(span)['white-space'] == 'normal'
+    print('ok' if (''.join(html) == ''.join(shown(cell)) if wraps else html == shown(cell)) else (html, shown(cell)))
+)";
     for (const char* scale : {"1", "0.5"}) {
         Export({}, scale);
-        EXPECT_EQ(Read("print(*[span.text + rule(span)['white-space'] for span in spans if span.text])"),
-                  "一二nowrap 一二三四五六normal 一二三四五六normal 一二三四五六七八九十甲乙normal 一二normal");
-        EXPECT_EQ(Read("full, shrunk = [int(rule(span)['font-size'][:-2]) for span in spans if span.text][2:4]\n"
-                       "print(full, 0 < shrunk < full)"),
-                  scale == QString("1") ? "12 True" : "6 True");
+        EXPECT_EQ(RunPython(kReader + compare, QStringList{Folder.File(Name), pdf} + cells), "ok\nok\nok\nok\nok\nok");
+        EXPECT_EQ(Read("size = [int(rule(span)['font-size'][:-2]) for span in spans if span.text]\n"
+                       "print(size[1], 0 < size[2] < size[1], 0 < size[4] < size[1])"),
+                  scale == QString("1") ? "12 True True" : "6 True True");
     }
+}
+
+TEST_F(HtmlExport, ATwoDimensionalBarcodeIsAPictureThatScans) {
+    const auto page = MakePage({{240}});
+    page->Rows[0]->SetHeight(110);
+    page->ReplaceCell({0, 0}, TQvBarCode2D::kClass)->SetText("LOT-2025-5794");
+    AddPrepared(Report, *page);
+    Export();
+    EXPECT_TRUE(RunTool("ZXingReader", {Folder.File("rep.files/im_0_0.bmp")}).contains("\"LOT-2025-5794\""));
 }
 
 TEST_F(HtmlExport, AJpegOfTheCellsSizeIsKeptAsItIs) {

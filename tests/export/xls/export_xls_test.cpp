@@ -11,7 +11,9 @@
 #include "export/sample_pages.h"
 #include "export/xls/cell_mapping.h"
 #include "export/xls/xls_reader.h"
+#include "model/cells/barcode/barcode2d_cell.h"
 #include "model/cells/numeric_cell.h"
+#include "model/cells/picture_cell.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
@@ -110,6 +112,50 @@ TEST_F(ExportXls, NumbersAndDatesStayValuesAndShowAsInTheReport) {
     }
 }
 
+TEST_F(ExportXls, EveryDateFormatShowsInTheSpreadsheetAsInTheReport) {
+    // The registered formats, then common ones of our own; some have no spreadsheet codes and must become texts.
+    const char* const formats[] = {
+        "YYYY-MM-DD",
+        "YYYY-MM-DD HH:MM:SS",
+        "YY-M-D HH:MM",
+        "YYYY/MM/DD",
+        "yyyy年m月d日",
+        "yyyy年mm月dd日 hh时nn分ss秒",
+        "hh:nn",
+        "h:nn am/pm",
+        "nn",
+        "nn:ss",
+        "mm:ss",
+        "ddd",
+        "dddd",
+        "ddddd",
+        "yyyy-mm-dd dddd",
+        "mmmm",
+        "c",
+        "t",
+        "tt",
+        "hh:nn:ss.zzz",
+        "m/d",
+        "'第'q'季'",
+    };
+    // Friday 2024-12-20 at 18:01:00, at midnight, and just before a minute ends, which must not round up.
+    const double values[] = {45646.75069444445, 45646, 45646.751388 - 0.4 / 86400};
+    const auto page = MakePage(std::vector<std::vector<int>>(std::size(formats), {200, 200, 200}));
+    TText shown;
+    for (int row = 0; row < std::ssize(formats); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            TQvReportCell* cell = page->ReplaceCell({column, row}, TQVDateTime::kClass);
+            cell->SetFormatStr(formats[row]);
+            cell->SetFloat(values[column]);
+            shown += TText(cell->GetDisplayText()) + (column < 2 ? "|" : "\n");
+        }
+    }
+    AddPrepared(Report, *page);
+    ExportTo(Path);
+    const QString csv = QString::fromUtf8(ReadFile(ConvertWithOffice(Path, "csv:Text - txt - csv (StarCalc):124,,76")));
+    EXPECT_EQ(csv.toStdString(), shown.Utf8());
+}
+
 TEST_F(ExportXls, ADrawnCellBecomesAPictureOverItsRange) {
     AddSamplePages(Report, 1, {{80, 50, 50}, {80, 100}});
     TWithRedCells<TQVExportXls>(Report).ExportTo(Path, 0, 0, 0, false, false, false, false);
@@ -117,6 +163,48 @@ TEST_F(ExportXls, ADrawnCellBecomesAPictureOverItsRange) {
 bitmap = bodies(0x7F)[0]
 print(sheet.row_values(1), unpack('<8H', bodies(0x5D)[0], 10), unpack('<HH', bitmap, 12), bitmap[20:23].hex()))"),
               "['p1:1.0', '', ''] (1, 0, 1, 0, 3, 0, 2, 0) (99, 29) 0000ff");
+}
+
+TEST_F(ExportXls, ATwoDimensionalBarcodeIsAPictureThatScans) {
+    const auto page = MakePage({{240}});
+    page->Rows[0]->SetHeight(110);
+    page->ReplaceCell({0, 0}, TQvBarCode2D::kClass)->SetText("LOT-2025-5794");
+    AddPrepared(Report, *page);
+    ExportTo(Path);
+    EXPECT_EQ(ReadXls(Path, "print(sheet.row_values(0))"), "['']");
+    const QString shown = ConvertWithOffice(Path, "pdf");
+    RunTool("pdftoppm", {"-r", "150", "-png", "-singlefile", shown, WithExtension(shown, "")});
+    EXPECT_THAT(RunTool("ZXingReader", {WithExtension(shown, ".png")}).toStdString(), HasSubstr("\"LOT-2025-5794\""));
+
+    ExportTo(Folder.File("book.html"));
+    EXPECT_THAT(RunTool("ZXingReader", {Folder.File("book_files/Sheet0_p0.bmp")}).toStdString(),
+                HasSubstr("\"LOT-2025-5794\""));
+}
+
+TEST_F(ExportXls, CutTextsAndPicturesShowAsOnThePage) {
+    const auto page = MakePage({{150, 150, 150}});
+    page->Rows[0]->SetHeight(100);
+    // A cut text shows its first lines, from the top, whatever its alignment; a text of mode 3 wraps like one of mode
+    // 0.
+    for (const TQvWrapMode mode : {TQvWrapMode::Clip, TQvWrapMode::Uncontrolled}) {
+        TQvReportCell& cell = *page->GetCell(0, static_cast<int>(mode) - 2);
+        cell.WrapMode = mode;
+        cell.VAlign = TQvVAlign::Center;
+        cell.SetText(TText(QString("很长的说明文字").repeated(mode == TQvWrapMode::Clip ? 20 : 2)));
+    }
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    auto& picture = static_cast<TQVPicture&>(*page->ReplaceCell({2, 0}, TQVPicture::kClass));
+    picture.SetPicture(TPicture(image));
+    picture.SetStretch(false);
+    AddPrepared(Report, *page);
+    ExportTo(Path);
+    // A picture that keeps its size is drawn at it into a picture of the whole cell.
+    const TRect content = picture.GetCellContentRect();
+    EXPECT_EQ(ReadXls(Path,
+                      "print([(xf(0, c).alignment.text_wrapped, xf(0, c).alignment.vert_align) for c in (0, 1)], "
+                      "unpack('<HH', bodies(0x7F)[0], 12))"),
+              QString("[(1, 0), (1, 1)] (%1, %2)").arg(content.Width() + 1).arg(content.Height() + 1));
 }
 
 TEST_F(ExportXls, ADamagedPageLeavesTheOldFile) {

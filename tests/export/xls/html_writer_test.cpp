@@ -1,9 +1,12 @@
 #include "export/xls/html_writer.h"
 
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include "export/markup.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace qv::test {
@@ -72,12 +75,16 @@ TEST_F(HtmlWriter, FormatsBecomeClasses) {
     filled.FillPattern = TXLSPattern::Solid;
     filled.ForegroundFillColor = 0xABCDEF;
     filled.HorizontalAlignment = TXLSHAlign::Center;
+    // A browser draws no dash-dot line, and a double line of less than three pixels as one.
+    filled.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::DashDot};
+    filled.Borders.GetItem(TXLSSide::Bottom) = {kColorRed, TXLSLineStyle::Double};
     EXPECT_EQ(Read("print(page.find('.//style').text)"),
               ".c0 { border-collapse:collapse } \n"
               ".c1 { font-family : 'Arial'; font-size : 10pt; font-weight : normal; font-style : normal;  "
               "text-decoration : none ; color : #000000 } \n"
               ".c2 { border:.5pt solid #000000;  vertical-align:top;  } \n"
-              ".c3 { border-left: .5pt dotted #ff0000; background-color:#efcdab; vertical-align:bottom; "
+              ".c3 { border-bottom: 2.25pt double #ff0000;border-left: .5pt dotted #ff0000;border-top: .5pt dashed "
+              "#ff0000; background-color:#efcdab; vertical-align:bottom; "
               "text-align:center; }");
 }
 
@@ -91,6 +98,30 @@ cell = page.find('.//td[img]')
 picture = Image.open(follow(first, cell[0].get('src')))
 print(cell.get('colspan'), cell[0].get('style'), picture.format, picture.convert('RGB').getpixel((7, 5))))"),
               "3 width:100%;height:100%;border: #ffffff .5pt solid BMP (0, 0, 255)");
+}
+
+TEST_F(HtmlWriter, AFailedSaveTakesBackWhatItAdded) {
+    Sheet.AddRange({}).SetValue("账");
+    const QString folder = Folder.File("book_files");
+    const auto filesIn = [&] {
+        QStringList files = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+        files.sort();
+        return files;
+    };
+    // The frameset goes last: by then the folder holds the pages.
+    MakeFolder(Folder.File("book.html"));
+    EXPECT_THROW(Workbook.SaveAsHTML(Folder.File("book.html")), EError);
+    EXPECT_FALSE(QDir(folder).exists());
+
+    MakeFolder(folder);
+    WriteFile(folder + "/Sheet0.htm", "older");
+    WriteFile(folder + "/notes.txt", "the user's");
+    EXPECT_THROW(Workbook.SaveAsHTML(Folder.File("book.html")), EError);
+    EXPECT_EQ(filesIn(), QStringList({"Sheet0.htm", "notes.txt"}));
+
+    QDir(Folder.File("book.html")).removeRecursively();
+    Workbook.SaveAsHTML(Folder.File("book.html"));
+    EXPECT_EQ(filesIn(), QStringList({"Sheet0.htm", "header.htm", "notes.txt"}));
 }
 
 }  // namespace

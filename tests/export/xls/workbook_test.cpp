@@ -85,16 +85,24 @@ TEST(NumberFormats, TranslatesNumberPictures) {
 }
 
 TEST(NumberFormats, TranslatesDatePictures) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"YYYY-MM-DD HH:MM:SS", "YYYY-MM-DD HH:MM:SS"},
+    constexpr double kEvening = 45645.75;  // 2024-12-20 18:00
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"YYYY-MM-DD HH:MM:SS", "yyyy-mm-dd hh:mm:ss"},
         {"hh:nn:ss.zzz", "hh:mm:ss.000"},
         {"yyyy/mm/dd", "yyyy\\/mm\\/dd"},
-        {"yyyy年m月d日 h:n am/pm", "yyyy\"年\"m\"月\"d\"日 \"h:m AM/PM"},
+        {"yyyy年m月d日 h:n am/pm", "[$-409]yyyy\"年\"m\"月\"d\"日 \"h:m AM/PM"},
         {"'day' d", "\"day \"d"},
+        {"c", "yyyy-mm-dd hh:mm:ss"},
+        {"nn", std::nullopt},
+        {"mm:ss", std::nullopt},
+        {"ddddd", std::nullopt},
+        {"ss.z", std::nullopt},
+        {"h 'am/pm'", std::nullopt},
     };
     for (const auto& [picture, format] : cases) {
-        EXPECT_EQ(TranslateDateFormat(QString(picture)), format) << picture;
+        EXPECT_EQ(TranslateDateFormat(QString(picture), kEvening), format) << picture;
     }
+    EXPECT_EQ(TranslateDateFormat(u"c", 45645), "yyyy-mm-dd");
 }
 
 }  // namespace

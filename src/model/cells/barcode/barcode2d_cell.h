@@ -24,6 +24,7 @@ public:
     static const TQvClass kClass;
 
     const TQvClass& Class() const override { return kClass; }
+    bool ExportsAsPicture() const override { return true; }
     void AssignCell(const TQvReportCell& source, TQvAssignOptions options) override;
     /// In the second pass of preparing, the caption is evaluated again only for the page numbers.
     void Calculate() override;
