@@ -33,6 +33,11 @@ void Fields(Io io, Self& cell) {
     }
 }
 
+// The right and bottom edges of a content rectangle belong to it.
+TRect WithEdges(const TRect& rect) {
+    return {rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1};
+}
+
 int OffsetFor(TQvPlacement placement, int spareRoom) {
     if (placement == TQvPlacement::Near) {
         return 0;
@@ -142,6 +147,9 @@ void TQVPicture::Draw(TCanvas& canvas, const TRect& rect) {
             DrawPlaceholder(canvas, rect);
         }
     } else if (!Stretch) {
+        // At its natural size a picture may be larger than its cell, and must not cover the cells around it.
+        const TCanvasStateGuard state(canvas);
+        canvas.IntersectClipRect(WithEdges(rect));
         const TRect natural = TRect::FromBounds(rect.Left, rect.Top, Picture.Width(), Picture.Height());
         DrawPicture(canvas, natural, Picture, {.Transparent = IsTransparent()});
     } else if (!Proportional) {
@@ -152,9 +160,8 @@ void TQVPicture::Draw(TCanvas& canvas, const TRect& rect) {
     }
 }
 
-// The right and bottom edges of a content rectangle belong to it.
 TRect TQVPicture::FitInto(const TRect& rect) const {
-    const TSize room{rect.Width() + 1, rect.Height() + 1};
+    const TSize room = WithEdges(rect).Size();
     TSize size{Picture.Width(), Picture.Height()};
     if (room.IsEmpty() || size.IsEmpty()) {
         return {};

@@ -125,17 +125,48 @@ TEST(Barcode, RefusesWhatASymbologyCannotHold) {
     }
 }
 
+TEST(Barcode, KeepsItsQuietZonesInTheRoomItHas) {
+    struct TCase {
+        TQvBarcodeType Type;
+        const char* Text;
+        int Room;
+        std::optional<int> LeftZone;
+        int Modul;
+    };
+    // EAN-13 takes 95 modules and asks for 11 and 7 beside them; Code 39 "A" takes 38 (three characters of 12 and
+    // the two gaps between them) and 10 on either side; UPC-E 51, and 9 and 7.
+    const TCase cases[] = {
+        {bcCodeEAN13, "6901234567892", 113, 11, 1},
+        {bcCodeEAN13, "6901234567892", 225, 11, 1},
+        {bcCodeEAN13, "6901234567892", 226, 22, 2},
+        {bcCodeEAN13, "6901234567892", 104, 5, 1},
+        {bcCodeEAN13, "6901234567892", 95, 0, 1},
+        {bcCodeEAN13, "6901234567892", 94, std::nullopt, 1},
+        {bcCode39, "A", 58, 10, 1},
+        {bcCode39, "A", 57, 9, 1},
+        {bcCode39, "A", 174, 30, 3},
+        {bcCodeUPC_E0, "4252610", 67, 9, 1},
+    };
+    for (const auto& [type, text, room, leftZone, modul] : cases) {
+        TQvBarcode barcode = MakeBarcode(type, text);
+        EXPECT_EQ(barcode.FitWithQuietZones(room), leftZone) << BarcodeTypeName(type) << " in " << room;
+        EXPECT_EQ(barcode.Modul(), modul) << BarcodeTypeName(type) << " in " << room;
+    }
+}
+
 class BarcodeCell : public test::TModelTest {
 protected:
     template <class Kind>
-    Kind& Add(const TText& text) {
+    Kind& Add(const TText& text, bool bordered = false) {
         Report.ClearObjects();
         auto& cell = static_cast<Kind&>(Report.AddObject(std::make_unique<Kind>()));
         cell.SetLeft(40);
         cell.SetTop(20);
         cell.SetWidth(400);
         cell.SetHeight(160);
-        cell.Borders.fill({.Style = TQvLineStyle::None});
+        if (!bordered) {
+            cell.Borders.fill({.Style = TQvLineStyle::None});
+        }
         cell.SetText(text);
         return cell;
     }
@@ -169,6 +200,24 @@ TEST_F(BarcodeCell, ScansAsItsValue) {
         cell.CheckSum = true;
         EXPECT_EQ(test::RunTool("zbarimg", {"-q", "--raw", "--nodbus", "-Supce.enable", StoredAndDrawn()}).trimmed(),
                   scanned);
+    }
+}
+
+// Readers take a border line too close to the bars for a bar of the code.
+TEST_F(BarcodeCell, ScansInsideItsBorders) {
+    const std::tuple<TQvBarcodeType, const char*, int, const char*> cases[] = {
+        {bcCodeEAN13, "6901234567892", 120, "6901234567892"},
+        {bcCode39, "CODE39", 240, "CODE39"},
+        {bcCode128B, "Code128b", 160, "Code128b"},
+        {bcCode93, "CODE93", 400, "CODE93"},
+        {bcCode_2_5_interleaved, "12345678", 110, "12345678"},
+    };
+    for (const auto& [type, text, width, scanned] : cases) {
+        auto& cell = Add<TQVBarC>(text, true);
+        cell.BarcodeType = type;
+        cell.SetWidth(width);
+        EXPECT_EQ(test::RunTool("zbarimg", {"-q", "--raw", "--nodbus", StoredAndDrawn()}).trimmed(), scanned)
+            << BarcodeTypeName(type);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <QButtonGroup>
 #include <QDialog>
 #include <QLineEdit>
@@ -102,6 +104,66 @@ TEST(ChartDrawing, StaysInsideItsRectangleWhateverTheValues) {
             EXPECT_NE(canvas.Image(), blank);
             canvas.FillRect(rect, kColorWhite);
             EXPECT_EQ(canvas.Image(), blank) << "variant " << variant << ", " << values.size() << " values";
+        }
+    }
+}
+
+// Long labels and close values crowd the marks: each must be readable in full or at least show its value.
+TEST(ChartDrawing, MarksStayWholeApartAndInside) {
+    using enum TQvChartKind;
+    const QStringList labels{"华东地区", "华南地区", "华北地区", "西南地区", "西北地区", "东北地区"};
+    const std::vector<double> thisYear{1234567, 1180000, 1210000, 560000, 98000, 45000};
+    const std::vector<double> lastYear{1200000, 1190000, 1150000, 610000, 90000, 52000};
+    const std::map<TQvMarksStyle, QStringList> shown = {
+        {TQvMarksStyle::LabelAndValue,
+         {"1,234,567", "1,180,000", "1,210,000", "560,000", "98,000", "45,000", "1,200,000", "1,190,000", "1,150,000",
+          "610,000", "90,000", "52,000"}},
+        {TQvMarksStyle::LabelAndPercent,
+         {"28.5%", "27.3%", "28%", "12.9%", "2.3%", "1%", "28%", "27.7%", "26.8%", "14.2%", "2.1%", "1.2%"}}};
+    for (int kind = 0; kind <= 6; ++kind) {
+        for (const auto& [style, values] : shown) {
+            for (int variant = 0; variant < 4; ++variant) {
+                for (const TSize size : {TSize{320, 200}, TSize{240, 150}, TSize{145, 80}}) {
+                    const bool twoSeries = kind == 6;
+                    TChart chart{{.View3D = (variant & 1) != 0, .ShowAxis = (variant & 2) != 0, .MarksStyle = style},
+                                 {labels, {}},
+                                 "",
+                                 ""};
+                    chart.Data.Series = {{twoSeries ? Bar : static_cast<TQvChartKind>(kind), "今年", thisYear}};
+                    if (twoSeries) {
+                        chart.Data.Series.push_back({Line, "去年", lastYear});
+                    }
+                    const TRect rect = TRect::FromBounds(10, 10, size.Width, size.Height);
+                    TBitmapCanvas canvas(size.Width + 20, size.Height + 20);
+                    const std::vector<TChartMark> marks = DrawChart(canvas, chart, rect);
+                    const std::string what = QString("kind %1, style %2, variant %3, %4 wide")
+                                                 .arg(kind)
+                                                 .arg(static_cast<int>(style))
+                                                 .arg(variant)
+                                                 .arg(size.Width)
+                                                 .toStdString();
+                    // A cell of some size shows every mark and every value whole. In a small one a mark may say only
+                    // "…", or find no room even for that.
+                    const bool isRoomy = size.Width >= 320;
+                    if (isRoomy) {
+                        EXPECT_EQ(std::ssize(marks), (twoSeries ? 2 : 1) * labels.size()) << what;
+                    }
+                    QStringList unread = values.mid(0, std::ssize(marks));
+                    for (std::size_t i = 0; i < marks.size(); ++i) {
+                        EXPECT_EQ(marks[i].Box.Intersected(rect), marks[i].Box)
+                            << what << ": " << marks[i].Text.toStdString();
+                        for (std::size_t j = 0; j < i; ++j) {
+                            EXPECT_FALSE(marks[i].Box.Intersects(marks[j].Box))
+                                << what << ": " << marks[i].Text.toStdString() << " and "
+                                << marks[j].Text.toStdString();
+                        }
+                        unread.removeOne(marks[i].Text.split(' ').back());
+                    }
+                    if (isRoomy) {
+                        EXPECT_TRUE(unread.isEmpty()) << what << ": " << unread.join(", ").toStdString();
+                    }
+                }
+            }
         }
     }
 }

@@ -27,7 +27,7 @@ TEST_F(PictureCell, FitsAndAlignsWithoutEnlarging) {
         {{100, 400}, true, true, TQvHAlign::Right, TQvVAlign::Top, {75, 0, 100, 100}},
         {{50, 50}, true, true, TQvHAlign::Left, TQvVAlign::Bottom, {0, 50, 50, 100}},
         {{50, 20}, true, false, TQvHAlign::Left, TQvVAlign::Top, {0, 0, 99, 99}},
-        {{150, 20}, false, true, TQvHAlign::Right, TQvVAlign::Bottom, {0, 0, 150, 20}},
+        {{150, 120}, false, true, TQvHAlign::Right, TQvVAlign::Bottom, {0, 0, 100, 100}},
     };
     for (const auto& test : cases) {
         TQVPicture cell;

@@ -25,11 +25,20 @@ constexpr TRatioLimits kAnyRatio{0, 255};
 
 enum class TAlphabet { Digits, Text };
 
+// The standards' quiet zones. POSTNET and the add-ons have none of their own: the add-ons stand beside a main code.
+constexpr TQuietZone kTenModules{10, 10};
+constexpr TQuietZone kEan13Zone{11, 7};
+constexpr TQuietZone kEan8Zone{7, 7};
+constexpr TQuietZone kUpcAZone{9, 9};
+constexpr TQuietZone kUpcEZone{9, 7};
+constexpr TQuietZone kNoZone{};
+
 struct TSymbology {
     const char* Name;
     TAlphabet Alphabet;
     TRatioLimits Ratio;
     std::string (*Encode)(const TBarcodeData&);
+    TQuietZone QuietZone = kTenModules;
 };
 
 template <auto kEncode, auto kVariant>
@@ -53,15 +62,15 @@ constexpr std::array<TSymbology, kBarcodeTypeCount> kSymbologies = {{
     {"bcCode93", Text, kAnyRatio, EncodeCode93},
     {"bcCode93Extended", Text, kAnyRatio, EncodeCode93Extended},
     {"bcCodeMSI", Digits, kAnyRatio, EncodeMsi},
-    {"bcCodePostNet", Digits, kAnyRatio, EncodePostNet},
+    {"bcCodePostNet", Digits, kAnyRatio, EncodePostNet, kNoZone},
     {"bcCodeCodabar", Text, kUsualRatio, EncodeCodabar},
-    {"bcCodeEAN8", Digits, kUsualRatio, EncodeEan8},
-    {"bcCodeEAN13", Digits, kUsualRatio, EncodeEan13},
-    {"bcCodeUPC_A", Digits, kUsualRatio, EncodeUpcA},
-    {"bcCodeUPC_E0", Digits, kUsualRatio, With<EncodeUpcE, '0'>},
-    {"bcCodeUPC_E1", Digits, kUsualRatio, With<EncodeUpcE, '1'>},
-    {"bcCodeUPC_Supp2", Digits, kUsualRatio, EncodeSupplement2},
-    {"bcCodeUPC_Supp5", Digits, kUsualRatio, EncodeSupplement5},
+    {"bcCodeEAN8", Digits, kUsualRatio, EncodeEan8, kEan8Zone},
+    {"bcCodeEAN13", Digits, kUsualRatio, EncodeEan13, kEan13Zone},
+    {"bcCodeUPC_A", Digits, kUsualRatio, EncodeUpcA, kUpcAZone},
+    {"bcCodeUPC_E0", Digits, kUsualRatio, With<EncodeUpcE, '0'>, kUpcEZone},
+    {"bcCodeUPC_E1", Digits, kUsualRatio, With<EncodeUpcE, '1'>, kUpcEZone},
+    {"bcCodeUPC_Supp2", Digits, kUsualRatio, EncodeSupplement2, kNoZone},
+    {"bcCodeUPC_Supp5", Digits, kUsualRatio, EncodeSupplement5, kNoZone},
     {"bcCodeEAN128A", Text, kAnyRatio, With<EncodeEan128, TCode128Set::A>},
     {"bcCodeEAN128B", Text, kAnyRatio, With<EncodeEan128, TCode128Set::B>},
     {"bcCodeEAN128C", Digits, kAnyRatio, With<EncodeEan128, TCode128Set::C>},
@@ -162,6 +171,34 @@ void TQvBarcode::SetWidth(int width) {
     if (const int current = Width(); current > 0) {
         SetModul(LimitCoordinate(std::int64_t{FModul} * width / current));
     }
+}
+
+TQuietZone TQvBarcode::QuietZone() const {
+    return SymbologyOf(Typ).QuietZone;
+}
+
+std::optional<int> TQvBarcode::FitWithQuietZones(int room) {
+    const std::string code = MakeCode();
+    const TQuietZone zone = QuietZone();
+    const int zoneModules = zone.Left + zone.Right;
+    FModul = 1;
+    const int narrowest = TotalWidth(code, ElementWidths());
+    if (narrowest > room) {
+        return std::nullopt;
+    }
+    // The wide elements round to whole pixels, so the width grows with Modul only about linearly.
+    while (FModul < kMaxModul) {
+        ++FModul;
+        if (TotalWidth(code, ElementWidths()) + zoneModules * FModul > room) {
+            --FModul;
+            break;
+        }
+    }
+    const int spare = room - narrowest;
+    if (FModul == 1 && zoneModules > spare) {
+        return spare * zone.Left / zoneModules;
+    }
+    return zone.Left * FModul;
 }
 
 void TQvBarcode::DrawBarcode(TCanvas& canvas) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/color.h"
@@ -46,6 +47,13 @@ const char* BarcodeTypeName(TQvBarcodeType type);
 
 enum class TQvCheckSumMethod : std::uint8_t { csmNone, csmModulo10 };
 
+/// The clear space that a symbology's standard asks for on either side of its bars, in narrow modules. Readers take
+/// anything dark within it, such as a cell's border, for a bar.
+struct TQuietZone {
+    int Left = 0;
+    int Right = 0;
+};
+
 class TQvBarcode {
 public:
     /// The width code (width_code.h). Raises for a text that the symbology cannot hold; some put Text into the form
@@ -60,6 +68,11 @@ public:
     /// The width of the encoded text in pixels; setting it scales Modul, as far as whole pixels allow.
     int Width();
     void SetWidth(int width);
+    TQuietZone QuietZone() const;
+    /// Sets the widest Modul at which the code and its quiet zones fit into `room` pixels and returns the left zone
+    /// in pixels. Where the zones fit only in part at Modul 1, both are narrowed by the same share. Without a value
+    /// when the code alone is wider than the room at Modul 1; Modul is 1 then.
+    std::optional<int> FitWithQuietZones(int room);
 
     TText Text;
     TQvBarcodeType Typ = TQvBarcodeType::bcCodeEAN13;

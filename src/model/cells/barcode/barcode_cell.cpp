@@ -1,6 +1,7 @@
 #include "model/cells/barcode/barcode_cell.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/property_table.h"
 #include "platform/graphics/canvas.h"
@@ -8,6 +9,9 @@
 
 namespace qv {
 namespace {
+
+/// Where a code has no quiet zone of its own, or no room for one.
+constexpr int kEdgeGap = 2;
 
 template <class Io, class Self>
 void Fields(Io io, Self& cell) {
@@ -91,10 +95,18 @@ void TQVBarC::DrawCode(TCanvas& canvas, const TRect& rect, const TText& text) co
     barcode.Typ = BarcodeType;
     barcode.Text = text;
     barcode.Checksum = CheckSum;
-    barcode.Left = rect.Left + 2;
     barcode.Top = rect.Top + 2;
     barcode.Height = rect.Height() - (ShowText ? textHeight + 4 : 2);
-    barcode.SetWidth(rect.Width());
+    // The quiet zones lie inside the cell, so that no reader takes its border for a bar.
+    const TQuietZone zone = barcode.QuietZone();
+    const std::optional<int> leftZone =
+        zone.Left + zone.Right > 0 ? barcode.FitWithQuietZones(rect.Width()) : std::nullopt;
+    if (leftZone) {
+        barcode.Left = rect.Left + *leftZone;
+    } else {
+        barcode.Left = rect.Left + kEdgeGap;
+        barcode.SetWidth(rect.Width());
+    }
     barcode.DrawBarcode(canvas);
 }
 

@@ -27,8 +27,12 @@ TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span
         needs.Low = std::min(needs.Low, low);
         needs.High = std::max(needs.High, high);
         if (chart.Settings.ShowMarks) {
-            const int mark = needs.Sideways ? std::min(WidestText(canvas, MarkTexts(chart, data)), rect.Width() / 4)
-                                            : canvas.TextHeight();
+            QStringList texts;
+            for (const TMarkText& mark : MarkTexts(chart, data)) {
+                texts.append(mark.Whole());
+            }
+            const int mark =
+                needs.Sideways ? std::min(WidestText(canvas, texts), rect.Width() / 4) : canvas.TextHeight();
             needs.Headroom = std::max(needs.Headroom, mark + kChartGap + kDotRadius);
         }
     }
@@ -41,28 +45,55 @@ TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span
 
 class TAxesPanel {
 public:
-    TAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect)
+    TAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect,
+               const TChartAxes::TNeeds& needs)
         : FCanvas(canvas),
           FChart(chart),
           FSeries(series),
-          FNeeds(NeedsOf(canvas, chart, series, rect)),
+          FNeeds(needs),
           FAxes(canvas, chart, rect, FNeeds),
           FBack{FNeeds.Depth, -FNeeds.Depth} {
         std::ranges::copy_if(series, std::back_inserter(FBars),
                              [&](std::size_t index) { return IsBar(KindOf(index)); });
     }
 
-    void Draw() {
-        if (!FAxes.HasRoom()) {
-            return;
+    bool HasRoom() const { return FAxes.HasRoom(); }
+
+    /// The marks beside the points, clear of the bars and the dots.
+    TMarkLayout LayOutMarks() const {
+        TMarkLayout marks(FCanvas, FAxes.MarkFrame(), FNeeds.Sideways,
+                          Truncate(FAxes.SlotSize() / static_cast<double>(FSeries.size())));
+        for (const std::size_t series : FSeries) {
+            for (std::size_t point = 0; point < PointCount(); ++point) {
+                if (IsBar(KindOf(series))) {
+                    const TRect bar = BarBox(series, point);
+                    marks.Keep({bar.Left, bar.Top - FNeeds.Depth, bar.Right + FNeeds.Depth, bar.Bottom});
+                } else if (HasDots(series)) {
+                    const TPoint tip = TipOf(series, point);
+                    marks.Keep(TRect::FromBounds(tip.X, tip.Y, 1, 1).Inflated(kDotRadius + 1, kDotRadius + 1));
+                }
+            }
         }
+        for (const std::size_t series : FSeries) {
+            const std::vector<TMarkText> texts = MarkTexts(FChart, FChart.Data.Series[series]);
+            for (std::size_t point = 0; point < PointCount(); ++point) {
+                // Away from the zero line: up, or right when the values run across.
+                const int outward = (ValueOf(series, point) >= 0) == FNeeds.Sideways ? 1 : -1;
+                marks.Add(texts[point], TipOf(series, point), outward);
+            }
+        }
+        marks.Arrange();
+        return marks;
+    }
+
+    void Draw(const TMarkLayout* marks) {
         FAxes.Draw();
         DrawEach(Area, &TAxesPanel::DrawArea);
         DrawBars();
         DrawEach(Line, &TAxesPanel::DrawLine);
         DrawEach(Point, &TAxesPanel::DrawDots);
-        if (FChart.Settings.ShowMarks) {
-            DrawMarks();
+        if (marks) {
+            marks->Draw(FCanvas, kColorWhite);
         }
     }
 
@@ -107,10 +138,14 @@ private:
         }
     }
 
-    void DrawBar(std::size_t series, std::size_t point) {
+    TRect BarBox(std::size_t series, std::size_t point) const {
         const TPoint base = FAxes.At(SlotOf(series, point, 0), 0);
         const TPoint tip = FAxes.At(SlotOf(series, point, 1), ValueOf(series, point));
-        const TRect box = TRect{base.X, base.Y, tip.X, tip.Y}.Normalized();
+        return TRect{base.X, base.Y, tip.X, tip.Y}.Normalized();
+    }
+
+    void DrawBar(std::size_t series, std::size_t point) {
+        const TRect box = BarBox(series, point);
         const TPoint topRight{box.Right, box.Top};
         const TColor color = PointColor(FChart, series, point);
         DrawDepth(box.TopLeft(), topRight, Shaded(color, 0.3));
@@ -147,8 +182,12 @@ private:
     }
 
     /// A line or an area has one colour, so dots carry those of its points.
+    bool HasDots(std::size_t series) const {
+        return KindOf(series) == Point || (FChart.Settings.MultiColor && FAxes.SlotSize() > 2 * kDotRadius) ||
+               PointCount() == 1;
+    }
     void DrawOwnColors(std::size_t series) {
-        if ((FChart.Settings.MultiColor && FAxes.SlotSize() > 2 * kDotRadius) || PointCount() == 1) {
+        if (HasDots(series)) {
             DrawDots(series);
         }
     }
@@ -159,22 +198,6 @@ private:
             FCanvas.Brush = {PointColor(FChart, series, point)};
             FCanvas.Pen = {FCanvas.Brush.Color};
             FCanvas.Ellipse(TRect::FromBounds(tip.X, tip.Y, 1, 1).Inflated(kDotRadius, kDotRadius));
-        }
-    }
-
-    void DrawMarks() {
-        TMarkPlacer marks(FCanvas, FAxes.MarkFrame(), kColorWhite);
-        for (const std::size_t series : FSeries) {
-            const QStringList texts = MarkTexts(FChart, FChart.Data.Series[series]);
-            for (std::size_t point = 0; point < PointCount(); ++point) {
-                const bool rises = ValueOf(series, point) >= 0;
-                const int outward = rises ? 1 : -1;
-                const TPoint direction = FNeeds.Sideways ? TPoint{outward, 0} : TPoint{0, -outward};
-                const int clearance = std::max(rises ? FNeeds.Depth : 0, IsBar(KindOf(series)) ? 0 : kDotRadius);
-                const TPoint anchor = TipOf(series, point) + TPoint{direction.X * clearance, direction.Y * clearance};
-                const QString& text = texts[static_cast<qsizetype>(point)];
-                marks.Place(FNeeds.Sideways ? Elided(FCanvas, text, FNeeds.Headroom) : text, anchor, direction);
-            }
         }
     }
 
@@ -189,8 +212,31 @@ private:
 
 }  // namespace
 
-void DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect) {
-    TAxesPanel(canvas, chart, series, rect).Draw();
+std::vector<TChartMark> DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series,
+                                      const TRect& rect) {
+    TChartAxes::TNeeds needs = NeedsOf(canvas, chart, series, rect);
+    if (!chart.Settings.ShowMarks) {
+        if (TAxesPanel panel(canvas, chart, series, rect, needs); panel.HasRoom()) {
+            panel.Draw(nullptr);
+        }
+        return {};
+    }
+    // The plot gives up room at the ends of its value axis until its marks fit there, or half the panel is theirs.
+    const int mostHeadroom = (needs.Sideways ? rect.Width() : rect.Height()) / 2;
+    for (int round = 0;; ++round) {
+        TAxesPanel panel(canvas, chart, series, rect, needs);
+        if (!panel.HasRoom()) {
+            return {};
+        }
+        const TMarkLayout marks = panel.LayOutMarks();
+        constexpr int kRounds = 8;
+        if (marks.Overflow() == 0 || needs.Headroom >= mostHeadroom || round == kRounds - 1) {
+            panel.Draw(&marks);
+            return marks.Marks();
+        }
+        // The points move with the plot, so a mark gains less room than the plot gives up.
+        needs.Headroom = std::min(mostHeadroom, needs.Headroom + std::max(marks.Overflow(), canvas.TextHeight()));
+    }
 }
 
 }  // namespace qv

@@ -85,7 +85,7 @@ void TChartAxes::Draw() const {
 void TChartAxes::DrawValueAxis() const {
     const auto slots = static_cast<double>(FChart.Data.Labels.size());
     const TPoint back{FNeeds.Depth, -FNeeds.Depth};
-    TMarkPlacer ticks(FCanvas, FRect);
+    TLabelPlacer ticks(FCanvas, FRect);
     for (int tick = FScale.FirstTick; tick <= FScale.LastTick; ++tick) {
         const TPoint start = At(0, tick * FScale.Step);
         const TPoint end = At(slots, tick * FScale.Step);
@@ -109,7 +109,7 @@ void TChartAxes::DrawLabelsBelow() const {
     const int needed = std::min(WidestText(FCanvas, labels), kLeastLabelCharacters * line) + kChartGap;
     const int every = Truncate(std::ceil(needed / SlotSize()));
     const int width = Truncate(every * SlotSize()) - kChartGap;
-    std::vector<TMarkPlacer> rows(FLabelLines, TMarkPlacer(FCanvas, FRect));
+    std::vector<TLabelPlacer> rows(FLabelLines, TLabelPlacer(FCanvas, FRect));
     for (qsizetype point = 0; point < labels.size(); point += every) {
         QString rest = labels[point];
         TPoint place{At(static_cast<double>(point) + 0.5, 0).X, FMarkFrame.Bottom + kChartGap + line / 2};
@@ -125,7 +125,7 @@ void TChartAxes::DrawLabelsBelow() const {
 
 void TChartAxes::DrawLabelsAside() const {
     const QStringList& labels = FChart.Data.Labels;
-    TMarkPlacer column(FCanvas, FRect);
+    TLabelPlacer column(FCanvas, FRect);
     for (qsizetype point = 0; point < labels.size(); ++point) {
         const TPoint place{FMarkFrame.Left, At(static_cast<double>(point) + 0.5, 0).Y};
         column.Place(Elided(FCanvas, labels[point], FLeftLabelWidth), place, {-1, 0});

@@ -64,10 +64,10 @@ TRect DrawLegend(TCanvas& canvas, TLegend legend, const TRect& area) {
 
 }  // namespace
 
-void DrawChart(TCanvas& canvas, const TChart& chart, const TRect& rect) {
+std::vector<TChartMark> DrawChart(TCanvas& canvas, const TChart& chart, const TRect& rect) {
     TRect area = rect.Inflated(-kChartGap, -kChartGap);
     if (chart.Data.Labels.isEmpty() || chart.Data.Series.empty() || area.IsEmpty()) {
-        return;
+        return {};
     }
     const TCanvasStateGuard state(canvas);
     canvas.SetFont(TFont());
@@ -80,16 +80,19 @@ void DrawChart(TCanvas& canvas, const TChart& chart, const TRect& rect) {
     for (std::size_t index = 0; index < chart.Data.Series.size(); ++index) {
         (IsPie(chart.Data.Series[index]) ? pies : onAxes).push_back(index);
     }
+    std::vector<TChartMark> marks;
+    const auto keep = [&marks](std::vector<TChartMark> more) { std::ranges::move(more, std::back_inserter(marks)); };
     TRect panel = area;
     panel.Right = area.Left + area.Width() / (static_cast<int>(pies.size()) + (onAxes.empty() ? 0 : 1));
     if (!onAxes.empty()) {
-        DrawAxesPanel(canvas, chart, onAxes, panel);
+        keep(DrawAxesPanel(canvas, chart, onAxes, panel));
         panel = panel.Moved(panel.Width(), 0);
     }
     for (const std::size_t pie : pies) {
-        DrawPiePanel(canvas, chart, pie, panel);
+        keep(DrawPiePanel(canvas, chart, pie, panel));
         panel = panel.Moved(panel.Width(), 0);
     }
+    return marks;
 }
 
 }  // namespace qv

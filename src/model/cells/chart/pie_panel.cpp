@@ -1,5 +1,6 @@
 // The pie: slices clockwise from twelve o'clock, always in many colours, with their marks around the rim.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -39,11 +40,16 @@ std::vector<TSlice> SlicesOf(const std::vector<double>& values) {
 
 class TPie {
 public:
+    /// The pie fills the height of the room, or its width where that is narrower, and stands centred in it.
     TPie(TCanvas& canvas, const TRect& room, bool tilted) : FCanvas(canvas), FSquash(tilted ? kTilt : 1) {
         const double thickness = tilted ? 0.15 : 0;
-        FRadius = std::min(room.Width() / 2.0, room.Height() / (2 * FSquash + thickness));
+        FRadius = RadiusFor(room.Size(), tilted);
         FDepth = Truncate(FRadius * thickness);
         FCenter = {(room.Left + room.Right) / 2, (room.Top + room.Bottom - FDepth) / 2};
+    }
+
+    static double RadiusFor(TSize room, bool tilted) {
+        return std::min(room.Width / 2.0, room.Height / (2 * (tilted ? kTilt : 1) + (tilted ? 0.15 : 0)));
     }
 
     void Draw(std::span<const TSlice> slices) {
@@ -59,18 +65,14 @@ public:
         }
     }
 
-    void Mark(TMarkPlacer& marks, const TSlice& slice, const QString& text) {
+    /// The point on the rim in the middle of the slice, and the end of a short line outward from it.
+    std::pair<TPoint, TPoint> Leader(const TSlice& slice) const {
         const double middle = (slice.From + slice.To) / 2;
-        const TPoint outward = At(middle, 1.3) - FCenter;
-        const TPoint direction{outward.X, RoundHalfUp(-1.3 * std::cos(2 * std::numbers::pi * middle))};
         const TPoint drop{0, middle > 0.25 && middle < 0.75 ? FDepth : 0};
-        const TPoint rim = At(middle, FRadius) + drop;
-        const TPoint end = At(middle, FRadius + kLeaderLength / FSquash) + drop;
-        if (marks.Place(text, end, direction)) {
-            FCanvas.Pen = {kChartAxisColor};
-            FCanvas.Line(rim.X, rim.Y, end.X, end.Y);
-        }
+        return {At(middle, FRadius) + drop, At(middle, FRadius + kLeaderLength / FSquash) + drop};
     }
+    int Left() const { return FCenter.X - Truncate(FRadius); }
+    int Right() const { return FCenter.X + Truncate(FRadius) + 1; }
 
 private:
     TPoint At(double turn, double radius) const {
@@ -101,29 +103,142 @@ private:
     TPoint FCenter;
 };
 
+bool IsOnTheRight(const TSlice& slice) {
+    return slice.From + slice.To < 1;
+}
+
+/// How far the middle of the slice lies from twelve or six o'clock, where its mark may go to either side.
+double FromTheVertical(const TSlice& slice) {
+    const double middle = (slice.From + slice.To) / 2;
+    return std::min({middle, std::abs(middle - 0.5), 1 - middle});
+}
+
+/// The marks of the slices on one side of the pie, one below the other beside it, each as near to its slice as the
+/// others leave room for.
+class TMarkColumn {
+public:
+    TMarkColumn(const TCanvas& canvas, const TRect& frame, bool isRight)
+        : FCanvas(canvas), FFrame(frame), FIsRight(isRight) {}
+
+    std::vector<TSlice> Slices;
+
+    int Capacity() const { return FFrame.Height() / FCanvas.TextHeight(); }
+    /// The width that the column asks for: its widest mark within `most`, yet room for every value whole.
+    int Width(const std::vector<TMarkText>& texts, int most) const {
+        int widest = 0;
+        int widestValue = 0;
+        for (const TSlice& slice : Slices) {
+            widest = std::max(widest, FCanvas.TextWidth(texts[slice.Point].Whole()));
+            widestValue = std::max(widestValue, FCanvas.TextWidth(texts[slice.Point].Value));
+        }
+        return std::max(std::min(widest, most), widestValue);
+    }
+
+    /// Writes the marks between the edge of the pie and that of the frame, with a line to each slice.
+    void Draw(TCanvas& canvas, const TPie& pie, const std::vector<TMarkText>& texts,
+              std::vector<TChartMark>& marks) const {
+        const int line = FCanvas.TextHeight();
+        const int inner = FIsRight ? pie.Right() + kLeaderLength : pie.Left() - kLeaderLength;
+        const int room = FIsRight ? FFrame.Right - inner : inner - FFrame.Left;
+        std::vector<TSlice> shown = Slices;
+        // More marks than lines: the largest slices keep theirs, and "…" says that the others have none.
+        const bool isCut = std::ssize(shown) > Capacity();
+        if (isCut) {
+            std::ranges::stable_sort(shown, std::greater(), [](const TSlice& slice) { return slice.To - slice.From; });
+            shown.resize(std::max(Capacity(), 0));
+        }
+        std::ranges::sort(shown, {}, [&](const TSlice& slice) { return pie.Leader(slice).second.Y; });
+        std::vector<int> tops;
+        for (const TSlice& slice : shown) {
+            const int wanted = pie.Leader(slice).second.Y - line / 2;
+            tops.push_back(std::max({wanted, FFrame.Top, tops.empty() ? FFrame.Top : tops.back() + line}));
+        }
+        for (int i = static_cast<int>(tops.size()) - 1, bottom = FFrame.Bottom; i >= 0; bottom = tops[i--]) {
+            tops[i] = std::min(tops[i], bottom - line);
+        }
+        canvas.Pen = {kChartAxisColor};
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const bool standsForRest = isCut && i + 1 == shown.size();
+            QString text = standsForRest ? kNoRoomMark : FittedMark(FCanvas, texts[shown[i].Point], room);
+            text = text.isEmpty() ? kNoRoomMark : text;
+            const int width = FCanvas.TextWidth(text);
+            if (width > room) {
+                continue;
+            }
+            const TRect box = TRect::FromBounds(FIsRight ? inner : inner - width, tops[i], width, line);
+            const auto [rim, end] = pie.Leader(shown[i]);
+            canvas.Line(rim.X, rim.Y, FIsRight ? box.Left - 1 : box.Right, box.Top + line / 2);
+            canvas.TextOut(box.Left, box.Top, text);
+            marks.push_back({text, box});
+        }
+    }
+
+private:
+    const TCanvas& FCanvas;
+    TRect FFrame;
+    bool FIsRight;
+};
+
 }  // namespace
 
-void DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect) {
+std::vector<TChartMark> DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect) {
     const TChartSeriesData& data = chart.Data.Series[series];
-    const QStringList texts = chart.Settings.ShowMarks ? MarkTexts(chart, data) : QStringList();
-    const int markWidth = std::min(WidestText(canvas, texts), rect.Width() / 4);
-    const int margin = kLeaderLength + kChartGap;
-    const TRect room = texts.isEmpty() ? rect : rect.Inflated(-markWidth - 2 * margin, -canvas.TextHeight() - margin);
+    const std::vector<TSlice> slices = SlicesOf(data.Values);
+    const bool tilted = chart.Settings.View3D;
+    const std::vector<TMarkText> texts = MarkTexts(chart, data);
+    std::array columns{TMarkColumn(canvas, rect, false), TMarkColumn(canvas, rect, true)};
+    if (chart.Settings.ShowMarks) {
+        for (const TSlice& slice : slices) {
+            columns[IsOnTheRight(slice) ? 1 : 0].Slices.push_back(slice);
+        }
+        // Slices near twelve and six o'clock lend their marks to the side that has room for them.
+        for (int from = 0; from < 2; ++from) {
+            TMarkColumn& full = columns[from];
+            TMarkColumn& other = columns[1 - from];
+            while (std::ssize(full.Slices) > full.Capacity() && std::ssize(other.Slices) < other.Capacity()) {
+                const auto moved = std::ranges::min_element(full.Slices, {}, FromTheVertical);
+                other.Slices.push_back(*moved);
+                full.Slices.erase(moved);
+            }
+        }
+    }
 
+    // Each side's marks take up to 30% of the width, more only for their values; the pie has the rest, and the three
+    // stand together centred.
+    const auto pieRoom = [&](int mostColumn) {
+        std::array<int, 2> widths{};
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (!columns[side].Slices.empty()) {
+                widths[side] = columns[side].Width(texts, mostColumn) + kLeaderLength + kChartGap;
+            }
+        }
+        return TRect{rect.Left + widths[0], rect.Top + kChartGap, rect.Right - widths[1], rect.Bottom - kChartGap};
+    };
+    const auto hasRoom = [&](const TRect& room) { return std::min(room.Width(), room.Height()) > canvas.TextHeight(); };
+    TRect room = pieRoom(rect.Width() * 3 / 10);
+    if (chart.Settings.ShowMarks && !hasRoom(room)) {
+        // Where two columns leave the pie no room, one column holds all the marks.
+        std::ranges::move(columns[0].Slices, std::back_inserter(columns[1].Slices));
+        columns[0].Slices.clear();
+        room = pieRoom(rect.Width() / 2);
+    }
     // A cell too small for marks still gets its pie.
-    const bool hasRoom = std::min(room.Width(), room.Height()) > canvas.TextHeight();
-    TPie pie(canvas, hasRoom ? room : rect, chart.Settings.View3D);
-    std::vector<TSlice> slices = SlicesOf(data.Values);
+    const bool hasMarks = chart.Settings.ShowMarks && hasRoom(room);
+    if (!hasMarks) {
+        room = rect;
+    }
+    const double radius = TPie::RadiusFor(room.Size(), tilted);
+    const int spare = std::max(0, room.Width() - Truncate(2 * radius)) / 2;
+    TPie pie(canvas, {room.Left + spare, room.Top, room.Right - spare, room.Bottom}, tilted);
     pie.Draw(slices);
-    if (texts.isEmpty() || !hasRoom) {
-        return;
+
+    std::vector<TChartMark> marks;
+    if (hasMarks) {
+        for (const TMarkColumn& column : columns) {
+            column.Draw(canvas, pie, texts, marks);
+        }
     }
-    // Where marks compete for room, the larger slices win.
-    std::ranges::stable_sort(slices, std::greater(), [](const TSlice& slice) { return slice.To - slice.From; });
-    TMarkPlacer marks(canvas, rect);
-    for (const TSlice& slice : slices) {
-        pie.Mark(marks, slice, Elided(canvas, texts[static_cast<qsizetype>(slice.Point)], markWidth));
-    }
+    return marks;
 }
 
 }  // namespace qv
