@@ -9,6 +9,7 @@
 //   ```text errors            a cell's `=EXPRESSION` or `script: SCRIPT` a line, each followed by the lines of its
 //                             message, indented: preparing fails with error code 100 and that message
 //   ```pascal script          a cell's script, compiled and run in that list
+//   ```pascal dialog-script   the script of a dialog page of a template that qvsamples writes, line for line
 //   ```LANG file=NAME         a file for the examples' folder, with any of the kinds here
 //   ```cpp compile            compiled against include/ as the README's compiler line says, without linking
 //   ```sh run                 run by bash, with -e, in the examples' folder: it holds every file= block of all pages,
@@ -56,7 +57,8 @@ struct TExample {
     std::string Where() const { return QString("%1:%2").arg(Page).arg(Line).toStdString(); }
 };
 
-const QStringList kKinds = {"data", "expressions", "errors", "script", "compile", "run", "commands", "settings"};
+const QStringList kKinds = {"data",    "expressions", "errors",   "script",
+                            "compile", "run",         "commands", "settings", "dialog-script"};
 
 /// The fenced blocks of a Markdown file, a fence's content without the fence's own indent.
 std::vector<TExample> FencedBlocks(const QString& relative) {
@@ -296,6 +298,23 @@ TEST_F(DocsExamples, ScriptsCompileAndRunOverThePagesData) {
         if (block.Is("script")) {
             const auto [code, text] = TPageEngine(DataOf(block.Page)).Prepare({}, block.Text);
             EXPECT_EQ(code, kNoError) << block.Where() << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST_F(DocsExamples, DialogScriptsAreThoseOfTheSamples) {
+    RunTool(QV_BINARY_DIR "/bin/qvsamples", {Folder.Path()});
+    QStringList scripts;
+    for (QDirIterator file(Folder.Path(), {"*.qpt"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        TQvReport report;
+        report.LoadFromFile(file.next());
+        for (int i = 0; i < report.PageCount(); ++i) {
+            scripts.append(report.GetPage(i).PageScript.Text().Wide().trimmed());
+        }
+    }
+    for (const TExample& block : Examples) {
+        if (block.Is("dialog-script")) {
+            EXPECT_THAT(scripts, testing::Contains(block.Text)) << block.Where();
         }
     }
 }
