@@ -309,7 +309,7 @@ TEST_F(DocsExamples, DialogScriptsAreThoseOfTheSamples) {
         TQvReport report;
         report.LoadFromFile(file.next());
         for (int i = 0; i < report.PageCount(); ++i) {
-            scripts.append(report.GetPage(i).PageScript.Text().Wide().trimmed());
+            scripts.append(report.GetPage(i).PageScript.Text().Wide().replace("\r\n", "\n").trimmed());
         }
     }
     for (const TExample& block : Examples) {
