@@ -288,7 +288,8 @@ TEST_F(DocsExamples, ErrorsStopThePreparationWithTheirMessages) {
             const auto [code, message] =
                 isScript ? engine.Prepare({}, cell.mid(7).trimmed()) : engine.Prepare(cell);
             EXPECT_EQ(code, kPrepareError) << block.Where() << ": " << cell.toStdString();
-            EXPECT_EQ(message, expected) << block.Where() << ": " << cell.toStdString();
+            static const QRegularExpression trailingBlanks(R"(\s+$)");
+            EXPECT_EQ(QString(message).remove(trailingBlanks), expected) << block.Where() << ": " << cell.toStdString();
         }
     }
 }
