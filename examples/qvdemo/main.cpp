@@ -22,7 +22,8 @@ using qv::IQvRptEngine;
 using qv::VARIANT_FALSE;
 using qv::VARIANT_TRUE;
 
-constexpr auto kUsage = R"(Usage: qvdemo render TEMPLATE DATA.json OUT [NAME=VALUE...]   write the report to OUT (.pdf, .xls or .qvr)
+constexpr auto kUsage =
+    R"(Usage: qvdemo render TEMPLATE DATA.json OUT [NAME=VALUE...]   write the report to OUT (.pdf, .xls or .qvr)
        qvdemo view TEMPLATE DATA.json [NAME=VALUE...]         show the report in the viewer
        qvdemo design [TEMPLATE]                               edit a template, or start a new one
        qvdemo --help

@@ -1,4 +1,5 @@
-// Every fenced example of README.md and docs/*.md, run as its marker says, so that the pages cannot drift from the code.
+// Every fenced example of README.md and docs/*.md, run as its marker says, so that the pages cannot drift from the
+// code.
 //
 // The marker is the fence's info string: the language, then the kind of example, then options.
 //   ```json data file=NAME    the data of the page's expression and script examples; the engine must load it
@@ -57,8 +58,8 @@ struct TExample {
     std::string Where() const { return QString("%1:%2").arg(Page).arg(Line).toStdString(); }
 };
 
-const QStringList kKinds = {"data",    "expressions", "errors",   "script",
-                            "compile", "run",         "commands", "settings", "dialog-script"};
+const QStringList kKinds = {"data", "expressions", "errors",   "script",       "compile",
+                            "run",  "commands",    "settings", "dialog-script"};
 
 /// The fenced blocks of a Markdown file, a fence's content without the fence's own indent.
 std::vector<TExample> FencedBlocks(const QString& relative) {
@@ -71,11 +72,10 @@ std::vector<TExample> FencedBlocks(const QString& relative) {
             continue;
         }
         TExample block{.Page = relative, .Line = i + 1};
-        const QStringList words = opening.captured(3).split(u' ', Qt::SkipEmptyParts);
+        QStringList words = opening.captured(3).split(u' ', Qt::SkipEmptyParts);
+        block.Language = words.isEmpty() ? QString() : words.takeFirst();
         for (const QString& word : words) {
-            if (word == words.front()) {
-                block.Language = word;
-            } else if (word.startsWith("file=")) {
+            if (word.startsWith("file=")) {
                 block.FileName = word.mid(5);
             } else {
                 block.Kinds.append(word);
@@ -84,7 +84,9 @@ std::vector<TExample> FencedBlocks(const QString& relative) {
         const qsizetype indent = opening.captured(1).size();
         QStringList content;
         for (++i; i < lines.size() && lines[i].trimmed() != opening.captured(2); ++i) {
-            content.append(lines[i].mid(std::min(indent, lines[i].size() - lines[i].trimmed().size())));
+            const qsizetype blanks =
+                std::ranges::find_if(lines[i], [](QChar c) { return c != u' '; }) - lines[i].begin();
+            content.append(lines[i].mid(std::min(indent, blanks)));
         }
         block.Text = content.join(u'\n');
         blocks.push_back(std::move(block));
@@ -130,7 +132,8 @@ std::vector<std::pair<QString, QString>> Failures(const TExample& block) {
 /// An engine over the page's data, which prepares single cells and reports what they show.
 class TPageEngine {
 public:
-    explicit TPageEngine(const QString& json) : FCore(TEngineCore::Create()), FEngine(FCore->Interface()), FJson(json) {}
+    explicit TPageEngine(const QString& json)
+        : FCore(TEngineCore::Create()), FEngine(FCore->Interface()), FJson(json) {}
 
     /// Prepares one cell, with its text and script: a list over the data's first table, whose first record the cell
     /// shows, or a fixed table when there is no data. Gives the error code and what the cell shows, or the message.
@@ -257,7 +260,8 @@ TEST_F(DocsExamples, EveryFenceSaysWhatItIs) {
         EXPECT_FALSE(block.Kinds.isEmpty() && block.FileName.isEmpty())
             << block.Where() << ": a fence without a kind of example (```" << block.Language.toStdString() << ")";
         for (const QString& kind : block.Kinds) {
-            EXPECT_TRUE(kKinds.contains(kind)) << block.Where() << ": an unknown kind of example: " << kind.toStdString();
+            EXPECT_TRUE(kKinds.contains(kind))
+                << block.Where() << ": an unknown kind of example: " << kind.toStdString();
         }
     }
 }
@@ -285,8 +289,7 @@ TEST_F(DocsExamples, ErrorsStopThePreparationWithTheirMessages) {
         const TPageEngine engine(DataOf(block.Page));
         for (const auto& [cell, expected] : Failures(block)) {
             const bool isScript = cell.startsWith("script:");
-            const auto [code, message] =
-                isScript ? engine.Prepare({}, cell.mid(7).trimmed()) : engine.Prepare(cell);
+            const auto [code, message] = isScript ? engine.Prepare({}, cell.mid(7).trimmed()) : engine.Prepare(cell);
             EXPECT_EQ(code, kPrepareError) << block.Where() << ": " << cell.toStdString();
             static const QRegularExpression trailingBlanks(R"(\s+$)");
             EXPECT_EQ(QString(message).remove(trailingBlanks), expected) << block.Where() << ": " << cell.toStdString();
@@ -361,9 +364,9 @@ TEST_F(DocsExamples, SettingsLeaveTheReportWhole) {
         ASSERT_TRUE(QFile::copy(QV_BINARY_DIR "/bin/qvdemo", host + "/qvdemo"));
         WriteFile(host + "/QVReport.ini", block.Text.toUtf8() + '\n');
         EXPECT_EQ(QSettings(host + "/QVReport.ini", QSettings::IniFormat).status(), QSettings::NoError);
-        const auto [code, output] =
-            RunShell("host/qvdemo render first_report.qpt sales.json settings.pdf && pdftotext settings.pdf - | "
-                     "grep -q 本页合计");
+        const auto [code, output] = RunShell(
+            "host/qvdemo render first_report.qpt sales.json settings.pdf && pdftotext settings.pdf - | "
+            "grep -q 本页合计");
         EXPECT_EQ(code, 0) << block.Where() << ": " << output.toStdString();
     }
 }
@@ -376,8 +379,8 @@ TEST_F(DocsExamples, HostsCompileAndRun) {
     for (const TExample& block : Examples) {
         if (block.Is("compile")) {
             WriteFile(Folder.File("example.cpp"), block.Text.toUtf8());
-            const auto [code, output] = RunShell("g++ -std=c++20 -Wall -Werror -I" + SourcePath("include") +
-                                                 " -c example.cpp -o example.o");
+            const auto [code, output] =
+                RunShell("g++ -std=c++20 -Wall -Werror -I" + SourcePath("include") + " -c example.cpp -o example.o");
             EXPECT_EQ(code, 0) << block.Where() << ":\n" << output.toStdString();
         }
         if (block.Is("run")) {
