@@ -9,6 +9,8 @@
 //                             cancelling answer.
 //   ```text errors            a cell's `=EXPRESSION` or `script: SCRIPT` a line, each followed by the lines of its
 //                             message, indented: preparing fails with error code 100 and that message
+//   ```text grid              rows of cell texts, `| A | B |`, then a line `→`, then the rows that the first page of
+//                             that fixed table shows, over the page's data
 //   ```pascal script          a cell's script, compiled and run in that list
 //   ```pascal dialog-script   the script of a dialog page of a template that qvsamples writes, line for line
 //   ```LANG file=NAME         a file for the examples' folder, with any of the kinds here
@@ -58,8 +60,8 @@ struct TExample {
     std::string Where() const { return QString("%1:%2").arg(Page).arg(Line).toStdString(); }
 };
 
-const QStringList kKinds = {"data", "expressions", "errors",   "script",       "compile",
-                            "run",  "commands",    "settings", "dialog-script"};
+const QStringList kKinds = {"data",          "expressions", "grid", "errors",   "script",
+                            "dialog-script", "compile",     "run",  "commands", "settings"};
 
 /// The fenced blocks of a Markdown file, a fence's content without the fence's own indent.
 std::vector<TExample> FencedBlocks(const QString& relative) {
@@ -151,7 +153,21 @@ public:
             style->RebuildBands();
             report.Styler = std::move(style);
         }
-        return Run();
+        const auto [code, rows] = Run();
+        return {code, rows.value(0)};
+    }
+
+    /// Prepares a fixed table of these rows of cell texts; gives the error code and the rows that the first page shows.
+    std::pair<int, QString> PrepareGrid(const std::vector<QStringList>& rows) const {
+        TQvReport& report = FCore->Report;
+        report.NewTable(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            for (int column = 0; column < rows[row].size(); ++column) {
+                report.GetCell(row, column)->Memo.SetText(TText(rows[row][column]));
+            }
+        }
+        const auto [code, shown] = Run();
+        return {code, shown.join(u'\n')};
     }
 
 private:
@@ -163,22 +179,32 @@ private:
         return lines;
     }
 
-    std::pair<int, QString> Run() const {
+    /// Prepares; gives the error code and its message, or the texts that the cells of the first page show, a row a
+    /// line and the cells apart by " | ".
+    std::pair<int, QStringList> Run() const {
         FEngine.Call("ClearData");
         if (!FJson.isEmpty()) {
             EXPECT_EQ(FEngine.Call("LoadJSONData", {FJson}).ToInteger(), kNoError) << Message().toStdString();
         }
         const int code = FEngine.Call("PrepareReport").ToInteger();
         if (code != kNoError) {
-            return {code, Message()};
+            return {code, {Message()}};
         }
         const auto& pages = FCore->Report.PreparedPages;
         if (pages.empty()) {
-            return {code, "(no page)"};
+            return {code, {"(no page)"}};
         }
         TQvReport page;
         pages.front().LoadInto(page);
-        return {code, page.GetCell(0, 0)->GetDisplayText()};
+        QStringList rows;
+        for (const auto& row : page.Rows) {
+            QStringList cells;
+            for (int i = 0; i < row->CellCount(); ++i) {
+                cells.append(row->GetCell(i)->GetDisplayText());
+            }
+            rows.append(cells.join(" | "));
+        }
+        return {code, rows};
     }
 
     QString Message() const { return FEngine.Call("GetLastErrorMsg").Wide(); }
@@ -278,6 +304,34 @@ TEST_F(DocsExamples, ExpressionsShowWhatThePageSays) {
                                       << shown.toStdString();
             ExpectShown(block, expression, shown, expected);
         }
+    }
+}
+
+TEST_F(DocsExamples, GridsShowWhatThePageSays) {
+    const auto cells = [](const QString& line) {
+        QStringList texts = line.trimmed().split(u'|');
+        texts = texts.mid(1, texts.size() - 2);
+        for (QString& text : texts) {
+            text = text.trimmed();
+        }
+        return texts;
+    };
+    for (const TExample& block : Examples) {
+        if (!block.Is("grid")) {
+            continue;
+        }
+        const QStringList lines = block.Text.split(u'\n', Qt::SkipEmptyParts);
+        const qsizetype arrow = lines.indexOf(u"→");
+        ASSERT_GT(arrow, 0) << block.Where() << ": no line → between the template and what it shows";
+        std::vector<QStringList> rows;
+        std::ranges::transform(lines.mid(0, arrow), std::back_inserter(rows), cells);
+        QStringList expected;
+        for (const QString& line : lines.mid(arrow + 1)) {
+            expected.append(cells(line).join(" | "));
+        }
+        const auto [code, shown] = TPageEngine(DataOf(block.Page)).PrepareGrid(rows);
+        EXPECT_EQ(code, kNoError) << block.Where() << ": " << shown.toStdString();
+        EXPECT_EQ(shown, expected.join(u'\n')) << block.Where();
     }
 }
 
