@@ -13,8 +13,8 @@
 //                             that fixed table shows, over the page's data
 //   ```pascal script          a cell's script, compiled and run in that list
 //   ```pascal dialog-script   the script of a dialog page of a template that qvsamples writes, line for line
-//   ```LANG file=NAME         a file for the examples' folder, with any of the kinds here
-//   ```cpp compile            compiled against include/ as the README's compiler line says, without linking
+//   ```LANG file=NAME         a file for the examples' folder, for the run blocks; it may be of a kind here too
+//   ```cpp compile            compiled by g++ -std=c++20 against include/, without linking
 //   ```sh run                 run by bash, with -e, in the examples' folder: it holds every file= block of all pages,
 //                             docs/examples/, and build/release standing for this build. HOME is that folder too.
 //   ```sh commands            lines for a reader's terminal: each program must be there, and qvdemo must know the
