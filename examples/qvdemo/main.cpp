@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <limits>
 
 #include <QApplication>
 #include <QFile>
@@ -21,14 +22,17 @@ using qv::IQvRptEngine;
 using qv::VARIANT_FALSE;
 using qv::VARIANT_TRUE;
 
-constexpr auto kUsage = R"(Usage: qvdemo render TEMPLATE DATA.json OUT   write the report to OUT (.pdf, .xls or .qvr)
-       qvdemo view TEMPLATE DATA.json         show the report in the viewer
-       qvdemo design [TEMPLATE]               edit a template, or start a new one
+constexpr auto kUsage =
+    R"(Usage: qvdemo render TEMPLATE DATA.json OUT [NAME=VALUE...]   write the report to OUT (.pdf, .xls or .qvr)
+       qvdemo view TEMPLATE DATA.json [NAME=VALUE...]         show the report in the viewer
+       qvdemo design [TEMPLATE]                               edit a template, or start a new one
        qvdemo --help
 
-A TEMPLATE is a .qpt file. scripts/demo puts sample templates and their data into out/.
+A TEMPLATE is a .qpt file. A NAME=VALUE gives the report a variable of that name, whose value is the text.
+scripts/demo puts sample templates and their data into out/.
 )";
 constexpr int kUsageError = 2;
+constexpr int kAnyNumber = std::numeric_limits<int>::max();
 constexpr int kAllPages = 0;
 constexpr QSize kWindowSize(1180, 820);
 
@@ -40,9 +44,24 @@ QString ReadText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-void LoadReport(IQvRptEngine& engine, const QString& templatePath, const QString& dataPath) {
-    CallChecked(engine, &IQvRptEngine::LoadReportFromFile, TString(templatePath));
-    CallChecked(engine, &IQvRptEngine::LoadJSONData, TString(ReadText(dataPath)));
+/// Gives the report each NAME=VALUE as a variable whose value is the text.
+void AddVariables(IQvRptEngine& engine, const QStringList& assignments) {
+    for (const QString& assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        if (equals < 1) {
+            Fail("not a NAME=VALUE: " + assignment);
+        }
+        const TString value(assignment.mid(equals + 1));
+        qv::VARIANT variant{};
+        variant.vt = qv::VT_BSTR;
+        variant.bstrVal = value;
+        Check(engine.AddVariable(TString(assignment.left(equals)), variant), "set " + assignment.left(equals));
+    }
+}
+
+void LoadReport(IQvRptEngine& engine, const QStringList& arguments) {
+    CallChecked(engine, &IQvRptEngine::LoadReportFromFile, TString(arguments[0]));
+    CallChecked(engine, &IQvRptEngine::LoadJSONData, TString(ReadText(arguments[1])));
 }
 
 void WritePages(IQvRptEngine& engine, const QString& path) {
@@ -66,7 +85,8 @@ void WritePages(IQvRptEngine& engine, const QString& path) {
 void Render(const QStringList& arguments) {
     const TControl<qv::IQvWebClientView> viewer(qv::CLSID_QvWebClientView);
     IQvRptEngine& engine = *viewer.Engine;
-    LoadReport(engine, arguments[0], arguments[1]);
+    LoadReport(engine, arguments);
+    AddVariables(engine, arguments.mid(3));
     CallChecked(engine, &IQvRptEngine::PrepareReport);
 
     std::int32_t pageCount = 0;
@@ -93,7 +113,8 @@ void Embed(qv::IUnknown* control, QWidget& window, const QString& title) {
 void View(const QStringList& arguments) {
     QWidget window;
     const TControl<qv::IQvWebClientView> viewer(qv::CLSID_QvWebClientView);
-    LoadReport(*viewer.Engine, arguments[0], arguments[1]);
+    LoadReport(*viewer.Engine, arguments);
+    AddVariables(*viewer.Engine, arguments.mid(2));
     Embed(viewer.Control.Get(), window, QFileInfo(arguments[0]).fileName());
     CallChecked(*viewer.Engine, &IQvRptEngine::PrepareReport);
     QApplication::exec();
@@ -118,8 +139,8 @@ struct TCommand {
 };
 
 constexpr TCommand kCommands[] = {
-    {"render", 3, 3, false, Render},
-    {"view", 2, 2, true, View},
+    {"render", 3, kAnyNumber, false, Render},
+    {"view", 2, kAnyNumber, true, View},
     {"design", 0, 1, true, Design},
 };
 

@@ -57,7 +57,18 @@ TQvReport& AddDialog(TQvReport& report) {
     page.DialogWidth = 270;
     page.DialogHeight = 140;
     page.DialogPosition = TQvDialogPosition::poScreenCenter;
-    page.PageScript = {"begin", "  Since.Date := StrToDate('2025-03-08');", "  Region.ItemIndex := 0;", "end"};
+    // A host that cannot show the dialog gives the values as the variables 起始日期 and 销售区域; an unset name reads
+    // as 0. Setting the result closes the dialog before it is shown.
+    page.PageScript = {"begin",
+                       "  Since.Date := StrToDate('2025-03-08');",
+                       "  Region.ItemIndex := 0;",
+                       "  if Str([销售区域]) <> '0' then",
+                       "  begin",
+                       "    Since.Date := StrToDate([起始日期]);",
+                       "    Region.Text := [销售区域];",
+                       "    ModalResult := mrOk",
+                       "  end",
+                       "end"};
 
     Place<TQvLabelControl>(page, "Label1", 24, 24).SetCaption("起始日期：");
     Place<TQvDateEditControl>(page, "Since", 100, 20);

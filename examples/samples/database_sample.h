@@ -1,5 +1,5 @@
 // The sample that brings its own data: a dialog page asks for a date and a region, and a query reads the matching
-// sales from a SQLite file. Its host supplies nothing.
+// sales from a SQLite file. Its host supplies no data, only, when there is nobody to ask, the date and the region.
 #pragma once
 
 #include <QString>

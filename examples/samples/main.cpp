@@ -26,6 +26,7 @@ void WriteDatabaseSample(const QDir& folder) {
     TQvReport report;
     BuildDatabaseSample(report, folder.filePath("sales_query.db"));
     report.SaveToFile(folder.filePath("sales_query.qpt"));
+    WriteFile(folder.filePath("sales_query.json"), R"({"tables": []})");
 }
 
 void WriteAll(const QString& folder) {

@@ -68,6 +68,11 @@ TEST_F(EngineData, AFailedImportNamesItsReason) {
               kErrorGeneral);
     EXPECT_THAT(LastMessage().toStdString(),
                 testing::AllOf(testing::StartsWith("JSON格式不正确,"), testing::HasSubstr("Invalid field size")));
+
+    // A column without its length, which every column needs.
+    EXPECT_EQ(Code("LoadJSONData", {R"({"tables": [{"name": "销售", "records": [], "titles": [{"name": "客户"}]}]})"}),
+              kErrorGeneral);
+    EXPECT_EQ(LastMessage(), R"(JSON格式不正确,''不是有效的整数 (表销售, 列客户, "length"))");
 }
 
 TEST_F(EngineData, TheBuilderFillsTablesCallByCall) {

@@ -114,10 +114,20 @@ TFieldType JSONTypeToFieldType(const TText& type) {
 
 using namespace Qt::StringLiterals;
 
-void OpenWithColumns(TDataSet& table, const QJsonArray& columns) {
+// Every column must give its length, so a missing one is the likeliest fault of a document: say where it is.
+int LengthOf(const TText& tableName, const QJsonValue& column) {
+    try {
+        return StrToInt(TextAt(column, "length"_L1));
+    } catch (const EConvertError& error) {
+        throw EConvertError(QStringLiteral("%1 (表%2, 列%3, \"length\")")
+                                .arg(MessageOf(error), tableName.Wide(), TextAt(column, "name"_L1).Wide()));
+    }
+}
+
+void OpenWithColumns(TDataSet& table, const TText& tableName, const QJsonArray& columns) {
     for (const QJsonValue column : columns) {
         const TFieldType type = JSONTypeToFieldType(TextAt(column, "type"_L1));
-        const int length = StrToInt(TextAt(column, "length"_L1));
+        const int length = LengthOf(tableName, column);
         const bool needsSize = type == TFieldType::ftString && length < 1;
         table.FieldDefs.push_back({TextAt(column, "name"_L1), type, needsSize ? kDefaultStringSize : length});
     }
@@ -142,8 +152,9 @@ void LoadRecord(TDataSet& table, const TText& values) {
 void LoadJSONTableObject(TQvCustDataBuilder& builder, const TText& tableName, const QJsonValue& object) {
     const QJsonArray columns = ArrayAt(object, "titles"_L1);
     const QJsonArray records = ArrayAt(object, "records"_L1);
-    TMemoryTable& table = builder.CreateTable(tableName.IsEmpty() ? TextAt(object, "name"_L1) : tableName);
-    OpenWithColumns(table, columns);
+    const TText name = tableName.IsEmpty() ? TextAt(object, "name"_L1) : tableName;
+    TMemoryTable& table = builder.CreateTable(name);
+    OpenWithColumns(table, name, columns);
     for (const QJsonValue record : records) {
         LoadRecord(table, TextAt(record, "values"_L1));
     }
