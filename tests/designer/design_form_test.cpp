@@ -335,7 +335,7 @@ TEST_F(Designer, TheHostNamesTheTitleTheTemplatesTheIconAndWhatToHide) {
     icon.save(Folder.File("bill.png"));
     // The example of the hosts' reference.
     const QString reference = QString::fromUtf8(ReadFile(QV_SOURCE_DIR "/docs/hosts.md"));
-    const qsizetype start = reference.indexOf("```ini\n[Designer]") + 7;
+    const qsizetype start = reference.indexOf("```ini settings\n[Designer]") + 16;
     WriteFile(Folder.File("QVReport.ini"), reference.mid(start, reference.indexOf("```", start) - start).toUtf8());
     const TScopedValue settings(DesignerSettings(), ReadDesignerSettings(Folder.File("QVReport.ini")));
     Form->FormShow();
