@@ -1,5 +1,6 @@
 #include "engine/automation/last_error.h"
 #include "engine_fixture.h"
+#include "platform/files.h"
 #include "support/fake_host.h"
 #include "support/file_spooler.h"
 #include "support/scripted_prompts.h"
@@ -81,6 +82,31 @@ print(*(objects['obj:' + page['contents'][0]]['stream']['dict'].get('/Filter') f
     EXPECT_EQ(RunPython(contents, {packed}), "/FlateDecode /FlateDecode");
     EXPECT_EQ(RunPython(contents, {plain}), "None None None");
     EXPECT_EQ(user.Launched, QStringList{plain});
+}
+
+TEST_F(EngineOutput, AnExportWithoutPagesFailsAndLeavesTheFile) {
+    const QString pdf = Folder.File("a.pdf");
+    const QString xls = Folder.File("a.xls");
+    WriteFile(pdf, "old");
+    WriteFile(xls, "old");
+    const auto exportPdf = [&](int from, int to) {
+        return StatusOfCall([&] { Engine.Call("ExportToPDFEx", {pdf, from, to, true, false, false}); });
+    };
+    const QString outside = "选定的页面范围内没有页面(报表共3页)";
+    ASSERT_EQ(Code("PrepareReport"), kNoError);
+    for (const auto& [from, to] : {std::pair(4, 10), {3, 2}}) {
+        EXPECT_EQ(exportPdf(from, to), E_UNEXPECTED) << from << "-" << to;
+        EXPECT_EQ(Code("ExportToExcelEx", {xls, from, to, 0, false, false, false, false}), kErrorExport);
+        EXPECT_EQ(LastMessage(), outside);
+    }
+
+    Engine.Call("ClearData");
+    EXPECT_EQ(Code("PrepareReport"), kErrorReport);
+    EXPECT_EQ(exportPdf(0, 0), E_UNEXPECTED);
+    EXPECT_EQ(Code("ExportToExcelEx", {xls, 0, 0, 0, false, false, false, false}), kErrorExport);
+    EXPECT_EQ(LastMessage(), "没有报表数据,无法导出");
+    EXPECT_EQ(ReadFile(pdf), "old");
+    EXPECT_EQ(ReadFile(xls), "old");
 }
 
 TEST_F(EngineOutput, BothSidesAndTheDialogPrintWhatIsAsked) {

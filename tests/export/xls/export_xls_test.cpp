@@ -12,6 +12,7 @@
 #include "export/xls/cell_mapping.h"
 #include "export/xls/xls_reader.h"
 #include "model/cells/numeric_cell.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
@@ -60,8 +61,8 @@ TEST_F(ExportXls, PagesFollowEachOtherOrBecomeSheets) {
     EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1', ''], ['p3:0.0', '', 'p3:0.1']]");
     ExportTo(Path, 2, 3, true);
     EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1']]\nSheet2 [['p3:0.0', 'p3:0.1']]");
-    ExportTo(Path, 3, 2, true);
-    EXPECT_EQ(ReadXls(Path, show), "Sheet1 []");
+    EXPECT_THROW(ExportTo(Path, 3, 2, true), EError);
+    EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1']]\nSheet2 [['p3:0.0', 'p3:0.1']]");
 }
 
 TEST_F(ExportXls, CarriesOverMergesSizesAndLooks) {
