@@ -73,6 +73,7 @@ const TQvPreparedPage& TQvExport::CurrentPreparedPage() const {
 }
 
 void TQvExport::Export(const QString& fileName) {
+    RequireSelectedPages();
     FFileName = fileName;
     FFailed = false;
     try {
@@ -89,6 +90,17 @@ void TQvExport::Export(const QString& fileName) {
     }
     EndProgress();
     EndExport();
+}
+
+// A file without the pages that were asked for would pass for a good one.
+void TQvExport::RequireSelectedPages() const {
+    const int count = FReport.PreparedPageCount();
+    if (count == 0) {
+        throw EError("没有报表数据,无法导出");
+    }
+    if (GetPageCount() == 0) {
+        throw EError(QString("选定的页面范围内没有页面(报表共%1页)").arg(count));
+    }
 }
 
 void TQvExport::ExportPages() {

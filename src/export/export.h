@@ -37,7 +37,8 @@ public:
     /// With its dot.
     virtual QString GetDefaultExt() const { return ".qvr"; }
     /// Runs the page loop; a filter with options overrides it to show its dialog first. Cancelling is no error and
-    /// leaves the pages done so far. Of several errors the caller gets the first.
+    /// leaves the pages done so far. Of several errors the caller gets the first. Raises before anything is written
+    /// when no page is selected: the report has none, or none lies in the range.
     virtual void Export(const QString& fileName);
 
     /// Pages count from 1, and both ends belong to the range. A first page below 1 selects every page; the last page
@@ -87,6 +88,7 @@ protected:
 private:
     int FirstPageIndex() const;
     int EndPageIndex() const;
+    void RequireSelectedPages() const;
     void ExportPages();
     void ExportPage(TQvReport& page);
     void ExportRows(TQvReport& page);

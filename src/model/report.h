@@ -280,6 +280,11 @@ public:
     void CancelPrint() { PrintCancelled = true; }
     void ShowDoubleSidePrint();
     void SetupCanvasScale(TCanvas& canvas, int width, int height) const;
+    /// Whether the sheet lies across the paper's stored size, as a landscape page of a standard paper stored upright
+    /// does. A custom paper's size alone says how it lies.
+    bool IsSheetTurned() const;
+    /// The sheet that the page is output on, in page pixels: the paper as the page lies on it.
+    TSize SheetSizePx() const;
     void DrawBackground(TCanvas& canvas, bool forPrinting) const;
     /// Rows, free objects, header and footer.
     void DrawGrid(TCanvas& canvas);

@@ -155,7 +155,11 @@ int TPDFDocument::PageTreeNumber() {
 }
 
 int TPDFDocument::AddImage(const QImage& bitmap, const TPDFImageOptions& options) {
-    return Images().Add(bitmap, options);
+    const int index = Images().Add(bitmap, options);
+    if (options.SoftMaskIndex) {
+        FGeneration->RequireVersion(v14);
+    }
+    return index;
 }
 
 void TPDFDocument::RegisterAction(std::shared_ptr<TPDFAction> action) {

@@ -1,5 +1,6 @@
 #include "pdf/generation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QByteArray>
@@ -14,6 +15,7 @@ namespace {
 /// Bytes above 127 tell file transfer programs that the file is not text.
 constexpr std::string_view kBinaryComment = "%\xD2\xE5\xD1\xF2";
 constexpr char kProducer[] = "QVReport 1.x";
+constexpr char kHeaderStart[] = "%PDF-1.";
 
 constexpr const char* kPageLayouts[] = {"SinglePage", "OneColumn", "TwoColumnLeft", "TwoColumnRight"};
 constexpr const char* kPageModes[] = {"UseNone", "UseOutlines", "UseThumbs", "FullScreen"};
@@ -27,6 +29,8 @@ constexpr std::pair<TViewerPreference, const char*> kViewerPreferences[] = {
 
 TPDFGeneration::TPDFGeneration(TPDFDocument& document, std::string fileId, std::optional<TPDFSecurity> security)
     : FDocument(document),
+      FHeaderVersion(document.Version()),
+      FRequiredVersion(FHeaderVersion),
       FFileId(std::move(fileId)),
       FReceiver(document.OutputStream),
       FFile(FReceiver ? nullptr : std::make_unique<TSafeFileStream>(document.FileName())),
@@ -37,7 +41,7 @@ TPDFGeneration::TPDFGeneration(TPDFDocument& document, std::string fileId, std::
       Actions(Writer),
       Pages(document, TPDFPageKind::Ordinary),
       Watermarks(document, TPDFPageKind::Form) {
-    Writer.WriteLine("%PDF-1." + std::to_string(document.Version()));
+    Writer.WriteLine(kHeaderStart + std::to_string(FHeaderVersion));
     Writer.WriteLine(kBinaryComment);
 }
 
@@ -140,8 +144,26 @@ void TPDFGeneration::SaveTrailer(int catalog, int info, int encryption) {
     Writer.WriteLine("%%EOF");
 }
 
+void TPDFGeneration::RequireVersion(TPDFVersion version) {
+    FRequiredVersion = std::max(FRequiredVersion, version);
+}
+
+// The header has one digit for the minor version, so the offsets behind it stay as they are.
+void TPDFGeneration::UpdateHeaderVersion() {
+    if (FRequiredVersion == FHeaderVersion) {
+        return;
+    }
+    TStream& output = FFile ? static_cast<TStream&>(*FFile) : FMemory;
+    const std::int64_t end = output.Position();
+    output.Seek(static_cast<std::int64_t>(std::string_view(kHeaderStart).size()));
+    output.WriteBytes(std::to_string(FRequiredVersion));
+    output.Seek(end);
+    FHeaderVersion = FRequiredVersion;
+}
+
 void TPDFGeneration::Deliver() {
     Writer.Flush();
+    UpdateHeaderVersion();
     if (FFile) {
         FFile->Commit();
     } else {

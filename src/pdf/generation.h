@@ -8,6 +8,7 @@
 
 #include "pdf/acro_form.h"
 #include "pdf/annotations.h"
+#include "pdf/document.h"
 #include "pdf/fonts/fonts.h"
 #include "pdf/images.h"
 #include "pdf/name_trees.h"
@@ -26,6 +27,8 @@ public:
 
     /// Writes all that is pending and hands the file over.
     void SaveDocument();
+    /// For what the file holds; the header, written first, is brought up to date at the end.
+    void RequireVersion(TPDFVersion version);
     bool WritesToFile() const { return FFile != nullptr; }
 
 private:
@@ -35,9 +38,12 @@ private:
     int SaveCatalog(int outlines, int form);
     void SaveViewerSettings();
     void SaveTrailer(int catalog, int info, int encryption);
+    void UpdateHeaderVersion();
     void Deliver();
 
     const TPDFDocument& FDocument;
+    TPDFVersion FHeaderVersion;
+    TPDFVersion FRequiredVersion;
     std::string FFileId;
     TStream* FReceiver;
     std::unique_ptr<TSafeFileStream> FFile;

@@ -45,6 +45,19 @@ std::string RgbSamples(const QImage& bitmap) {
     return samples;
 }
 
+std::string AlphaSamples(const QImage& bitmap) {
+    const QImage argb = bitmap.convertToFormat(QImage::Format_ARGB32);
+    std::string samples;
+    samples.reserve(static_cast<std::size_t>(argb.width()) * argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            samples += static_cast<char>(qAlpha(pixels[x]));
+        }
+    }
+    return samples;
+}
+
 QImage MaskOf(const QImage& bitmap, std::optional<TColor> transparent) {
     const QRgb hidden = transparent ? ToQColor(*transparent).rgb() : bitmap.pixel(0, bitmap.height() - 1);
     return MonochromeImage(bitmap, [hidden](QRgb pixel) { return ((pixel ^ hidden) & RGB_MASK) == 0; });
@@ -71,14 +84,21 @@ QImage MonochromeImage(const QImage& image, const std::function<bool(QRgb)>& isW
 }
 
 TPDFImage::TPDFImage(std::string resourceName, const QImage& bitmap, const TPDFImageOptions& options, int jpegQuality,
-                     TPDFImage* mask)
+                     TPDFImage* mask, TPDFImage* softMask)
     : FResourceName(std::move(resourceName)),
-      FCompression(options.IsMask ? TPDFImageCompression::CcittGroup4 : options.Compression),
+      FCompression(options.IsMask       ? TPDFImageCompression::CcittGroup4
+                   : options.IsSoftMask ? TPDFImageCompression::Flate
+                                        : options.Compression),
       FWidth(bitmap.width()),
       FHeight(bitmap.height()),
       FIsMask(options.IsMask),
-      FMask(mask) {
-    if (IsFax()) {
+      FIsSoftMask(options.IsSoftMask),
+      FMask(mask),
+      FSoftMask(softMask) {
+    if (FIsSoftMask) {
+        FGray = true;
+        FData = Deflate(AlphaSamples(bitmap));
+    } else if (IsFax()) {
         EncodeFax(FIsMask ? MaskOf(bitmap, options.TransparentColor) : bitmap);
     } else if (FCompression == TPDFImageCompression::Jpeg) {
         EncodeJpeg(bitmap, jpegQuality);
@@ -113,8 +133,10 @@ void TPDFImage::Save(TPDFObjectWriter& writer) {
     if (FObjectNumber != 0) {
         return;
     }
-    if (FMask) {
-        FMask->Save(writer);
+    for (TPDFImage* mask : {FMask, FSoftMask}) {
+        if (mask) {
+            mask->Save(writer);
+        }
     }
     FObjectNumber = writer.StartObject();
     writer.WriteLine("/Type /XObject");
@@ -129,6 +151,7 @@ void TPDFImage::Save(TPDFObjectWriter& writer) {
         writer.WriteLine("/ImageMask true");
     }
     writer.WriteOptionalReference("/Mask", FMask ? FMask->ObjectNumber() : 0);
+    writer.WriteOptionalReference("/SMask", FSoftMask ? FSoftMask->ObjectNumber() : 0);
     SaveFilter(writer);
     writer.CloseStreamObject(FData);
     std::string().swap(FData);
@@ -147,6 +170,7 @@ void TPDFImage::SaveFilter(TPDFObjectWriter& writer) const {
 
 int TPDFImages::Add(const QImage& bitmap, const TPDFImageOptions& options) {
     TPDFImage* mask = CheckedMask(options);
+    TPDFImage* softMask = CheckedSoftMask(options);
     if (bitmap.isNull()) {
         throw TPDFException(pdf_message::kInvalidImage);
     }
@@ -155,7 +179,7 @@ int TPDFImages::Add(const QImage& bitmap, const TPDFImageOptions& options) {
         return known->second;
     }
     const int index = Count();
-    FItems.emplace_back("Im" + std::to_string(index), bitmap, options, FDocument.JPEGQuality, mask);
+    FItems.emplace_back("Im" + std::to_string(index), bitmap, options, FDocument.JPEGQuality, mask, softMask);
     return FIndices[fingerprint] = index;
 }
 
@@ -192,7 +216,8 @@ TPDFImages::TFingerprint TPDFImages::Fingerprint(const QImage& bitmap, const TPD
     for (std::size_t& hash : hashes) {
         hash = qHashMulti(hash, bitmap.width(), bitmap.height(), static_cast<int>(bitmap.format()), bitmap.colorTable(),
                           static_cast<int>(options.Compression), options.IsMask,
-                          options.TransparentColor.value_or(kColorNone), options.MaskIndex.value_or(-1));
+                          options.TransparentColor.value_or(kColorNone), options.MaskIndex.value_or(-1),
+                          options.IsSoftMask, options.SoftMaskIndex.value_or(-1));
         for (int y = 0; y < bitmap.height(); ++y) {
             hash = qHashBits(bitmap.constScanLine(y), RowSize(bitmap), hash);
         }
@@ -204,7 +229,7 @@ TPDFImage* TPDFImages::CheckedMask(const TPDFImageOptions& options) {
     if (!options.MaskIndex) {
         return nullptr;
     }
-    if (options.IsMask) {
+    if (options.IsMask || options.IsSoftMask) {
         throw TPDFException(pdf_message::kMaskWithMask);
     }
     if (*options.MaskIndex < 0 || *options.MaskIndex >= Count()) {
@@ -212,6 +237,23 @@ TPDFImage* TPDFImages::CheckedMask(const TPDFImageOptions& options) {
     }
     TPDFImage& mask = FItems[*options.MaskIndex];
     if (!mask.IsMask()) {
+        throw TPDFException(pdf_message::kNotAMask);
+    }
+    return &mask;
+}
+
+TPDFImage* TPDFImages::CheckedSoftMask(const TPDFImageOptions& options) {
+    if ((options.IsSoftMask && options.IsMask) || (options.SoftMaskIndex && (options.IsMask || options.IsSoftMask))) {
+        throw TPDFException(pdf_message::kMaskWithMask);
+    }
+    if (!options.SoftMaskIndex) {
+        return nullptr;
+    }
+    if (*options.SoftMaskIndex < 0 || *options.SoftMaskIndex >= Count()) {
+        throw TPDFException(pdf_message::kUnknownMask);
+    }
+    TPDFImage& mask = FItems[*options.SoftMaskIndex];
+    if (!mask.IsSoftMask()) {
         throw TPDFException(pdf_message::kNotAMask);
     }
     return &mask;

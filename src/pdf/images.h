@@ -31,17 +31,22 @@ struct TPDFImageOptions {
     std::optional<TColor> TransparentColor{};
     /// The mask that applies to this image.
     std::optional<int> MaskIndex{};
+    /// The image holds the bitmap's alpha channel alone, as grey levels, to be the soft mask of other images.
+    bool IsSoftMask = false;
+    /// The soft mask that applies to this image; the file then needs version 1.4.
+    std::optional<int> SoftMaskIndex{};
 };
 
 class TPDFImage {
 public:
     TPDFImage(std::string resourceName, const QImage& bitmap, const TPDFImageOptions& options, int jpegQuality,
-              TPDFImage* mask);
+              TPDFImage* mask, TPDFImage* softMask);
 
     const std::string& ResourceName() const { return FResourceName; }
     /// 0 until it is saved.
     int ObjectNumber() const { return FObjectNumber; }
     bool IsMask() const { return FIsMask; }
+    bool IsSoftMask() const { return FIsSoftMask; }
     bool IsGray() const { return FGray; }
 
     /// Writes the image, after its mask, unless that has been done.
@@ -58,7 +63,9 @@ private:
     int FWidth;
     int FHeight;
     bool FIsMask;
+    bool FIsSoftMask;
     TPDFImage* FMask;
+    TPDFImage* FSoftMask;
     bool FGray = false;
     bool FBlackIs1 = false;
     std::string FData;
@@ -85,6 +92,7 @@ private:
 
     static TFingerprint Fingerprint(const QImage& bitmap, const TPDFImageOptions& options);
     TPDFImage* CheckedMask(const TPDFImageOptions& options);
+    TPDFImage* CheckedSoftMask(const TPDFImageOptions& options);
 
     const TPDFDocument& FDocument;
     std::deque<TPDFImage> FItems;

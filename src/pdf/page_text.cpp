@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include <QUrl>
+
 #include "pdf/document.h"
 #include "pdf/page.h"
 #include "pdf/pdf_error.h"
@@ -32,12 +34,50 @@ TPDFPoint Shifted(TPDFPoint origin, double degrees, double upwards) {
     return {origin.X + offset.X, origin.Y + offset.Y};
 }
 
+/// Also ends a URL.
 bool IsSpace(const TPDFGlyph& glyph) {
-    return glyph.Character == U' ';
+    return glyph.Character <= U' ' || QChar::isSpace(glyph.Character);
 }
 
-bool EndsUrl(const TPDFGlyph& glyph) {
-    return glyph.Character <= U' ' || glyph.Character > U'~';
+void AppendPercentEncoded(std::string& out, const QString& text) {
+    for (const char byte : text.toUtf8()) {
+        if (static_cast<std::uint8_t>(byte) < 0x80) {
+            out += byte;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += {'%', kHex[static_cast<std::uint8_t>(byte) >> 4], kHex[byte & 0xF]};
+        }
+    }
+}
+
+bool IsAscii(QStringView text) {
+    return std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; });
+}
+
+/// The URL as a link's action holds it, in ASCII: a host outside ASCII in its IDNA form, and every other character
+/// outside ASCII percent-encoded as UTF-8. What is ASCII is kept as it is, letter case and all.
+std::string EncodeUrl(QStringView text, std::string_view scheme) {
+    std::string url;
+    qsizetype hostStart = static_cast<qsizetype>(scheme.size());
+    qsizetype hostEnd = hostStart;
+    if (scheme.ends_with("//")) {
+        const auto authorityEnd = std::find_if(text.begin() + hostStart, text.end(),
+                                               [](QChar unit) { return unit == '/' || unit == '?' || unit == '#'; });
+        const QStringView authority(text.begin() + hostStart, authorityEnd);
+        hostStart += authority.lastIndexOf('@') + 1;
+        const qsizetype port = text.first(authorityEnd - text.begin()).indexOf(':', hostStart);
+        hostEnd = port < 0 ? authorityEnd - text.begin() : port;
+    }
+    const QStringView host = text.sliced(hostStart, hostEnd - hostStart);
+    const QByteArray ace = IsAscii(host) ? QByteArray() : QUrl::toAce(host.toString());
+    AppendPercentEncoded(url, text.first(hostStart).toString());
+    if (ace.isEmpty()) {
+        AppendPercentEncoded(url, host.toString());
+    } else {
+        url += ace.toStdString();
+    }
+    AppendPercentEncoded(url, text.sliced(hostEnd).toString());
+    return url;
 }
 
 double AdvanceAt(TPDFPageText::TAdvances advances, std::size_t index) {
@@ -340,7 +380,7 @@ void TPDFPageText::CreateLinks(TPDFPoint position) {
     for (const std::string_view scheme : kUrlSchemes) {
         for (std::size_t first = 0; first < FGlyphs.size(); ++first) {
             if (const std::size_t length = UrlLength(first, scheme); length > 0) {
-                AddLink(position, first, length);
+                AddLink(position, first, length, scheme);
             }
         }
     }
@@ -351,20 +391,22 @@ std::size_t TPDFPageText::UrlLength(std::size_t first, std::string_view scheme) 
         return 0;
     }
     const TGlyphs rest = TGlyphs(FGlyphs).subspan(first);
-    const TGlyphs word(rest.begin(), std::ranges::find_if(rest, EndsUrl));
+    const TGlyphs word(rest.begin(), std::ranges::find_if(rest, IsSpace));
     const auto sameLetter = [](char letter, const TPDFGlyph& glyph) {
         return QChar::toLower(glyph.Character) == static_cast<char32_t>(letter);
     };
+    // A scheme alone leads nowhere.
     const bool matches =
-        word.size() >= scheme.size() && std::equal(scheme.begin(), scheme.end(), word.begin(), sameLetter);
+        word.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), word.begin(), sameLetter);
     return matches ? word.size() : 0;
 }
 
-void TPDFPageText::AddLink(TPDFPoint position, std::size_t first, std::size_t count) {
-    std::string url;
+void TPDFPageText::AddLink(TPDFPoint position, std::size_t first, std::size_t count, std::string_view scheme) {
+    QString text;
     for (const TPDFGlyph& glyph : TGlyphs(FGlyphs).subspan(first, count)) {
-        url += static_cast<char>(glyph.Character);
+        text += QString::fromUcs4(&glyph.Character, 1);
     }
+    std::string url = EncodeUrl(text, scheme);
     const double scale = FPage.Scale();
     const double left = position.X + Width(0, first) * scale;
     const double right = left + Width(first, count) * scale;

@@ -87,7 +87,7 @@ private:
     void CreateLinks(TPDFPoint position);
     /// The length of the URL that begins at the glyph with that scheme, or 0.
     std::size_t UrlLength(std::size_t first, std::string_view scheme) const;
-    void AddLink(TPDFPoint position, std::size_t first, std::size_t count);
+    void AddLink(TPDFPoint position, std::size_t first, std::size_t count, std::string_view scheme);
 
     TPDFPage& FPage;
     TPDFTypeface* FTypeface = nullptr;  // Helvetica until a font is set

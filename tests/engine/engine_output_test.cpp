@@ -1,5 +1,6 @@
 #include "engine/automation/last_error.h"
 #include "engine_fixture.h"
+#include "platform/files.h"
 #include "support/fake_host.h"
 #include "support/file_spooler.h"
 #include "support/scripted_prompts.h"
@@ -81,6 +82,64 @@ print(*(objects['obj:' + page['contents'][0]]['stream']['dict'].get('/Filter') f
     EXPECT_EQ(RunPython(contents, {packed}), "/FlateDecode /FlateDecode");
     EXPECT_EQ(RunPython(contents, {plain}), "None None None");
     EXPECT_EQ(user.Launched, QStringList{plain});
+}
+
+// Each link covers its URL's word as a reader finds it on the page, and leads where the text says.
+TEST_F(EngineOutput, UrlsInTextBecomeLinksOverTheirWords) {
+    MakeColumn({"网址 http://例子.cn/路径 结束", "http://a.cn/é?q=ü 完", "只有 http:// 没有地址"});
+    for (int row = 0; row < 3; ++row) {
+        Cell(row, 0).Put("Width", 500);
+    }
+    const QString pdf = Folder.File("links.pdf");
+    ASSERT_EQ(Code("PrepareReport"), kNoError);
+    Engine.Call("ExportToPDFEx", {pdf, 0, 0, true, false, false});
+    const QString links = R"py(
+import json, re, subprocess, sys
+pdf = sys.argv[1]
+info = json.loads(subprocess.check_output(['qpdf', '--json', '--json-key=pages', '--json-key=qpdf', pdf]))
+objects = info['qpdf'][1]
+def get(value):
+    return objects['obj:' + value]['value'] if isinstance(value, str) and value.endswith(' R') else value
+words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                   subprocess.check_output(['pdftotext', '-bbox', pdf, '-']).decode())
+page = get(info['pages'][0]['object'])
+height = float(get(page['/MediaBox'])[3])
+for annotation in get(page.get('/Annots', [])):
+    link = get(annotation)
+    left, bottom, right, top = get(link['/Rect'])
+    uri = get(get(link['/A'])['/URI'])[2:]
+    word = next(w for w in words if float(w[0]) < right and float(w[2]) > left and height - float(w[1]) > bottom and
+                height - float(w[3]) < top)
+    print(uri, word[4], abs(float(word[0]) - left) < 1.5 and abs(float(word[2]) - right) < 1.5)
+)py";
+    EXPECT_EQ(RunPython(links, {pdf}),
+              "http://xn--fsqu00a.cn/%E8%B7%AF%E5%BE%84 http://例子.cn/路径 True\n"
+              "http://a.cn/%C3%A9?q=%C3%BC http://a.cn/é?q=ü True");
+}
+
+TEST_F(EngineOutput, AnExportWithoutPagesFailsAndLeavesTheFile) {
+    const QString pdf = Folder.File("a.pdf");
+    const QString xls = Folder.File("a.xls");
+    WriteFile(pdf, "old");
+    WriteFile(xls, "old");
+    const auto exportPdf = [&](int from, int to) {
+        return StatusOfCall([&] { Engine.Call("ExportToPDFEx", {pdf, from, to, true, false, false}); });
+    };
+    const QString outside = "选定的页面范围内没有页面(报表共3页)";
+    ASSERT_EQ(Code("PrepareReport"), kNoError);
+    for (const auto& [from, to] : {std::pair(4, 10), {3, 2}}) {
+        EXPECT_EQ(exportPdf(from, to), E_UNEXPECTED) << from << "-" << to;
+        EXPECT_EQ(Code("ExportToExcelEx", {xls, from, to, 0, false, false, false, false}), kErrorExport);
+        EXPECT_EQ(LastMessage(), outside);
+    }
+
+    Engine.Call("ClearData");
+    EXPECT_EQ(Code("PrepareReport"), kErrorReport);
+    EXPECT_EQ(exportPdf(0, 0), E_UNEXPECTED);
+    EXPECT_EQ(Code("ExportToExcelEx", {xls, 0, 0, 0, false, false, false, false}), kErrorExport);
+    EXPECT_EQ(LastMessage(), "没有报表数据,无法导出");
+    EXPECT_EQ(ReadFile(pdf), "old");
+    EXPECT_EQ(ReadFile(xls), "old");
 }
 
 TEST_F(EngineOutput, BothSidesAndTheDialogPrintWhatIsAsked) {

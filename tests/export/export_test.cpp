@@ -58,7 +58,9 @@ TQvExportProgrForm* ProgressWindow() {
 
 TEST(Export, WalksTheSelectedPages) {
     TQvReport report;
-    EXPECT_EQ(TRecordingExport(report).Run(), "begin end");
+    TRecordingExport unprepared(report);
+    EXPECT_EQ(ErrorOf([&] { unprepared.Run(); }), "没有报表数据,无法导出");
+    EXPECT_TRUE(unprepared.Calls.isEmpty());
 
     AddSamplePages(report, 3, {{80}});
     const struct {
@@ -68,14 +70,21 @@ TEST(Export, WalksTheSelectedPages) {
         {0, 1, 3, "begin [1 p1:0.0 1] [2 p2:0.0 2] [3 p3:0.0 3] end"},
         {2, 99, 2, "begin [1 p2:0.0 1] [2 p3:0.0 2] end"},
         {2, 2, 1, "begin [1 p2:0.0 1] end"},
-        {3, 1, 0, "begin end"},
-        {1, INT_MIN, 0, "begin end"},
+        {3, 1, 0, ""},
+        {4, 10, 0, ""},
+        {1, INT_MIN, 0, ""},
     };
     for (const auto& range : cases) {
         TRecordingExport filter(report);
         filter.SetPageRange(range.From, range.To);
         EXPECT_EQ(filter.GetPageCount(), range.Count);
-        EXPECT_EQ(filter.Run(), range.Calls);
+        if (range.Count > 0) {
+            EXPECT_EQ(filter.Run(), range.Calls);
+        } else {
+            // Nothing is begun, so an existing file stays as it is.
+            EXPECT_EQ(ErrorOf([&] { filter.Run(); }), "选定的页面范围内没有页面(报表共3页)");
+            EXPECT_EQ(filter.Calls.join(' '), range.Calls);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <QRegularExpression>
+
 #include "pdf/ccitt.h"
 #include "pdf_fixture.h"
 #include "platform/graphics/picture.h"
@@ -76,6 +78,30 @@ TEST_F(PdfImages, ColourImagesAreStoredOnceAsRgbOrJpeg) {
     EXPECT_TRUE(Inspect("pdfimages", {"-list"}).simplified().contains("3 2 gray 1 8 jpeg"));
 }
 
+TEST_F(PdfImages, ASoftMaskCarriesTheAlphaAndRaisesTheVersion) {
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 128));
+    image.setPixel(1, 0, qRgba(0, 0, 255, 255));
+    Page();
+    const int alpha = FDocument.AddImage(image, {.IsSoftMask = true});
+    Page().ShowImage(FDocument.AddImage(image, {.SoftMaskIndex = alpha}), {}, 2, 1);
+
+    EXPECT_TRUE(Finish().startsWith("%PDF-1.4\r\n"));
+    // The reader's own list names the image and its soft mask; the image's dictionary points at the mask.
+    const QStringList images = Inspect("pdfimages", {"-list"}).split('\n').mid(2, 2);
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_TRUE(images[0].simplified().startsWith("1 0 image 2 1 rgb 3 8")) << images[0].toStdString();
+    EXPECT_TRUE(images[1].simplified().startsWith("1 1 smask 2 1 gray 1 8")) << images[1].toStdString();
+    const QString object = images[0].simplified().split(' ')[10];
+    const QString mask =
+        QRegularExpression("/SMask (\\d+) 0 R").match(Inspect("qpdf", {"--show-object=" + object})).captured(1);
+    const auto data = [&](const QString& number) {
+        return RunTool("qpdf", {"--show-object=" + number, "--filtered-stream-data", FPath});
+    };
+    EXPECT_EQ(data(object), QByteArray("\xFF\0\0\0\0\xFF", 6));
+    EXPECT_EQ(data(mask), QByteArray("\x80\xFF"));
+}
+
 TEST_F(PdfImages, OptionsMustFitTheImage) {
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -90,6 +116,8 @@ TEST_F(PdfImages, OptionsMustFitTheImage) {
     EXPECT_EQ(errorFor(image, {.MaskIndex = 5}), "Unknow Mask Image. Out of bound.");
     EXPECT_EQ(errorFor(image, {.MaskIndex = 0}), "Mask Image not marked as \"Mask Image\".");
     EXPECT_EQ(errorFor(image, {.IsMask = true, .MaskIndex = 0}), "Mask Image cannot have mask");
+    EXPECT_EQ(errorFor(image, {.SoftMaskIndex = 0}), "Mask Image not marked as \"Mask Image\".");
+    EXPECT_EQ(errorFor(image, {.MaskIndex = 0, .IsSoftMask = true}), "Mask Image cannot have mask");
     EXPECT_EQ(errorFor(image, fax), "Cannot compress not monochrome image via CCITT");
     EXPECT_EQ(errorFor(jpeg, fax), "CCITT compression work only for bitmap");
     EXPECT_EQ(errorFor(jpeg, {.IsMask = true}), "Create Mask available only for bitmap images");

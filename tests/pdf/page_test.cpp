@@ -126,12 +126,18 @@ TEST_F(PdfText, MakesLinksOfWordsThatAreUrls) {
     Text().TextOut({100, 100}, 0, "see HTTP://a.b/(x) y");
     Text().TextOutW({0, 200}, 0, u"mailto:me@b.cn张三 xhttp://no 张http://no");
     Text().TextOut({300, 300}, 45, "http://turned");
+    // A URL runs to the next space; outside ASCII its host takes the IDNA form and the rest is percent-encoded.
+    Text().TextOutW({0, 400}, 0, u"网址 http://例子.cn/路径 结束");
+    Text().TextOutW({0, 420}, 0, u"http://a.cn/é?q=ü\u3000ftp://用户@文件.cn:21/");
+    Text().TextOutW({0, 440}, 0, u"只有 http:// 没有地址");
 
     const QByteArray file = Finish();
     EXPECT_TRUE(file.contains("/Border [0 0 0]\r\n/F 0\r\n/C [1 1 0 ]\r\n/Rect [100 780 200 792]"));
     EXPECT_TRUE(file.contains("/Rect [124 735 208 742]"));
     EXPECT_EQ(Inspect("pdfinfo", {"-url"}).simplified(),
-              "Page Type URL 1 Annotation ftp://direct 1 Annotation HTTP://a.b/(x) 1 Annotation mailto:me@b.cn");
+              "Page Type URL 1 Annotation ftp://direct 1 Annotation HTTP://a.b/(x) "
+              "1 Annotation mailto:me@b.cn%E5%BC%A0%E4%B8%89 1 Annotation http://xn--fsqu00a.cn/%E8%B7%AF%E5%BE%84 "
+              "1 Annotation http://a.cn/%C3%A9?q=%C3%BC 1 Annotation ftp://%E7%94%A8%E6%88%B7@xn--5nqy36c.cn:21/");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The viewer control as a host drives it, late-bound.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -152,6 +154,23 @@ TEST_F(ViewerControl, MembersPageZoomAndPrint) {
     EXPECT_TRUE(Window->findChild<QToolBar*>()->isHidden());
     Viewer.Call("PrintReport");
     EXPECT_THAT(spooler.PageTexts(0), ElementsAre("P1", "P2", "P3"));
+}
+
+TEST_F(ViewerControl, AnExportWithoutPagesSaysSoAndWritesNothing) {
+    const QString book = Folder.File("a.xls");
+    User.Dialogs = {[&](QDialog& options) {
+        options.findChild<QLineEdit*>()->setText(book);
+        options.accept();
+    }};
+    EXPECT_EQ(ErrorOf([&] { Viewer.Call("ShowExportToExcelDlg"); }), "没有报表数据,无法导出");
+    // The same from the tool bar, where the user is told.
+    User.Dialogs = {[&](QDialog& options) {
+        options.findChild<QLineEdit*>()->setText(book);
+        options.accept();
+    }};
+    Window->findChild<QAction*>("ExpExcelCmd")->trigger();
+    EXPECT_THAT(User.Messages, ElementsAre("没有报表数据,无法导出"));
+    EXPECT_FALSE(FileExists(book));
 }
 
 TEST_F(ViewerControl, ShowsWhatItsEngineHasPrepared) {

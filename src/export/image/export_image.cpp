@@ -31,23 +31,29 @@ TQVGraphicExport::TQVGraphicExport(TQvReport& report) : TQvExport(report) {
 
 void TQVGraphicExport::Export(const QString& fileName) {
     if (ShowOptions()) {
-        FSize = {RoundEven(FReport.PageWidthPx * FScale.X), RoundEven(FReport.PageHeightPx * FScale.Y)};
         TQvExport::Export(fileName);
     }
 }
 
+// Each page has a picture of its own paper, which need not be the report's.
 void TQVGraphicExport::EndPage(TQvReport& page) {
     page.Header = {};
     page.Footer = {};
 
     const TRunModeGuard runMode(true);
-    TBitmapCanvas canvas(FSize.Width, FSize.Height);
-    page.SetupCanvasScale(canvas, FSize.Width, FSize.Height);
+    const TSize sheet = page.SheetSizePx();
+    const TSize size{RoundEven(sheet.Width * FScale.X), RoundEven(sheet.Height * FScale.Y)};
+    TBitmapCanvas canvas(size.Width, size.Height);
+    canvas.SetIsotropicMapping(sheet, size);
     page.DrawBackground(canvas, false);
     page.DrawGrid(canvas);
 
     const QString pageFile = WithExtension(FFileName, "") + QString::number(FPageNo) + FileExtension(FFileName);
     WriteFile(pageFile, WritePage(canvas.Image()));
+}
+
+QSizeF TQVGraphicExport::DotsPerInch() const {
+    return {kScreenDpi * FScale.X, kScreenDpi * FScale.Y};
 }
 
 bool TQVExportJpeg::ShowOptions() {
@@ -61,7 +67,9 @@ bool TQVExportJpeg::ShowOptions() {
 }
 
 QByteArray TQVExportJpeg::WritePage(const QImage& page) const {
-    return EncodeJpeg(WithColorsOf(FOptions.PixelFormat, page), FOptions.Encoding);
+    TJpegOptions encoding = FOptions.Encoding;
+    encoding.DotsPerInch = DotsPerInch();
+    return EncodeJpeg(WithColorsOf(FOptions.PixelFormat, page), encoding);
 }
 
 bool TQVExportBmp::ShowOptions() {
@@ -75,7 +83,8 @@ bool TQVExportBmp::ShowOptions() {
 }
 
 QByteArray TQVExportBmp::WritePage(const QImage& page) const {
-    return ImageToBmpFile(page, BitCountOf(FOptions.Monochrome ? TPixelFormat::Bits1 : FOptions.PixelFormat));
+    return ImageToBmpFile(page, BitCountOf(FOptions.Monochrome ? TPixelFormat::Bits1 : FOptions.PixelFormat),
+                          DotsPerInch());
 }
 
 }  // namespace qv

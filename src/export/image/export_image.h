@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSizeF>
 
 #include "export/export.h"
 #include "export/export_scale.h"
@@ -26,11 +27,10 @@ protected:
     virtual QByteArray WritePage(const QImage& page) const = 0;
 
     void EndPage(TQvReport& page) override;
+    /// A picture enlarged by the scale prints at the page's own size.
+    QSizeF DotsPerInch() const;
 
     TExportScale FScale;
-
-private:
-    TSize FSize;
 };
 
 class TQVExportJpeg : public TQVGraphicExport {

@@ -57,14 +57,12 @@ void TQVExportPDF::BeginPage(TQvReport& page) {
     if (FPageNo > 1) {
         FDocument.NewPage();
     }
+    const int width = TenthMMToPoints(page.PaperWidth);
+    const int height = TenthMMToPoints(page.PaperHeight);
     TPDFPage& sheet = FDocument.CurrentPage();
-    sheet.SetSize(TenthMMToPoints(page.PaperWidth), TenthMMToPoints(page.PaperHeight));
+    page.IsSheetTurned() ? sheet.SetSize(height, width) : sheet.SetSize(width, height);
     if (IsCustomPaperCode(page.PaperSize)) {
-        // Custom paper can be upright and yet wider than high, so its size alone says how it lies.
         page.UpdatePixelSize();
-    } else if (page.Orientation == TPrinterOrientation::poLandscape) {
-        sheet.SetOrientation(TPDFOrientation::Landscape);
-        sheet.SetSize(TPDFPageSize::Current);
     }
 }
 

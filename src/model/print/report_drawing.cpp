@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/print/papers.h"
 #include "model/report.h"
 #include "model/report_context.h"
 #include "platform/graphics/canvas.h"
@@ -52,6 +53,15 @@ void TQvReport::DrawPage(TCanvas& canvas, bool forPrinting) {
 
 void TQvReport::SetupCanvasScale(TCanvas& canvas, int width, int height) const {
     canvas.SetIsotropicMapping({PageWidthPx, PageHeightPx}, {width, height});
+}
+
+bool TQvReport::IsSheetTurned() const {
+    return Orientation == TPrinterOrientation::poLandscape && !IsCustomPaperCode(PaperSize) &&
+           PaperWidth <= PaperHeight;
+}
+
+TSize TQvReport::SheetSizePx() const {
+    return IsSheetTurned() ? TSize{PageHeightPx, PageWidthPx} : TSize{PageWidthPx, PageHeightPx};
 }
 
 void TQvReport::DrawBackground(TCanvas& canvas, bool forPrinting) const {

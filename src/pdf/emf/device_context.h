@@ -71,6 +71,8 @@ struct TEmfPen {
     /// In logical units; 0 only until a pen is selected.
     int Width = 0;
     TColor Color = kColorBlack;
+    /// Butt caps instead of round ones.
+    bool FlatEnds = false;
 };
 
 struct TEmfBrush {

@@ -209,7 +209,10 @@ bool TEMWParser::ProcessObjectRecord(TEmfRecordType type, TByteReader& fields) {
         case TEmfRecordType::ExtCreatePen:
             create([](TByteReader& penFields) {
                 penFields.Skip(kPenPatternFieldsSize);
-                return ReadPen(penFields);
+                const std::uint32_t style = TByteReader(penFields).UInt32();
+                TEmfPen pen = ReadPen(penFields);
+                pen.FlatEnds = (style & emf::kPenEndMask) == emf::kPenEndFlat;
+                return pen;
             });
             break;
         default: return false;

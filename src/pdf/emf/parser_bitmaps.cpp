@@ -44,8 +44,25 @@ std::optional<int> AddMask(TPDFDocument& document, const QImage& bitmap) {
     return document.AddImage(mask, {.IsMask = true, .TransparentColor = kColorWhite});
 }
 
+bool IsPartlyTransparent(const QImage& bitmap) {
+    const QImage argb = bitmap.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (std::any_of(pixels, pixels + argb.width(), [](QRgb pixel) { return qAlpha(pixel) % 0xFF != 0; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is partly transparent is blended with the page under it, as on the screen; wholly transparent pixels alone
+// can be left out with a plain mask.
 int AddBitmap(TPDFDocument& document, const QImage& bitmap) {
     const auto compression = document.EMFImageAsJpeg ? TPDFImageCompression::Jpeg : TPDFImageCompression::Flate;
+    if (bitmap.hasAlphaChannel() && IsPartlyTransparent(bitmap)) {
+        const int softMask = document.AddImage(bitmap, {.IsSoftMask = true});
+        return document.AddImage(bitmap, {.Compression = compression, .SoftMaskIndex = softMask});
+    }
     if (bitmap.hasAlphaChannel()) {
         const std::optional<int> mask = AddMask(document, bitmap);
         return document.AddImage(BlendedOnWhite(bitmap), {.Compression = compression, .MaskIndex = mask});

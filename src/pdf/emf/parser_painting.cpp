@@ -146,10 +146,12 @@ bool TEMWParser::AddRule(TPDFPoint from, TPDFPoint to) {
         (from.X != to.X && from.Y != to.Y)) {
         return false;
     }
-    if (const double width = PenWidth(); FRules.Color != FDC.Pen.Color || FRules.Width != width) {
+    if (const double width = PenWidth();
+        FRules.Color != FDC.Pen.Color || FRules.Width != width || FRules.FlatEnds != FDC.Pen.FlatEnds) {
         FlushRules();
         FRules.Color = FDC.Pen.Color;
         FRules.Width = width;
+        FRules.FlatEnds = FDC.Pen.FlatEnds;
     }
     FRules.Add(FPage.ToPdf(Map(from)), FPage.ToPdf(Map(to)));
     return true;
@@ -162,7 +164,7 @@ void TEMWParser::FlushRules() {
     const TScopedValue pending(FPage.PdfPath(), FRules.Take());
     const TScopedValue cap(FLineCap, TPDFLineCap::Round);
     ApplyClip({});
-    ApplyPen({TPenStyle::Solid, 1, FRules.Color}, FRules.Width);
+    ApplyPen({TPenStyle::Solid, 1, FRules.Color, FRules.FlatEnds}, FRules.Width);
     FPage.Stroke();
 }
 
@@ -175,7 +177,7 @@ void TEMWParser::ApplyPen(const TEmfPen& pen, double width) {
     FPage.SetRGBStrokeColor(TPDFColor::From(pen.Color));
     FPage.SetDash(DashOf(pen.Style));
     FPage.SetLineWidth(width);
-    FPage.SetLineCap(FLineCap);
+    FPage.SetLineCap(pen.FlatEnds ? TPDFLineCap::Butt : FLineCap);
     if (FLineJoin) {
         FPage.SetLineJoin(*FLineJoin);
     }

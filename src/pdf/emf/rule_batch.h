@@ -1,7 +1,8 @@
 // Solid horizontal and vertical lines of one colour and width that wait to be stroked together.
 //
-// A table arrives as four lines for each cell, most of them twice. With round ends, lines that touch or overlap along
-// one axis cover just what a single line would, so the table is written as one line for each row and column.
+// A table arrives as four lines for each cell, most of them twice. With round ends, and with flat ones alike, lines
+// that touch or overlap along one axis cover just what a single line would, so the table is written as one line for
+// each row and column.
 #pragma once
 
 #include <compare>
@@ -24,6 +25,7 @@ public:
 
     TColor Color = kColorBlack;
     double Width = 0;
+    bool FlatEnds = false;
 
 private:
     struct TRule {

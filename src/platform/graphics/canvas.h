@@ -39,6 +39,9 @@ struct TPen {
     int Width = 1;  ///< logical pixels; 0 is one device pixel at any scale
     TPenStyle Style = TPenStyle::Solid;
     TPenMode Mode = TPenMode::Copy;
+    /// The line stops where it ends, instead of reaching beyond its ends by half the width: for the pieces of a
+    /// pattern, which must keep their length.
+    bool FlatEnds = false;
 
     bool operator==(const TPen&) const = default;
 };

@@ -1,6 +1,8 @@
 #include "platform/graphics/dib.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <QImage>
@@ -135,7 +137,7 @@ QByteArray DibBits(const QImage& image, int depth) {
     return bits;
 }
 
-QByteArray DibInfo(const QImage& image, int depth, qsizetype bitsSize) {
+QByteArray DibInfo(const QImage& image, int depth, qsizetype bitsSize, TSize pixelsPerMeter) {
     const bool masked = image.format() == QImage::Format_RGB16;
     QList<QRgb> colors = image.colorTable();
     if (depth <= 8) {
@@ -148,7 +150,7 @@ QByteArray DibInfo(const QImage& image, int depth, qsizetype bitsSize) {
     info.WriteWord(static_cast<std::uint16_t>(depth));
     info.WriteValue(masked ? kBitFields : kUncompressed);
     info.WriteInteger(static_cast<std::int32_t>(bitsSize));
-    info.WriteValue(TSize{kPixelsPerMeter, kPixelsPerMeter});
+    info.WriteValue(pixelsPerMeter);
     info.WriteInteger(static_cast<std::int32_t>(colors.size()));
     info.WriteInteger(0);  // all colours are important
     if (masked) {
@@ -158,6 +160,13 @@ QByteArray DibInfo(const QImage& image, int depth, qsizetype bitsSize) {
         info.WriteValue(color & RGB_MASK);
     }
     return info.Bytes();
+}
+
+TDib MakeDib(const QImage& image, int bitCount, TSize pixelsPerMeter) {
+    const QImage pixels = WithDibPixels(image, bitCount != 0 ? bitCount : NaturalBitCount(image));
+    const int depth = bitCount == 4 ? 4 : pixels.depth();
+    QByteArray bits = DibBits(pixels, depth);
+    return {DibInfo(pixels, depth, bits.size(), pixelsPerMeter), std::move(bits)};
 }
 
 }  // namespace
@@ -173,14 +182,15 @@ QImage FlattenOnWhite(const QImage& image) {
 }
 
 TDib ImageToDib(const QImage& image, int bitCount) {
-    const QImage pixels = WithDibPixels(image, bitCount != 0 ? bitCount : NaturalBitCount(image));
-    const int depth = bitCount == 4 ? 4 : pixels.depth();
-    QByteArray bits = DibBits(pixels, depth);
-    return {DibInfo(pixels, depth, bits.size()), std::move(bits)};
+    return MakeDib(image, bitCount, {kPixelsPerMeter, kPixelsPerMeter});
 }
 
-QByteArray ImageToBmpFile(const QImage& image, int bitCount) {
-    const TDib dib = ImageToDib(image, bitCount);
+QByteArray ImageToBmpFile(const QImage& image, int bitCount, QSizeF dotsPerInch) {
+    constexpr double kInchesPerMeter = 1 / 0.0254;
+    const auto perMeter = [](double perInch) {
+        return static_cast<int>(std::clamp<double>(std::round(perInch * kInchesPerMeter), 1, INT32_MAX));
+    };
+    const TDib dib = MakeDib(image, bitCount, {perMeter(dotsPerInch.width()), perMeter(dotsPerInch.height())});
     return BmpFile(dib.Info, dib.Bits);
 }
 

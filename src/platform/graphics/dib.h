@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSizeF>
+
+#include "platform/graphics/font.h"
 
 class QImage;
 
@@ -17,8 +20,8 @@ struct TDib {
 /// 0 picks the smallest of 1, 8 and 24 that the image's own format fits in.
 TDib ImageToDib(const QImage& image, int bitCount = 0);
 
-/// The bytes of a BMP file; `bitCount` as above.
-QByteArray ImageToBmpFile(const QImage& image, int bitCount = 0);
+/// The bytes of a BMP file; `bitCount` as above. The resolution is written into the header.
+QByteArray ImageToBmpFile(const QImage& image, int bitCount = 0, QSizeF dotsPerInch = {kScreenDpi, kScreenDpi});
 
 /// A 1-bit bitmap gives a QImage::Format_Mono image. With `withAlpha` the fourth byte of a 32-bit bitmap is
 /// premultiplied alpha, else it is ignored. Raises EInvalidGraphic for a damaged or outsized bitmap.

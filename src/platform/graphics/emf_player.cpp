@@ -211,13 +211,14 @@ private:
     }
 
     TPlaybackObject ReadExtendedPen() {
-        constexpr std::uint32_t kGeometricPen = 0x10000;
         FFields.Skip(16);  // the pattern bitmap
         const std::uint32_t style = FFields.UInt32();
         const int width = FFields.Int32();
         const bool hollow = FFields.UInt32() == emf::kBrushNull;
-        return TPen{emf::ColorOf(FFields.UInt32()), (style & kGeometricPen) != 0 ? width : 0,
-                    hollow ? TPenStyle::Clear : emf::PenStyleOf(style)};
+        return TPen{.Color = emf::ColorOf(FFields.UInt32()),
+                    .Width = (style & emf::kPenGeometric) != 0 ? width : 0,
+                    .Style = hollow ? TPenStyle::Clear : emf::PenStyleOf(style),
+                    .FlatEnds = (style & emf::kPenEndMask) == emf::kPenEndFlat};
     }
 
     TPlaybackObject ReadBrush() {

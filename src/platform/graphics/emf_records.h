@@ -139,6 +139,9 @@ enum TStockObject : std::uint32_t {
 };
 
 constexpr std::uint32_t kPenStyleMask = 0xF;
+constexpr std::uint32_t kPenEndMask = 0xF00;
+constexpr std::uint32_t kPenEndFlat = 0x200;
+constexpr std::uint32_t kPenGeometric = 0x10000;
 
 constexpr std::uint32_t kAlignUpdatePosition = 1;
 constexpr std::uint32_t kAlignRight = 2;

@@ -172,8 +172,16 @@ void TEmfWriter::SelectFont(const TLogFont& font) {
     Select(FFonts, font);
 }
 
+// Only an extended pen has a say in its ends.
 void TEmfWriter::Create(int handle, const TPen& pen) {
-    Record(CreatePen, {handle, static_cast<std::int32_t>(pen.Style), pen.Width, 0, ColorToRgb(pen.Color)});
+    const auto style = static_cast<std::int32_t>(pen.Style);
+    if (pen.FlatEnds) {
+        constexpr std::int32_t kFlatStyle = emf::kPenGeometric | emf::kPenEndFlat;
+        Record(ExtCreatePen,
+               {handle, 0, 0, 0, 0, kFlatStyle | style, pen.Width, emf::kBrushSolid, ColorToRgb(pen.Color), 0, 0});
+    } else {
+        Record(CreatePen, {handle, style, pen.Width, 0, ColorToRgb(pen.Color)});
+    }
 }
 
 void TEmfWriter::Create(int handle, const TBrush& brush) {

@@ -1,5 +1,7 @@
 #include "platform/graphics/jpeg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +22,10 @@ constexpr int kMaxScans = 200;
 /// Every block of 64 pixels takes at least a bit.
 constexpr int kMaxPixelsPerByte = 512;
 constexpr int kDotsPerInch = 1;
+
+UINT16 Density(double dotsPerInch) {
+    return static_cast<UINT16>(std::clamp(std::lround(dotsPerInch), 1L, 65535L));
+}
 
 [[noreturn]] void RaiseInvalidJpeg() {
     throw EInvalidGraphic("JPEG图像无效");
@@ -130,7 +136,8 @@ QByteArray EncodeJpeg(const QImage& image, TJpegOptions options) {
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, options.Quality, TRUE);
     encoder.density_unit = kDotsPerInch;
-    encoder.X_density = encoder.Y_density = kScreenDpi;
+    encoder.X_density = Density(options.DotsPerInch.width());
+    encoder.Y_density = Density(options.DotsPerInch.height());
     if (options.Grayscale) {
         jpeg_set_colorspace(&encoder, JCS_GRAYSCALE);
     }

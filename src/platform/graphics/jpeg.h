@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSize>
+#include <QSizeF>
+
+#include "platform/graphics/font.h"
 
 class QImage;
 
@@ -20,6 +23,8 @@ struct TJpegOptions {
     int Quality = 90;  ///< 1 to 100
     bool Grayscale = false;
     bool Progressive = false;
+    /// Written into the file, so that the picture prints at its intended size.
+    QSizeF DotsPerInch{kScreenDpi, kScreenDpi};
 };
 
 /// Transparent pixels become white. Raises EInvalidGraphic for an image that is empty or too large for the format.

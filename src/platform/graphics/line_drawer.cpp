@@ -7,6 +7,7 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/rounding.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 namespace {
@@ -90,9 +91,11 @@ void TQVDraw::DrawDouble(TPoint end) {
     Stroke(FStart - across, end - across);
 }
 
+// Each dash keeps the length of its steps, also where round ends would lengthen it (in PDF, and for wide pens).
 void TQVDraw::DrawDashed(TPoint end) {
     const std::string_view pattern = kPatterns[static_cast<int>(FLineStyle) - static_cast<int>(TQvLineStyle::Dash)];
     const bool isStraight = end.X == FStart.X || end.Y == FStart.Y;
+    const TScopedValue flat(FCanvas.Pen.FlatEnds, true);
     (isStraight ? DrawStraightDashes : DrawSlantedDashes)(FCanvas, pattern, FStart, end);
 }
 

@@ -76,13 +76,16 @@ QPolygon LinePixels(TPoint from, TPoint to) {
 }
 
 /// The pixels of a solid horizontal or vertical line. A thin line stops before its last pixel; a wide one reaches
-/// half its width beyond both ends, so that borders meet in full corners.
-QRect RuleRect(TPoint from, TPoint to, int width) {
-    if (width == 1) {
+/// half its width beyond both ends, so that borders meet in full corners, unless its ends are flat.
+QRect RuleRect(TPoint from, TPoint to, int width, bool flatEnds) {
+    if (width == 1 || flatEnds) {
         to = StepBack(from, to);
     }
-    return {std::min(from.X, to.X) - width / 2, std::min(from.Y, to.Y) - width / 2, std::abs(to.X - from.X) + width,
-            std::abs(to.Y - from.Y) + width};
+    const bool horizontal = from.Y == to.Y;
+    const int alongX = flatEnds && horizontal ? 1 : width;
+    const int alongY = flatEnds && !horizontal ? 1 : width;
+    return {std::min(from.X, to.X) - alongX / 2, std::min(from.Y, to.Y) - alongY / 2, std::abs(to.X - from.X) + alongX,
+            std::abs(to.Y - from.Y) + alongY};
 }
 
 /// What is not empty stays visible at any scale.
@@ -133,7 +136,7 @@ QPen TPainterCanvas::DevicePen() const {
     }
     const int width = DevicePenWidth();
     const QList<qreal> dashes = DashPattern(Pen);
-    const bool capped = width > 1 && dashes.isEmpty();
+    const bool capped = width > 1 && dashes.isEmpty() && !Pen.FlatEnds;
     QPen pen(ToQColor(Pen.Color), width, Qt::SolidLine, capped ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin);
     pen.setDashPattern(dashes);
     return pen;
@@ -144,7 +147,7 @@ void TPainterCanvas::PaintLine(TPoint from, TPoint to) {
     from = FMapping.ToDevice(from);
     to = FMapping.ToDevice(to);
     if ((from.X == to.X || from.Y == to.Y) && DashPattern(Pen).isEmpty()) {
-        FPainter.fillRect(RuleRect(from, to, DevicePenWidth()), ToQColor(Pen.Color));
+        FPainter.fillRect(RuleRect(from, to, DevicePenWidth(), Pen.FlatEnds), ToQColor(Pen.Color));
         return;
     }
     const QPen pen = DevicePen();

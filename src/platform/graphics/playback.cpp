@@ -147,7 +147,7 @@ void TPlayback::SelectObject(std::uint32_t handle) {
     const auto found = FObjects.find(handle);
     const TPlaybackObject object = found != FObjects.end() ? found->second : StockObject(handle ^ emf::kStockObject);
     if (const auto* pen = std::get_if<TPen>(&object)) {
-        State.Pen = {pen->Color, pen->Width, pen->Style, State.Pen.Mode};
+        State.Pen = {pen->Color, pen->Width, pen->Style, State.Pen.Mode, pen->FlatEnds};
     } else if (const auto* brush = std::get_if<TBrush>(&object)) {
         State.Brush = *brush;
     } else if (const auto* font = std::get_if<TLogFont>(&object)) {

@@ -142,6 +142,7 @@ TEST_F(ExportExcel, SavesAndQuitsOrKeepsTheOldFile) {
 }
 
 TEST_F(ExportExcel, ReportsAnApplicationThatDoesNotStart) {
+    AddSamplePages(Report, 1, {{80}});
     Excel->FailingMember = "Add";
     EXPECT_EQ(ErrorOf([&] { Run(); }), "Add failed");
     EXPECT_EQ(Excel->Log.back(), "Quit()");

@@ -247,14 +247,14 @@ TEST_F(HtmlExport, AJpegOfTheCellsSizeIsKeptAsItIs) {
 }
 
 TEST_F(HtmlExport, EmptyReportsAndBlockedFiles) {
-    Export();
-    EXPECT_EQ(ReadFile(Folder.File(Name)), "");
+    EXPECT_THROW(Export(), EError);
+    EXPECT_FALSE(FileExists(Folder.File(Name)));
     EXPECT_FALSE(QDir(Folder.File("rep.files")).exists());
 
     AddSamplePages(Report, 1, {{100}});
     MakeFolder(Folder.File("rep.files/rep.css"));
     EXPECT_THROW(Export(), EStreamError);
-    EXPECT_EQ(ReadFile(Folder.File(Name)), "");
+    EXPECT_FALSE(FileExists(Folder.File(Name)));
 
     Name = "other.html";
     WriteFile(Folder.File("other.files"), "in the way");

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "export/image/export_image.h"
 #include "export/sample_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -124,6 +125,61 @@ TEST_F(ExportPdf, ABareFileNameGoesToTheCurrentFolderWithoutAQuestion) {
     QDir::setCurrent(before);
     EXPECT_TRUE(FPrompts.Messages.isEmpty());
     EXPECT_EQ(PageTexts(), QStringList{"p1:0.0"});
+}
+
+// The top border of each row's cell is dashed in one style, one pixel wide and then two. Along each line, the PDF at
+// 96 dpi and the page picture draw the style's pattern: steps of three pixels, and no longer dashes.
+TEST_F(ExportPdf, DashedBordersKeepTheirPatternAsOnThePage) {
+    constexpr TQvLineStyle kDashed[] = {TQvLineStyle::Dash, TQvLineStyle::Dot, TQvLineStyle::DashDot,
+                                        TQvLineStyle::DashDotDot};
+    const auto page = MakePage(std::vector<std::vector<int>>(8, {150}));
+    for (int row = 0; row < 8; ++row) {
+        TQvReportCell& cell = *page->GetCell(row, 0);
+        cell.SetText("");
+        cell.Borders = {};
+        for (TQvCellBorder& border : cell.Borders) {
+            border.Style = TQvLineStyle::None;
+        }
+        cell.Borders[static_cast<int>(TQvSide::Top)] = {static_cast<std::uint8_t>(1 + row / 4), kDashed[row % 4]};
+    }
+    AddPrepared(FReport, *page);
+    TQVExportPDF(FReport).ExportTo(FPath, 0, 0, false, true, false);
+    TQVExportBmp bitmap(FReport);
+    ExportWithDialog(bitmap, FFolder.File("page.bmp"));
+
+    const QString runs = R"(
+import subprocess, sys
+from PIL import Image
+pdf, bmp, left, top = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+subprocess.run(['pdftoppm', '-png', '-r', '96', '-singlefile', pdf, pdf], check=True)
+def runs(image, row):
+    image = image.convert('L')
+    dark = [min(image.getpixel((x, y)) for y in range(row - 2, row + 3)) < 224 for x in range(left, left + 150)]
+    out, x = [], 0
+    while x < len(dark):
+        end = x
+        while end < len(dark) and dark[end] == dark[x]:
+            end += 1
+        out.append(('+' if dark[x] else '-') + str(end - x))
+        x = end
+    return ' '.join(out)
+shown, printed = Image.open(bmp), Image.open(pdf + '.png')
+for row in range(8):
+    y = top + 30 * row + 1
+    print(runs(shown, y) + ' | ' + runs(printed, y))
+)";
+    const TRect margin = page->MarginPx;
+    const QStringList lines =
+        RunPython(runs, {FPath, FFolder.File("page1.bmp"), QString::number(margin.Left), QString::number(margin.Top)})
+            .split('\n');
+    // The pattern of each style over the cell's 150 pixels, which hold five of its 30-pixel repeats.
+    const QString patterns[] = {QString("+21 -9 ").repeated(5), QString("+3 -3 ").repeated(25),
+                                QString("+15 -6 +3 -6 ").repeated(5), QString("+15 -3 +3 -3 +3 -3 ").repeated(5)};
+    ASSERT_EQ(lines.size(), 8);
+    for (int row = 0; row < 8; ++row) {
+        const QString expected = patterns[row % 4].trimmed();
+        EXPECT_EQ(lines[row], expected + " | " + expected) << "row " << row;
+    }
 }
 
 TEST_F(ExportPdf, AFailureIsReportedAndLeavesNoFile) {

@@ -125,6 +125,7 @@ TEST_F(RtfExport, AWordProcessorShowsTextsPagesAndPictures) {
 }
 
 TEST_F(RtfExport, AFailedWriteIsReported) {
+    AddSamplePages(Report, 1, {{100}});
     TQVExportRTF filter(Report);
     EXPECT_THROW(ExportWithDialog(filter, Folder.File("missing/rep.rtf")), EStreamError);
 }

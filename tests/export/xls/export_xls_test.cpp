@@ -14,6 +14,7 @@
 #include "model/cells/barcode/barcode2d_cell.h"
 #include "model/cells/numeric_cell.h"
 #include "model/cells/picture_cell.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
@@ -62,8 +63,8 @@ TEST_F(ExportXls, PagesFollowEachOtherOrBecomeSheets) {
     EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1', ''], ['p3:0.0', '', 'p3:0.1']]");
     ExportTo(Path, 2, 3, true);
     EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1']]\nSheet2 [['p3:0.0', 'p3:0.1']]");
-    ExportTo(Path, 3, 2, true);
-    EXPECT_EQ(ReadXls(Path, show), "Sheet1 []");
+    EXPECT_THROW(ExportTo(Path, 3, 2, true), EError);
+    EXPECT_EQ(ReadXls(Path, show), "Sheet1 [['p2:0.0', 'p2:0.1']]\nSheet2 [['p3:0.0', 'p3:0.1']]");
 }
 
 TEST_F(ExportXls, CarriesOverMergesSizesAndLooks) {
