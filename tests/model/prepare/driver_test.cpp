@@ -101,13 +101,31 @@ TEST(Prepare, WorksOnATemplatesPlaceholdersAndKeepsTheHostsVariables) {
     EXPECT_THAT(Prepared(report), ElementsAre("1 Ledger"));
 }
 
-TEST(Prepare, KnowsPageNumbersOnlyInTheSecondPass) {
+TEST(Prepare, KnowsPageNumbersAtOnceAndTheirCountInTheSecondPass) {
     TQvReport report;
     BuildPages(report, 2, "=页码#|=总页数#");
-    EXPECT_THAT(Prepared(report), ElementsAre("0|0", "0|0"));
+    EXPECT_THAT(Prepared(report), ElementsAre("1|0", "2|0"));
     report.IfTwicePrepare = true;
     EXPECT_THAT(Prepared(report), ElementsAre("1|2", "2|2"));
     EXPECT_EQ(GlobalVar().TotalPages, 0);
+    EXPECT_EQ(GlobalVar().PageNo, 0);
+}
+
+TEST(Prepare, NumbersEachPageBeforeItsCellsAndTellsTheHost) {
+    TQvReport report;
+    AddTextRows(report, {"=页码#", "=T.N", "=页码#"});
+    AddNumbers(report, 3);
+    auto& style = SetStyle<TQVStylerList>(report, {-1, 0, 1, 2});
+    style.DataListDt = "T";
+    style.DtCount = 1;
+    int calls = 0;
+    report.OnNewPage = [&calls](TQvReport&, int&) { ++calls; };
+    for (const bool twice : {false, true}) {
+        calls = 0;
+        report.IfTwicePrepare = twice;
+        EXPECT_THAT(Prepared(report), ElementsAre("1 1 1", "2 2 2", "3 3 3")) << twice;
+        EXPECT_EQ(calls, 3);
+    }
 }
 
 // The second pass runs after the last record: free objects fill in page numbers, and keep what each page read.
