@@ -55,7 +55,7 @@ void TMasterDetailRun::Run() {
         FPage.Delete(Master);
         FPage.Delete(Detail);
         FPage.Delete(DetailFoot);
-        FPage.Calc(PageFoot);
+        CalcPageFoot(0);
         StoreLastPages();
     } else if (PlaceMasters()) {
         StoreLastPages();
