@@ -79,8 +79,8 @@ TEST(TallRecords, ListLeavesARecordTallerThanAPageAloneOnItsPage) {
 class TallMasterDetail : public testing::Test {
 protected:
     TallMasterDetail() {
-        AddTextRows(Report, {"RH", "=M.K", "=D.N|=D.Text", "细计|=sum(D,D.N)|=count(D)", "p|=sum(D,D.N)",
-                             "r|=sum(D,D.N)"});
+        AddTextRows(Report,
+                    {"RH", "=M.K", "=D.N|=D.Text", "细计|=sum(D,D.N)|=count(D)", "p|=sum(D,D.N)", "r|=sum(D,D.N)"});
         MakeTextCell(Report, 2);
         auto& style = SetStyle<TQVStylerMD>(Report, {0, -1, 1, 2, 3, 4, 5});
         style.DataListMaster = "M";
@@ -93,8 +93,8 @@ protected:
 TEST_F(TallMasterDetail, MovesADetailThatPassesTheBottomAndLeavesTheTotalForTheLastPage) {
     AddTable(Report, "M", "K", {{"甲"}});
     AddTexts(Report, {300, 300, 300});
-    EXPECT_THAT(Pages(Report), ElementsAre("RH 甲 1|[300] 细计|| p|1", "2|[300] 细计|| p|2",
-                                           "3|[300] 细计|6|3 p|3 r|6"));
+    EXPECT_THAT(Pages(Report),
+                ElementsAre("RH 甲 1|[300] 细计|| p|1", "2|[300] 细计|| p|2", "3|[300] 细计|6|3 p|3 r|6"));
 }
 
 TEST_F(TallMasterDetail, PrintsTheFrameOfTheReportWithoutMasters) {
