@@ -209,8 +209,7 @@ void TListRun::FillLastPage() {
 }
 
 void TListRun::StoreClosingPages() {
-    // The page foot sums the records above it, so it stays with them; the rows after the records are all of a
-    // continuation page.
+    // The page foot sums the records above it, so it stays with them: only the report foot continues on a bare page.
     int firstMovable = FirstMovableRow();
     if (FPage.Has(Records) || FPage.Has(Newest)) {
         firstMovable = std::max(firstMovable, FPage.First(ReportFoot));
