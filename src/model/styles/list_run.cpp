@@ -30,7 +30,7 @@ void TListRun::Run() {
         return;
     }
     FillLastPage();
-    if (FStyle.DisableFootAtLast) {
+    if (FStyle.DisableFootAtLast && FootGivesWayToReportFoot()) {
         FPage.Delete(PageFoot);
     }
     if (walksRecords) {
@@ -93,10 +93,16 @@ bool TListRun::BreakAfterLastRecord() {
     return true;
 }
 
-/// The last page loses its foot when the report asks for that; the records need room for the rest.
+/// The records need room for the page foot, or, where the report foot takes its place, for that.
 bool TListRun::LastRecordsOverflow() const {
-    const int freed = FPage.RowsHeight(Detail) + (FStyle.DisableFootAtLast ? FPage.RowsHeight(PageFoot) : 0);
-    return IsFull(freed) && FirstMovableRow() < FPage.First(Detail);
+    const int placeholder = FPage.RowsHeight(Detail);
+    return IsFull(placeholder) && !(FStyle.DisableFootAtLast && FootGivesWayToReportFoot(placeholder)) &&
+           FirstMovableRow() < FPage.First(Detail);
+}
+
+/// A page foot that the last page is to lose goes from the page that the report foot begins on, and only from that.
+bool TListRun::FootGivesWayToReportFoot(int freedHeight) const {
+    return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) - FPage.HeldFootFirstRowHeight());
 }
 
 bool TListRun::IsFull(int freedHeight) const {

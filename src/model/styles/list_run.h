@@ -31,6 +31,7 @@ private:
     void RepeatColumnTitles();
     bool IsFull(int freedHeight = 0) const;
     bool LastRecordsOverflow() const;
+    bool FootGivesWayToReportFoot(int freedHeight = 0) const;
     bool NeedsBreak() const;
     bool IsLineComplete() const;
     void PlaceRecord();

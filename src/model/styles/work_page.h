@@ -89,6 +89,8 @@ public:
     bool HoldsReportFoot() const { return !FReportFoot.empty(); }
     /// As Height, for the report foot while it is held back.
     int HeldFootHeight() const;
+    /// What the report foot's first row takes up, 0 without a report foot.
+    int HeldFootFirstRowHeight() const { return FReportFoot.empty() ? 0 : VisibleHeight(*FReportFoot.front()); }
     void PlaceReportFoot() { Append(TSection::ReportFoot, FReportFoot); }
 
     /// Empties the section's cells that show what an expression gives, keeping their lines and the fixed texts.

@@ -89,6 +89,14 @@ TEST_F(ListStyle, ContinuesTheReportFootOnABarePage) {
     EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
 }
 
+TEST_F(ListStyle, TakesTheLastFootAwayOnlyWhereTheReportFootBegins) {
+    Build(2).DisableFootAtLast = true;
+    SetPrintableHeight(Report, 130);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3000"));
+    Report.GetRow(4)->SetHeight(60);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
+}
+
 TEST_F(ListStyle, KeepsTheFootAtTheBottomInsideTheFrame) {
     Build(3).DtCount = 2;
     Report.SetFlag(IfKeepPageFooter, true);

@@ -133,14 +133,11 @@ std::vector<int> Values(std::span<const TPage> pages, const QString& tag, int of
 }
 
 /// Each page foot holds the sum of the records since the one before, and then, if asked, of all so far. With
-/// `everyPage`, each page that shows a record has a foot, but for the last such page when `lastHasNone`.
+/// `everyPage`, each page that shows a record has a foot, but for the one where the report foot begins when
+/// `lastHasNone`.
 void ExpectPageTotals(std::span<const TPage> pages, bool running, bool everyPage = false, bool lastHasNone = false) {
     int sinceFoot = 0;
     int soFar = 0;
-    std::size_t lastWithRecords = pages.size();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        lastWithRecords = Values(pages.subspan(i, 1), "d").empty() ? lastWithRecords : i;
-    }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const auto page = pages.subspan(i, 1);
         for (const int n : Values(page, "d")) {
@@ -148,8 +145,8 @@ void ExpectPageTotals(std::span<const TPage> pages, bool running, bool everyPage
             soFar += n;
         }
         const std::vector<int> feet = Values(page, "p");
-        if (everyPage && !Values(page, "d").empty() && !(lastHasNone && i == lastWithRecords)) {
-            EXPECT_EQ(feet.size(), 1U) << "page " << i;
+        if (everyPage && !Values(page, "d").empty()) {
+            EXPECT_EQ(feet.size(), lastHasNone && !Values(page, "r").empty() ? 0U : 1U) << "page " << i;
         }
         for (const int total : feet) {
             EXPECT_EQ(total, std::exchange(sinceFoot, 0)) << "page " << i;
