@@ -56,8 +56,9 @@ public:
     std::vector<TPage> Prepare(bool keepsToBottom = true) {
         Report.Prepare();
         std::vector<TPage> pages(Report.PreparedPageCount());
+        Loaded.clear();
         for (int i = 0; i < Report.PreparedPageCount(); ++i) {
-            const auto page = LoadPage(Report, i);
+            const auto& page = Loaded.emplace_back(LoadPage(Report, i));
             for (const QString& row : RowTexts(*page)) {
                 pages[i].push_back(row.split('|'));
             }
@@ -66,6 +67,46 @@ public:
             }
         }
         return pages;
+    }
+
+    /// A record that opens a page, but for the first of a master, would not have fitted below what the page before
+    /// holds, with `slack` pixels to spare: no page is closed early. Rows without a tag fill up a page and count for
+    /// nothing when `skipsBlanks`.
+    void ExpectNoEarlyBreak(int slack, bool skipsBlanks) const {
+        const auto tagOf = [](const TQvReportLine& row) {
+            return row.Cells.empty() ? QString() : row.Cells.front()->GetValueText();
+        };
+        for (std::size_t k = 0; k + 1 < Loaded.size(); ++k) {
+            const TQvReport& next = *Loaded[k + 1];
+            const auto first = std::ranges::find_if(next.Rows, [&](const auto& row) {
+                const QString tag = tagOf(*row);
+                return tag == "d" || tag == "e" || tag == "m";
+            });
+            if (first == next.Rows.end() || tagOf(**first) != "d") {
+                continue;
+            }
+            // The record's rows, also those that went on to the pages after.
+            int recordHeight = VisibleHeight(**first);
+            auto row = std::next(first);
+            for (std::size_t after = k + 1; after < Loaded.size(); ++after) {
+                const auto& rows = Loaded[after]->Rows;
+                if (after > k + 1) {
+                    row = std::ranges::find_if(rows, [&](const auto& each) { return tagOf(*each) != "PH"; });
+                }
+                for (; row != rows.end() && tagOf(**row) == "e"; ++row) {
+                    recordHeight += VisibleHeight(**row);
+                }
+                if (row != rows.end()) {
+                    break;
+                }
+            }
+            const TQvReport& page = *Loaded[k];
+            int used = ContentBottom(page);
+            for (const auto& row : page.Rows) {
+                used -= skipsBlanks && tagOf(*row).isEmpty() ? VisibleHeight(*row) : 0;
+            }
+            EXPECT_GE(used + recordHeight + slack, PrintableBottom(page)) << "page " << k + 1;
+        }
     }
 
     /// Rows run past the bottom only on a page that holds no more than one record line, or where the bands alone and
@@ -112,6 +153,7 @@ public:
 
 private:
     std::mt19937 FRandom;
+    std::vector<std::unique_ptr<TQvReport>> Loaded;
 
 public:
     const int RecordCount;
@@ -185,6 +227,9 @@ TEST(StylePromise, List) {
         EXPECT_EQ(Values(pages, "d"), random.AllRecords());
         EXPECT_EQ(Values(pages, "e"), hasSecondRow ? random.AllRecords() : std::vector<int>());
         ExpectPageTotals(pages, true, pageFoot != kNoBandRow, style.DisableFootAtLast);
+        if (style.DtCount <= 0 && style.Cols <= 1) {
+            random.ExpectNoEarlyBreak(2, true);
+        }
         EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
     });
 }
@@ -237,6 +282,7 @@ TEST(StylePromise, MasterDetail) {
         EXPECT_EQ(Values(pages, "g"), totals);
         EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
         ExpectPageTotals(pages, false, pageFoot != kNoBandRow);
+        random.ExpectNoEarlyBreak(1, false);
     });
 }
 
@@ -266,8 +312,9 @@ TEST(StylePromise, CrossTab) {
         EXPECT_THAT(Values(pages, "v"), testing::UnorderedElementsAreArray(expected));
         if (columns.size() <= 2) {
             EXPECT_EQ(Values(pages, "d"), random.AllRecords());
-            ExpectPageTotals(pages, true);
+            ExpectPageTotals(pages, true, bands[3] != kNoBandRow);
             EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
+            random.ExpectNoEarlyBreak(1, false);
         }
     });
 }
