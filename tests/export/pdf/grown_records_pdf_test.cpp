@@ -153,16 +153,12 @@ TEST_F(GrownRecordsPdf, RandomTextsLoseNothing) {
         std::iota(order.begin(), order.end(), 1);
         TQvReport report;
         switch (layout % 3) {
-            case 0:
-                BuildList(report);
-                break;
+            case 0: BuildList(report); break;
             case 1:
                 BuildMasterDetail(report, 3);
                 std::ranges::stable_sort(order, {}, [&](int n) { return keys[n - 1]; });
                 break;
-            default:
-                BuildCrossTab(report);
-                break;
+            default: BuildCrossTab(report); break;
         }
         AddDetails(report, lengths, keys);
         report.Prepare();
