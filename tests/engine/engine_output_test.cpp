@@ -1,5 +1,6 @@
 #include "engine/automation/last_error.h"
 #include "engine_fixture.h"
+#include "model/styles/style_group.h"
 #include "platform/files.h"
 #include "support/fake_host.h"
 #include "support/file_spooler.h"
@@ -49,6 +50,17 @@ TEST_F(EngineOutput, PrintingWithoutAPrinterIsAFailure) {
     // The members that print prepared pages say nothing themselves.
     EXPECT_EQ(StatusOfCall([&] { Engine.Call("PrintPages", {0, 0, 1}); }), E_UNEXPECTED);
     EXPECT_EQ(StatusOfCall([&] { Engine.Call("PrintDoubleSide", {true}); }), E_UNEXPECTED);
+}
+
+TEST_F(EngineOutput, PreparingAGroupedReportWithoutGroupHeadFails) {
+    auto style = std::make_unique<TQVStyleGroup>(Report());
+    style->DataListDt = "T";
+    style->GroupField = "N";
+    style->DetailRow = 0;
+    style->RebuildBands();
+    Report().Styler = std::move(style);
+    EXPECT_EQ(Code("PrepareReport"), kErrorReport);
+    EXPECT_EQ(LastMessage(), "报表样式设置错误。");
 }
 
 TEST_F(EngineOutput, PrintingCountsPagesFromZeroAndExportingFromOne) {

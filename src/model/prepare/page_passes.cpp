@@ -48,13 +48,7 @@ bool ShowsPageNumbers(const TQvReportCell& cell) {
 }
 
 void CalcPageNumberCells(TQvReport& page) {
-    for (const auto& row : page.Rows) {
-        for (const auto& cell : row->Cells) {
-            if (!cell->ReplacesRow() && ShowsPageNumbers(*cell)) {
-                cell->Calculate();
-            }
-        }
-    }
+    CalcPageNumberRows(page);
     page.CalcObjects(true);
 }
 
@@ -69,6 +63,16 @@ TQvPgHeadFoot CopyForPage(const TQvPgHeadFoot& source, int pageNumber, int pageC
 }
 
 }  // namespace
+
+void CalcPageNumberRows(TQvReport& page) {
+    for (const auto& row : page.Rows) {
+        for (const auto& cell : row->Cells) {
+            if (!cell->ReplacesRow() && ShowsPageNumbers(*cell)) {
+                cell->Calculate();
+            }
+        }
+    }
+}
 
 void MergeColumnPages(TQvReport& report) {
     TQvPreparedPages& pages = report.PreparedPages;

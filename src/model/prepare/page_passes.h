@@ -5,6 +5,9 @@ namespace qv {
 
 class TQvReport;
 
+/// Calculates the grid cells that show the page number or the number of pages again.
+void CalcPageNumberRows(TQvReport& page);
+
 /// Puts each `Columns` pages side by side on the first of them.
 void MergeColumnPages(TQvReport& report);
 

@@ -160,6 +160,8 @@ void TQvReport::Prepare() {
     const TDialogPageGuard dialogPage(CurrentDialogPage());
     const TCurReportGuard currentReport(this);
     const TParserBindingGuard binding(TopReport());
+    // The styles number the pages as they make them; outside a preparation there is no page.
+    const TScopedValue pageNumber(GlobalVar().PageNo);
     SetState(kStatePreparing);
     SetRunMode(true);
     ClearPrepared();

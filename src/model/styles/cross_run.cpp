@@ -96,34 +96,51 @@ bool TCrossRun::IsFull(int freedHeight) const {
 bool TCrossRun::PlaceRecords() {
     FRows.First();
     FStyle.BeginProgress();
-    for (; !FRows.Eof(); FRows.Next()) {
-        if (IsFull() && (!FRecordRows.empty() || FPage.NextPageHasMoreRoom()) && !BreakPage()) {
+    while (!FRows.Eof()) {
+        if (IsFull() && (!FRecordRows.empty() || FPage.NextPageHasMoreRoom()) && !BreakPage(FRows.Index())) {
             return false;
         }
         FRecordRows.push_back(FPage.First(Detail));
         FPage.CopyAsNewest(Detail);
         ExpandAndCalc(Newest);
         ProcessMessages();
+        FRows.Next();
+        // Nothing after the last record tests the bottom: records that pass it are placed again on a new page.
+        if (FRows.Eof() && LastRecordsOverflow() && !BreakPage(FRows.DataSet().RecordCount())) {
+            return false;
+        }
     }
     return true;
 }
 
-/// Takes the records that pass the bottom off the page, but not one that would fit no better on the next.
+bool TCrossRun::LastRecordsOverflow() const {
+    return FRecordRows.size() > KeptRecords() && IsFull(FPage.Height(Detail));
+}
+
+/// A record that would fit no better on the next page stays.
+std::size_t TCrossRun::KeptRecords() const {
+    return FPage.NextPageHasMoreRoom() ? 0 : 1;
+}
+
+/// Takes the records that pass the bottom off the page.
 int TCrossRun::TakeBackRecords() {
-    const std::size_t kept = FPage.NextPageHasMoreRoom() ? 0 : 1;
     int count = 0;
-    for (; FRecordRows.size() > kept && IsFull(FPage.Height(Detail)); ++count) {
+    for (; LastRecordsOverflow(); ++count) {
         FPage.Cut(FRecordRows.back(), FPage.First(Detail));
         FRecordRows.pop_back();
     }
     return count;
 }
 
-bool TCrossRun::BreakPage() {
+/// `next` is the first record that is not on the page; those that are taken back follow it again.
+bool TCrossRun::BreakPage(int next) {
     FStyle.StepProgress();
-    FRows.MoveTo(FRows.Index() - TakeBackRecords());
+    const int first = next - TakeBackRecords();
+    if (first < next) {
+        FRows.MoveTo(first);
+    }
     FPage.Delete(Detail);
-    FRows.EndPageBefore(FRows.Index(), [this] { ExpandAndCalc(PageFoot); });
+    FRows.EndPageBefore(first, [this] { ExpandAndCalc(PageFoot); });
     FPage.Page().CalcObjects();
     StorePage();
     if (FStyle.IsStopped()) {
@@ -147,7 +164,7 @@ void TCrossRun::StorePage() {
 
 void TCrossRun::StoreLastPages() {
     FPage.Delete(Detail);
-    ExpandAndCalc(PageFoot);
+    FRows.CalcPageFoot(FRows.DataSet().RecordCount(), [this] { ExpandAndCalc(PageFoot); });
     FRows.Item().FreePosition();
 
     const bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit();

@@ -31,13 +31,15 @@ private:
 
     // These answer false when the user has stopped the run.
     bool PlaceRecords();
-    bool BreakPage();
+    bool BreakPage(int next);
 
     static std::optional<TArea> FindArea(const TQVStyleCross& style);
     TQvCellList CollectCrossCells(TSection section);
     void ExpandColumns(TSection section);
     void ExpandAndCalc(TSection section);
     bool IsFull(int freedHeight = 0) const;
+    bool LastRecordsOverflow() const;
+    std::size_t KeptRecords() const;
     int TakeBackRecords();
     void StorePage();
     void StoreLastPages();

@@ -23,8 +23,9 @@ TGroupRun::TGroupRun(TQVStyleGroup& style)
       FExpression(style.GetGroupExpr()) {}
 
 void TGroupRun::Run() {
+    // Without these the groups have nowhere to go, which the user must hear of.
     if (FExpression.IsEmpty() || !FPage.Has(GroupHead) || !FPage.Has(Detail)) {
-        return;
+        throw EError(kBadBandsMessage);
     }
     FWalk.DataSet().Open();
     const std::vector<TVariant> values = FWalk.Item().DistinctValues(ReportParser(), FExpression);
@@ -131,7 +132,7 @@ bool TGroupRun::NewGroupPage(bool dropGroupHead) {
     CalcPageFootOverPage();
     FWalk.Item().SavePosition();
     FPage.Page().CalcObjects();
-    FillAboveFeet(0);
+    FillAboveFeet();
     if (dropGroupHead) {
         FPage.Delete(OpenHead);
     }
@@ -176,9 +177,8 @@ void TGroupRun::CalcPageFootOverPage() {
 }
 
 /// A group that has its pages to itself keeps its foot at the bottom too. False when the page has no such foot.
-bool TGroupRun::FillAboveFeet(int reserved) {
-    return (FStyle.GroupStartNewPage && FPage.FillPageBottom(OpenFoot, FPage.Height(PageFoot) + reserved)) ||
-           FPage.FillPageBottom(PageFoot, reserved);
+bool TGroupRun::FillAboveFeet() {
+    return (FStyle.GroupStartNewPage && FPage.FillPageBottom(OpenFoot)) || FPage.FillPageBottom(PageFoot);
 }
 
 void TGroupRun::StoreLastPages() {
@@ -195,8 +195,8 @@ void TGroupRun::StoreLastPages() {
         FPage.Calc(ReportFoot);
     }
     FPage.Page().CalcObjects();
-    if (!FillAboveFeet(FPage.Height(ReportFoot))) {
-        FPage.FillPageBottom(ReportFoot, 0);
+    if (!FillAboveFeet()) {
+        FPage.FillPageBottom(ReportFoot);
     }
     FStyle.AddPage(FPage.Page());
 

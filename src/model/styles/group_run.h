@@ -31,7 +31,7 @@ private:
     void FinishGroup();
     void DeleteGroupBands();
     void CalcPageFootOverPage();
-    bool FillAboveFeet(int reserved);
+    bool FillAboveFeet();
     void StoreLastPages();
 
     TQVStyleGroup& FStyle;

@@ -25,14 +25,19 @@ TListRun::TListRun(TQVStylerList& style)
 void TListRun::Run() {
     FPage.Calc(ReportHead);
     CalcPageHead();
-    if (FPage.Has(Detail) && !PlaceRecords()) {
+    const bool walksRecords = FPage.Has(Detail);
+    if (walksRecords && !(PlaceRecords() && BreakAfterLastRecord())) {
         return;
     }
     FillLastPage();
-    if (FStyle.DisableFootAtLast) {
+    if (FStyle.DisableFootAtLast && FootGivesWayToReportFoot()) {
         FPage.Delete(PageFoot);
     }
-    FPage.Calc(PageFoot);
+    if (walksRecords) {
+        FWalk.CalcPageFoot(FNextRecord, [this] { FPage.Calc(PageFoot); });
+    } else {
+        FPage.Calc(PageFoot);
+    }
     FWalk.Item().FreePosition();
     FPage.PlaceReportFoot();
     FPage.Calc(ReportFoot);
@@ -67,13 +72,37 @@ bool TListRun::PlaceRecords() {
         FStyle.BeginProgress();
     }
     for (; !FWalk.Eof(); FWalk.Next()) {
+        FNextRecord = FWalk.Index();
         if (NeedsBreak() && !BreakPage()) {
             return false;
         }
         PlaceRecord();
         ProcessMessages();
     }
+    FNextRecord = FWalk.DataSet().RecordCount();
     return true;
+}
+
+/// Nothing after the last record tests the bottom: records that pass it with the page foot move on as at any break.
+bool TListRun::BreakAfterLastRecord() {
+    while (LastRecordsOverflow()) {
+        if (!BreakPage()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The records need room for the page foot, or, where the report foot takes its place, for that.
+bool TListRun::LastRecordsOverflow() const {
+    const int placeholder = FPage.RowsHeight(Detail);
+    return IsFull(placeholder) && !(FStyle.DisableFootAtLast && FootGivesWayToReportFoot(placeholder)) &&
+           FirstMovableRow() < FPage.First(Detail);
+}
+
+/// A page foot that the last page is to lose goes from the page that the report foot begins on, and only from that.
+bool TListRun::FootGivesWayToReportFoot(int freedHeight) const {
+    return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) - FPage.HeldFootFirstRowHeight());
 }
 
 bool TListRun::IsFull(int freedHeight) const {
@@ -119,9 +148,9 @@ void TListRun::MergeColumnRecord(int lineRows) {
 bool TListRun::BreakPage() {
     for (;;) {
         FPage.Delete(Detail);
-        TOverflow overflow = MoveOverflowRows(FPage.First(PageFoot));
-        FWalk.EndPageBefore(overflow.HasWholeRecord ? FLineStart : FWalk.Index(), [this] { FPage.Calc(PageFoot); });
-        FPage.FillPageBottom(PageFoot, 0);
+        TOverflow overflow = MoveOverflowRows(FirstMovableRow(), FPage.First(PageFoot));
+        FWalk.EndPageBefore(overflow.HasWholeRecord ? FLineStart : FNextRecord, [this] { FPage.Calc(PageFoot); });
+        FPage.FillPageBottom(PageFoot);
         FPage.Page().CalcObjects();
         FStyle.AddPage(FPage.Page());
         if (FStyle.IsStopped()) {
@@ -129,14 +158,15 @@ bool TListRun::BreakPage() {
         }
 
         FPage.OpenNextPage();
-        FRecordsOnPage = 0;
+        FRecordsOnPage = overflow.HasWholeRecord ? FNextRecord - FLineStart : 0;
         CalcPageHead();
         if (overflow.Rows.empty()) {
             return true;
         }
         FPage.Append(Records, overflow.Rows);
         FPage.Calc(PageHead);
-        if (overflow.HasWholeRecord || !IsFull()) {
+        // A record that is taller than a page stays on the page that it fills.
+        if (overflow.HasWholeRecord || !IsFull() || FirstMovableRow() >= FPage.First(Detail)) {
             return true;
         }
     }
@@ -151,9 +181,8 @@ int TListRun::FirstMovableRow() const {
     return (hasRecords ? FPage.First(Records) : FPage.Count(Lead)) + 1;
 }
 
-/// Takes out as many of the rows above `end` as make the page fit.
-TListRun::TOverflow TListRun::MoveOverflowRows(int end) {
-    const int firstMovable = FirstMovableRow();
+/// Takes out as many of the rows from `firstMovable` up to `end` as make the page fit.
+TListRun::TOverflow TListRun::MoveOverflowRows(int firstMovable, int end) {
     int from = end;
     for (int freed = 0; from > firstMovable && IsFull(freed);) {
         freed += VisibleHeight(*FPage.Page().GetRow(--from));
@@ -186,11 +215,16 @@ void TListRun::FillLastPage() {
 }
 
 void TListRun::StoreClosingPages() {
+    // The page foot sums the records above it, so it stays with them: only the report foot continues on a bare page.
+    int firstMovable = FirstMovableRow();
+    if (FPage.Has(Records) || FPage.Has(Newest)) {
+        firstMovable = std::max(firstMovable, FPage.First(ReportFoot));
+    }
     while (FPage.Page().RowCount() > 0) {
-        TOverflow overflow = MoveOverflowRows(FPage.Page().RowCount());
+        TOverflow overflow = MoveOverflowRows(firstMovable, FPage.Page().RowCount());
         FPage.Page().CalcObjects();
-        if (!FPage.FillPageBottom(PageFoot, FPage.Height(ReportFoot))) {
-            FPage.FillPageBottom(ReportFoot, 0);
+        if (!FPage.FillPageBottom(PageFoot)) {
+            FPage.FillPageBottom(ReportFoot);
         }
         FStyle.AddPage(FPage.Page());
         if (overflow.Rows.empty() || FStyle.IsStopped()) {
@@ -203,6 +237,7 @@ void TListRun::StoreClosingPages() {
             FWalk.Item().SavePosition();
         }
         FPage.Append(Records, overflow.Rows);
+        firstMovable = FirstMovableRow();
     }
 }
 

@@ -24,17 +24,20 @@ private:
 
     // These answer false when the user has stopped the run.
     bool PlaceRecords();
+    bool BreakAfterLastRecord();
     bool BreakPage();
 
     void CalcPageHead();
     void RepeatColumnTitles();
     bool IsFull(int freedHeight = 0) const;
+    bool LastRecordsOverflow() const;
+    bool FootGivesWayToReportFoot(int freedHeight = 0) const;
     bool NeedsBreak() const;
     bool IsLineComplete() const;
     void PlaceRecord();
     void MergeColumnRecord(int lineRows);
     int FirstMovableRow() const;
-    TOverflow MoveOverflowRows(int end);
+    TOverflow MoveOverflowRows(int firstMovable, int end);
     void FillLastPage();
     void StoreClosingPages();
 
@@ -44,6 +47,8 @@ private:
     int FRecordsOnPage = 0;
     /// The first record of the newest detail line.
     int FLineStart = 0;
+    /// The first record that is not on the page yet.
+    int FNextRecord = 0;
 };
 
 }  // namespace qv

@@ -45,14 +45,24 @@ void TMasterDetailRun::Run() {
     FMasters.Item().InStyleWalk = true;
     FPage.Calc(ReportHead);
     FPage.Calc(PageHead);
-    if (FPage.Has(Master) && FPage.Has(Detail) && PlaceMasters()) {
+    if (!FPage.Has(Master) || !FPage.Has(Detail)) {
+        return;
+    }
+    FMasters.First();
+    FDetails.DataSet().Open();
+    if (FMasters.DataSet().IsEmpty()) {
+        // As a list without records: the frame of the report prints, and no empty master.
+        FPage.Delete(Master);
+        FPage.Delete(Detail);
+        FPage.Delete(DetailFoot);
+        CalcPageFoot(0);
+        StoreLastPages();
+    } else if (PlaceMasters()) {
         StoreLastPages();
     }
 }
 
 bool TMasterDetailRun::PlaceMasters() {
-    FMasters.First();
-    FDetails.DataSet().Open();
     if (FMasters.DataSet().RecordCount() > kMastersWithoutProgress) {
         FStyle.BeginProgress();
     }
@@ -90,32 +100,53 @@ void TMasterDetailRun::SelectDetails() {
 
 bool TMasterDetailRun::PlaceDetails() {
     for (FDetails.First(); !FDetails.Eof(); FDetails.Next()) {
-        if (FPage.Bottom() + FPage.Height(Detail) <= FPage.Limit()) {
-            FPage.CopyAsNewest(Detail);
-            FPage.Calc(Newest);
-            continue;
+        FPage.CopyAsNewest(Detail);
+        FPage.Calc(Newest);
+        if (DetailsOverflow() && CanGainRoom()) {
+            // The record goes on as calculated.
+            TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));
+            if (!TurnPageInsideMaster()) {
+                return false;
+            }
+            FPage.Append(Records, record);
         }
-        // The page's last record takes the place of the band itself.
-        FPage.Calc(Detail);
-        if (!TurnPage()) {
-            return false;
-        }
-        FPage.Delete(Master);
-        FPage.Calc(PageHead);
     }
     FPage.Calc(DetailFoot);
     FPage.Delete(Detail);
+    CalcPageFoot(FDetails.DataSet().RecordCount());
     return true;
 }
 
-void TMasterDetailRun::CalcPageEnd() {
-    FPage.Calc(PageFoot);
-    FPage.Page().CalcObjects();
+/// The detail total and the page foot must fit below the records; the template band above them holds a place only.
+bool TMasterDetailRun::DetailsOverflow() const {
+    return FPage.Bottom() - FPage.RowsHeight(Detail) + 1 > FPage.Limit();
+}
+
+/// What does not fit an otherwise empty page stays there.
+bool TMasterDetailRun::CanGainRoom() const {
+    return FPage.Has(Records) || FPage.Has(ReportHead) || FPage.Has(Master);
+}
+
+bool TMasterDetailRun::TurnPageInsideMaster() {
+    FPage.Delete(Detail);
+    CalcPageFoot(FDetails.Index());
+    // The master's total comes on its last page; a number here would read as one.
+    FPage.ClearCalculated(DetailFoot);
+    if (!TurnPage()) {
+        return false;
+    }
+    FPage.Delete(Master);
+    FPage.Calc(PageHead);
+    return true;
+}
+
+void TMasterDetailRun::CalcPageFoot(int detailsEnd) {
+    FDetails.CalcPageFoot(detailsEnd, [this] { FPage.Calc(PageFoot); });
 }
 
 bool TMasterDetailRun::TurnPage() {
     FStyle.StepProgress();
-    CalcPageEnd();
+    FPage.Page().CalcObjects();
     FPage.StoreUnprocessed();
     if (FStyle.IsStopped()) {
         return false;
@@ -125,7 +156,7 @@ bool TMasterDetailRun::TurnPage() {
 }
 
 void TMasterDetailRun::StoreLastPages() {
-    CalcPageEnd();
+    FPage.Page().CalcObjects();
     FMasters.Item().FreePosition();
     FMasters.Next();
     // The report foot totals the details of all masters.

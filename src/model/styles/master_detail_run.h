@@ -33,10 +33,14 @@ private:
     // These answer false when the user has stopped the run.
     bool PlaceMasters();
     bool PlaceDetails();
+    bool TurnPageInsideMaster();
     bool TurnPage();
 
     void SelectDetails();
-    void CalcPageEnd();
+    bool DetailsOverflow() const;
+    bool CanGainRoom() const;
+    /// The foot of the page whose last detail comes before the one at the index.
+    void CalcPageFoot(int detailsEnd);
     void StoreLastPages();
 
     TQVStylerMD& FStyle;

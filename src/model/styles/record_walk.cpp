@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/data/data_list.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 
@@ -64,18 +65,36 @@ void TRecordWalk::MoveTo(int index) {
     FCounter->SetRecNo(index + 1);
 }
 
+void TRecordWalk::CalcPageFoot(int end, const std::function<void()>& calcFoot) {
+    TQvDataItem& item = Item();
+    const int recNo = FCounter->RecNo;
+    const std::optional<TBookmark> mark = item.PageStartMark;
+    {
+        const TPositionGuard position(DataSet());
+        // Totals of the page run from its first record to its last, running totals to the last record placed.
+        if (end > 0) {
+            MoveTo(std::min(FPageStart, end - 1));
+            item.SavePosition();
+            MoveTo(end - 1);
+        }
+        item.PageIsEmpty = end <= FPageStart;
+        const TScopeExit restore([&] {
+            item.PageIsEmpty = false;
+            item.PageStartMark = mark;
+        });
+        calcFoot();
+    }
+    FCounter->SetRecNo(recNo);
+    FPageStart = end;
+}
+
 void TRecordWalk::EndPageBefore(int index, const std::function<void()>& calcFoot) {
-    const int current = Index();
-    MoveTo(std::max(index - 1, 0));
-    Item().PageIsEmpty = index == FPageStart;
-    calcFoot();
-    Item().PageIsEmpty = false;
-    if (index > 0) {
-        MoveTo(index);
+    CalcPageFoot(index, calcFoot);
+    if (index > 0 && index < DataSet().RecordCount()) {
+        const TPositionGuard position(DataSet());
+        DataSet().GotoRecord(index);
         Item().SavePosition();
     }
-    FPageStart = index;
-    MoveTo(current);
 }
 
 }  // namespace qv

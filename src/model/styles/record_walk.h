@@ -38,8 +38,10 @@ public:
     int Index() const { return DataSet().RecordIndex(); }
     void MoveTo(int index);
 
-    /// Ends the page's records before the one at the index: calculates the foot on the last record that stays, marks
-    /// the next page's start, and returns to the current record.
+    /// Calculates the foot of the page that holds the records from its first up to, not including, the one at the
+    /// index, which may be the record count; the next page starts there. The walk stays where it is.
+    void CalcPageFoot(int end, const std::function<void()>& calcFoot);
+    /// The same, and totals from here on start at the next page's first record.
     void EndPageBefore(int index, const std::function<void()>& calcFoot);
 
 private:

@@ -161,7 +161,7 @@ bool TQvStyle::BandsValid() const {
 bool TQvStyle::Validate(bool showMessage) const {
     const bool valid = BandsValid();
     if (!valid && showMessage) {
-        ShowWarning("报表样式设置错误。");
+        ShowWarning(kBadBandsMessage);
     }
     return valid;
 }

@@ -31,6 +31,9 @@ struct TQvStyleClass {
 /// The band row of a band that is not used.
 inline constexpr int kNoBandRow = -1;
 
+/// What a style says when its bands cannot make a report.
+inline constexpr const char* kBadBandsMessage = "报表样式设置错误。";
+
 inline constexpr const char* kReportHeadBand = "表头";
 inline constexpr const char* kPageHeadBand = "页头";
 inline constexpr const char* kGroupHeadBand = "组头";
@@ -116,6 +119,8 @@ public:
 
     /// Appends the prepared pages to the report's. The caller ends the progress display afterwards.
     void StartPrepare();
+    /// Numbers the page about to be made, before any of its cells is calculated, and lets the host renumber it.
+    void BeginPage();
     /// Finishes and stores the page, then each of its sub-pages as a page of its own.
     void AddPage(TQvReport& page);
     /// The user has asked this page, or the report that holds it, to stop.

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "model/prepare/page_passes.h"
 #include "model/report.h"
 #include "model/styles/work_page.h"
 
@@ -75,22 +76,32 @@ void TQVStyleLabel::CheckBands() {
 }
 
 void TQVStyleLabel::Execute() {
+    // The whole table is calculated on the first page's number; the pages after it show their own.
+    BeginPage();
     TQvReport work;
     CopyTemplate(work, Report);
     work.CalcAll();
     work.UpdateAllRows();
+    auto numberPage = [this, isFirst = true](TQvReport& page) mutable {
+        if (!std::exchange(isFirst, false)) {
+            BeginPage();
+            CalcPageNumberRows(page);
+        }
+    };
 
     if (const std::vector<int> breaks = BreakIntoPages(work); !breaks.empty()) {
         TQvRowList cutRows;
         work.CutRows(0, breaks.back() - 1, cutRows);
         TQvReport cutPage;
         cutPage.AssignReport(Report, false);
+        cutPage.ShareDataOf(Report);
         auto first = std::make_move_iterator(cutRows.begin());
         for (const int next : breaks) {
             const auto end = std::make_move_iterator(cutRows.begin() + next);
             TQvRowList rows(std::exchange(first, end), end);
             cutPage.ClearRows();
             cutPage.AppendRows(rows);
+            numberPage(cutPage);
             AddPage(cutPage);
             if (IsStopped()) {
                 return;
@@ -99,6 +110,7 @@ void TQVStyleLabel::Execute() {
     }
     if (!work.IsEmpty()) {
         work.State = 0;
+        numberPage(work);
         AddPage(work);
     }
 }

@@ -20,6 +20,10 @@ void TQvStyle::StartPrepare() {
     }
 }
 
+void TQvStyle::BeginPage() {
+    Report.NextPageNumber();
+}
+
 void TQvStyle::AddPage(TQvReport& page) {
     if (Report.GetFlag(IfCalcAfterPage)) {
         page.CalcAll();

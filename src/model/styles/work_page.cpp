@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "model/cell_expression.h"
 #include "model/styles/filler_rows.h"
 #include "model/units.h"
 
@@ -74,6 +75,7 @@ TWorkPage::TWorkPage(TQvStyle& style) : FStyle(style) {
 }
 
 void TWorkPage::Open() {
+    FStyle.BeginPage();
     FReportFoot.clear();
     CopyTemplate(FPage, FStyle.Report);
     std::ranges::transform(FTemplateRows, FCounts.begin(), &TBandRows::Count);
@@ -188,6 +190,18 @@ void TWorkPage::Append(TSection section, TQvRowList& rows) {
     }
 }
 
+void TWorkPage::ClearCalculated(TSection section) {
+    Edit(section, [this, section] {
+        for (const auto& row : std::span(FPage.Rows).subspan(First(section), Count(section))) {
+            for (const auto& cell : row->Cells) {
+                if (!cell->ReplacesRow() && IsExpressionText(cell->GetText())) {
+                    cell->ClearContent();
+                }
+            }
+        }
+    });
+}
+
 void TWorkPage::MakeFiller(TSection section) {
     Edit(section, [this, section] {
         for (const auto& row : std::span(FPage.Rows).subspan(First(section), Count(section))) {
@@ -206,11 +220,12 @@ void TWorkPage::AddFillers(TSection filler, TSection target, const std::function
     }
 }
 
-bool TWorkPage::FillPageBottom(TSection below, int reserved) {
+bool TWorkPage::FillPageBottom(TSection below) {
     if (!Has(below)) {
         return false;
     }
-    const int height = Limit() - Bottom() - reserved;
+    // Whatever goes below the section is on the page already.
+    const int height = Limit() - Bottom();
     if (FStyle.Report.GetFlag(IfKeepPageFooter) && height > kMaxUnfilledHeight) {
         const TQvReportLine* above = FPage.GetRow(std::max(First(below) - 1, 0));
         TQvRowList rows;

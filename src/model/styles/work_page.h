@@ -62,6 +62,8 @@ public:
     TBandRows TemplateRows(TSection section) const;
     /// Counts both outer lines, so it is 1 more than the rows' heights; 0 for an empty section.
     int Height(TSection section) const;
+    /// The rows' heights alone: the room that taking the section off the page gives.
+    int RowsHeight(TSection section) const { return Has(section) ? Height(section) - 1 : 0; }
     int Bottom() const { return ContentBottom(FPage); }
     int Limit() const { return PrintableBottom(FPage); }
     /// False on a page that has all the room that a page can have.
@@ -87,15 +89,19 @@ public:
     bool HoldsReportFoot() const { return !FReportFoot.empty(); }
     /// As Height, for the report foot while it is held back.
     int HeldFootHeight() const;
+    /// What the report foot's first row takes up, 0 without a report foot.
+    int HeldFootFirstRowHeight() const { return FReportFoot.empty() ? 0 : VisibleHeight(*FReportFoot.front()); }
     void PlaceReportFoot() { Append(TSection::ReportFoot, FReportFoot); }
 
+    /// Empties the section's cells that show what an expression gives, keeping their lines and the fixed texts.
+    void ClearCalculated(TSection section);
     /// Turns the section into empty rows with the lines that the style's flags ask for.
     void MakeFiller(TSection section);
     /// Adds copies of the filler while the test holds and they take up room.
     void AddFillers(TSection filler, TSection target, const std::function<bool()>& wantsMore);
-    /// When the template keeps its foot at the bottom: inserts a blank row above the section that pushes it down,
-    /// leaving `reserved` pixels. False when there is no such section.
-    bool FillPageBottom(TSection below, int reserved);
+    /// When the template keeps its foot at the bottom: inserts a blank row above the section that pushes the page's
+    /// last row down to the printable bottom. False when there is no such section.
+    bool FillPageBottom(TSection below);
 
     /// Appends the page to the report's as it is, sub-pages inside.
     void StoreUnprocessed();

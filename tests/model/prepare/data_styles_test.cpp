@@ -4,6 +4,7 @@
 #include "model/styles/style_cross.h"
 #include "model/styles/style_group.h"
 #include "model/styles/style_master_detail.h"
+#include "model/styles/work_page.h"
 #include "support/report_fixture.h"
 #include "support/test_support.h"
 
@@ -72,6 +73,23 @@ TEST_F(GroupStyle, StretchesAHeadCellOverTheGroupsRecordsOnEachPage) {
     Report.MergeRect({0, 0, 0, 1});
     SetPrintableHeight(Report, 160);
     EXPECT_THAT(Prepared(Report), ElementsAre("G|1 ^|1 ^|2 ^|3 p|6", "G|1 ^|4 g|10 p|4", "G|2 ^|5 g|5 p|5 r|15"));
+}
+
+TEST_F(GroupStyle, KeepsThePageFootAtTheBottomWhenEachGroupHasItsPages) {
+    Build({1, 2}).GroupStartNewPage = true;
+    Report.SetFlag(IfKeepPageFooter, true);
+    Report.Prepare();
+    ASSERT_EQ(Report.PreparedPageCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto page = LoadPage(Report, i);
+        EXPECT_EQ(ContentBottom(*page), PrintableBottom(*page)) << i;
+    }
+}
+
+TEST_F(GroupStyle, SaysThatItsBandsAreWrongWithoutAGroupHead) {
+    Build({1, 2});
+    SetStyle<TQVStyleGroup>(Report, {-1, -1, -1, 1, 2, 3, 4}).DataListDt = "T";
+    EXPECT_EQ(ErrorOf([&] { Report.Prepare(); }), "报表样式设置错误。");
 }
 
 TEST_F(GroupStyle, CountsTheGroupsUnderTheirExpression) {

@@ -10,7 +10,10 @@
 #include "model/registration.h"
 #include "model/report_context.h"
 #include "model/script_binding.h"
+#include "model/styles/style_cross.h"
+#include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
+#include "model/styles/style_master_detail.h"
 #include "platform/scope_guard.h"
 #include "script/counters.h"
 #include "support/file_spooler.h"
@@ -101,13 +104,74 @@ TEST(Prepare, WorksOnATemplatesPlaceholdersAndKeepsTheHostsVariables) {
     EXPECT_THAT(Prepared(report), ElementsAre("1 Ledger"));
 }
 
-TEST(Prepare, KnowsPageNumbersOnlyInTheSecondPass) {
+TEST(Prepare, KnowsPageNumbersAtOnceAndTheirCountInTheSecondPass) {
     TQvReport report;
     BuildPages(report, 2, "=页码#|=总页数#");
-    EXPECT_THAT(Prepared(report), ElementsAre("0|0", "0|0"));
+    EXPECT_THAT(Prepared(report), ElementsAre("1|0", "2|0"));
     report.IfTwicePrepare = true;
     EXPECT_THAT(Prepared(report), ElementsAre("1|2", "2|2"));
     EXPECT_EQ(GlobalVar().TotalPages, 0);
+    EXPECT_EQ(GlobalVar().PageNo, 0);
+}
+
+TEST(Prepare, NumbersEachPageBeforeItsCellsAndTellsTheHost) {
+    TQvReport report;
+    AddTextRows(report, {"=页码#", "=T.N", "=页码#"});
+    AddNumbers(report, 3);
+    auto& style = SetStyle<TQVStylerList>(report, {-1, 0, 1, 2});
+    style.DataListDt = "T";
+    style.DtCount = 1;
+    int calls = 0;
+    report.OnNewPage = [&calls](TQvReport&, int&) { ++calls; };
+    for (const bool twice : {false, true}) {
+        calls = 0;
+        report.IfTwicePrepare = twice;
+        EXPECT_THAT(Prepared(report), ElementsAre("1 1 1", "2 2 2", "3 3 3")) << twice;
+        EXPECT_EQ(calls, 3);
+    }
+}
+
+TEST(Prepare, EveryStyleNumbersItsPagesInOnePass) {
+    // The records' numbers are not those of their pages.
+    const auto threePages = [](TQvReport& report, const std::vector<TText>& rows, int height) {
+        AddTextRows(report, rows);
+        AddTable(report, "T", "N", {{7}, {8}, {9}});
+        AddTable(report, "D", "N", {});
+        SetPrintableHeight(report, height);
+    };
+    const std::vector<std::function<void(TQvReport&)>> builds = {
+        [&](TQvReport& report) { threePages(report, std::vector<TText>(6, "=页码#"), 60); },
+        [&](TQvReport& report) {
+            threePages(report, {"=页码#", "=T.N", "=T.N", "=页码#"}, 110);
+            auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, -1, 3});
+            style.DataListDt = "T";
+            style.GroupField = "N";
+            style.GroupStartNewPage = true;
+        },
+        [&](TQvReport& report) {
+            threePages(report, {"=页码#", "=T.N", "=D.N", "=页码#"}, 110);
+            auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, -1, 3});
+            style.DataListMaster = "T";
+            style.DataListDt = "D";
+        },
+        [&](TQvReport& report) {
+            threePages(report, {"=页码#", "=T.N", "=页码#"}, 80);
+            auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 2});
+            style.SetText(0, "D");
+            style.SetText(1, "T");
+        },
+    };
+    for (std::size_t i = 0; i < builds.size(); ++i) {
+        TQvReport report;
+        builds[i](report);
+        const QStringList pages = Prepared(report);
+        ASSERT_EQ(pages.size(), 3) << i;
+        for (int page = 0; page < 3; ++page) {
+            const QString number = QString::number(page + 1);
+            EXPECT_TRUE(pages[page].startsWith(number) && pages[page].endsWith(number))
+                << i << ": " << pages[page].toStdString();
+        }
+    }
 }
 
 // The second pass runs after the last record: free objects fill in page numbers, and keep what each page read.

@@ -89,6 +89,14 @@ TEST_F(ListStyle, ContinuesTheReportFootOnABarePage) {
     EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
 }
 
+TEST_F(ListStyle, TakesTheLastFootAwayOnlyWhereTheReportFootBegins) {
+    Build(2).DisableFootAtLast = true;
+    SetPrintableHeight(Report, 130);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3000"));
+    Report.GetRow(4)->SetHeight(60);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
+}
+
 TEST_F(ListStyle, KeepsTheFootAtTheBottomInsideTheFrame) {
     Build(3).DtCount = 2;
     Report.SetFlag(IfKeepPageFooter, true);
@@ -157,7 +165,8 @@ TEST_F(ListStyle, BreaksInsideARecordWhoseRowWasReplacedByMany) {
     Build(3, "=(T.N-1)*(T.N-1)*2");
     Report.ReplaceCell({0, 2}, TRowsCell::kClass);
     SetPrintableHeight(Report, 160);
-    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 2 2 8 8", "8 8 8 8 8 8", "6 6000"));
+    // Each page has its head and a foot over the records that begin on it.
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 2 2 8 6", "PH 8 8 8 8 0", "PH 8 8 8 0 6000"));
 }
 
 TEST_F(ListStyle, RaisesForAMissingDataSet) {

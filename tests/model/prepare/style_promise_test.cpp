@@ -1,5 +1,6 @@
-// The promise of every style, over random layouts: each record prints exactly once, each total is right, and the run
-// ends, also where a row is higher than the page.
+// The promise of every style, over random layouts: each record prints exactly once, each total is right, no page
+// runs past its bottom but for a record that is taller than a page, and the run ends, also where a row is higher
+// than the page.
 //
 // Rows are tagged by their first cell: d a record, e its second row, p a page foot, g a group foot, r a report foot.
 #include <numeric>
@@ -11,6 +12,7 @@
 #include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
 #include "model/styles/style_master_detail.h"
+#include "model/styles/work_page.h"
 #include "support/report_fixture.h"
 
 namespace qv::test {
@@ -24,12 +26,14 @@ using TPage = std::vector<TRow>;
 
 class TRandomReport {
 public:
-    explicit TRandomReport(int seed) : FRandom(seed), RecordCount(Pick({0, 1, 2, 3, 7, 12, 23})) {
+    explicit TRandomReport(int seed) : FRandom(seed), RecordCount(Pick({0, 1, 2, 3, 7, 12, 23, 60})) {
         SetPrintableHeight(Report, Between(120, 330));
         TRecords records;
+        const bool wraps = Chance();
         for (int n = 1; n <= RecordCount; ++n) {
-            // The lines of the text make the record's row grow.
-            const QString text = QString("x\r\n").repeated(Pick({0, 0, 0, 0, 0, 2, 5, 30})) + "x";
+            // The lines of the text, or its wrapping in its cell, make the record's row grow.
+            const QString text = wraps ? QString("账").repeated(Pick({0, 0, 0, 3, 20, 60, 150, 300}))
+                                       : QString("x\r\n").repeated(Pick({0, 0, 0, 0, 0, 2, 5, 30})) + "x";
             Keys.push_back(Between(1, kKeys));
             records.push_back({n, Keys.back(), TText(text)});
         }
@@ -47,15 +51,85 @@ public:
     }
     int OptionalBand(const TText& texts) { return Chance() ? Band(texts) : kNoBandRow; }
 
-    std::vector<TPage> Prepare() {
+    /// The grouped style keeps to the overflow tests that its stored forms are laid out to, so its bottom is not
+    /// checked.
+    std::vector<TPage> Prepare(bool keepsToBottom = true) {
         Report.Prepare();
         std::vector<TPage> pages(Report.PreparedPageCount());
+        Loaded.clear();
         for (int i = 0; i < Report.PreparedPageCount(); ++i) {
-            for (const QString& row : RowTexts(*LoadPage(Report, i))) {
+            const auto& page = Loaded.emplace_back(LoadPage(Report, i));
+            for (const QString& row : RowTexts(*page)) {
                 pages[i].push_back(row.split('|'));
+            }
+            if (keepsToBottom) {
+                ExpectWithinBottom(*page, i);
             }
         }
         return pages;
+    }
+
+    /// A record that opens a page, but for the first of a master, would not have fitted below what the page before
+    /// holds, with `slack` pixels to spare: no page is closed early. Rows without a tag fill up a page and count for
+    /// nothing when `skipsBlanks`.
+    void ExpectNoEarlyBreak(int slack, bool skipsBlanks) const {
+        const auto tagOf = [](const TQvReportLine& row) {
+            return row.Cells.empty() ? QString() : row.Cells.front()->GetValueText();
+        };
+        for (std::size_t k = 0; k + 1 < Loaded.size(); ++k) {
+            const TQvReport& next = *Loaded[k + 1];
+            const auto first = std::ranges::find_if(next.Rows, [&](const auto& row) {
+                const QString tag = tagOf(*row);
+                return tag == "d" || tag == "e" || tag == "m";
+            });
+            if (first == next.Rows.end() || tagOf(**first) != "d") {
+                continue;
+            }
+            // The record's rows, also those that went on to the pages after.
+            int recordHeight = VisibleHeight(**first);
+            auto row = std::next(first);
+            for (std::size_t after = k + 1; after < Loaded.size(); ++after) {
+                const auto& rows = Loaded[after]->Rows;
+                if (after > k + 1) {
+                    row = std::ranges::find_if(rows, [&](const auto& each) { return tagOf(*each) != "PH"; });
+                }
+                for (; row != rows.end() && tagOf(**row) == "e"; ++row) {
+                    recordHeight += VisibleHeight(**row);
+                }
+                if (row != rows.end()) {
+                    break;
+                }
+            }
+            const TQvReport& page = *Loaded[k];
+            int used = ContentBottom(page);
+            for (const auto& row : page.Rows) {
+                used -= skipsBlanks && tagOf(*row).isEmpty() ? VisibleHeight(*row) : 0;
+            }
+            EXPECT_GE(used + recordHeight + slack, PrintableBottom(page)) << "page " << k + 1;
+        }
+    }
+
+    /// Rows run past the bottom only on a page that holds no more than one record line, or where the bands alone and
+    /// the tallest line leave it no room.
+    static void ExpectWithinBottom(const TQvReport& page, int index) {
+        const int printable = PrintableBottom(page) - page.MarginPx.Top;
+        int lines = 0;
+        int bandHeight = 0;
+        int lineHeight = 0;
+        int tallestLine = 0;
+        for (const auto& row : page.Rows) {
+            const QString tag = row->Cells.empty() ? QString() : row->Cells.front()->GetValueText();
+            const bool isRecord = tag == "d" || tag == "e";
+            if (tag == "d" || (isRecord && lines == 0)) {
+                ++lines;
+                lineHeight = 0;
+            }
+            (isRecord ? lineHeight : bandHeight) += VisibleHeight(*row);
+            tallestLine = std::max(tallestLine, lineHeight);
+        }
+        if (lines > 1 && bandHeight + tallestLine <= printable) {
+            EXPECT_LE(ContentBottom(page), PrintableBottom(page)) << "page " << index;
+        }
     }
 
     std::vector<int> AllRecords() const {
@@ -79,6 +153,7 @@ public:
 
 private:
     std::mt19937 FRandom;
+    std::vector<std::unique_ptr<TQvReport>> Loaded;
 
 public:
     const int RecordCount;
@@ -99,8 +174,10 @@ std::vector<int> Values(std::span<const TPage> pages, const QString& tag, int of
     return values;
 }
 
-/// Each page foot holds the sum of the records since the one before, and then, if asked, of all so far.
-void ExpectPageTotals(std::span<const TPage> pages, bool running) {
+/// Each page foot holds the sum of the records since the one before, and then, if asked, of all so far. With
+/// `everyPage`, each page that shows a record has a foot, but for the one where the report foot begins when
+/// `lastHasNone`.
+void ExpectPageTotals(std::span<const TPage> pages, bool running, bool everyPage = false, bool lastHasNone = false) {
     int sinceFoot = 0;
     int soFar = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -109,7 +186,11 @@ void ExpectPageTotals(std::span<const TPage> pages, bool running) {
             sinceFoot += n;
             soFar += n;
         }
-        for (const int total : Values(page, "p")) {
+        const std::vector<int> feet = Values(page, "p");
+        if (everyPage && !Values(page, "d").empty()) {
+            EXPECT_EQ(feet.size(), lastHasNone && !Values(page, "r").empty() ? 0U : 1U) << "page " << i;
+        }
+        for (const int total : feet) {
             EXPECT_EQ(total, std::exchange(sinceFoot, 0)) << "page " << i;
             EXPECT_TRUE(!running || Values(page, "p", 2).front() == soFar) << "page " << i;
         }
@@ -132,18 +213,23 @@ TEST(StylePromise, List) {
     ForEachLayout([](TRandomReport& random) {
         std::vector<int> bands{random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band(kDetail)};
         const bool hasSecondRow = random.OptionalBand("e|=T.N|=T.Text") != kNoBandRow;
-        bands.insert(bands.end(), {random.OptionalBand(kPageFoot), random.Band(kReportFoot)});
+        const int pageFoot = random.OptionalBand(kPageFoot);
+        bands.insert(bands.end(), {pageFoot, random.Band(kReportFoot)});
         auto& style = SetStyle<TQVStylerList>(random.Report, bands);
         style.DataListDt = "T";
         style.AutoFillEmpty = random.Chance();
         style.DtCount = random.Pick({0, 0, 1, 4});
         style.Cols = random.Pick({0, 0, 2, 3});
+        style.DisableFootAtLast = random.Chance();
         random.Report.SetFlag(IfKeepPageFooter, random.Chance());
 
         const auto pages = random.Prepare();
         EXPECT_EQ(Values(pages, "d"), random.AllRecords());
         EXPECT_EQ(Values(pages, "e"), hasSecondRow ? random.AllRecords() : std::vector<int>());
-        ExpectPageTotals(pages, true);
+        ExpectPageTotals(pages, true, pageFoot != kNoBandRow, style.DisableFootAtLast);
+        if (style.DtCount <= 0 && style.Cols <= 1) {
+            random.ExpectNoEarlyBreak(2, true);
+        }
         EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
     });
 }
@@ -161,7 +247,7 @@ TEST(StylePromise, Grouped) {
         style.Options = static_cast<std::uint8_t>(random.Between(0, 3));
         random.Report.SetFlag(IfKeepPageFooter, random.Chance());
 
-        const auto pages = random.Prepare();
+        const auto pages = random.Prepare(false);
         EXPECT_EQ(Values(pages, "d"), random.RecordsByKey());
         ExpectPageTotals(pages, false);
         std::vector<int> groupTotals = Values(pages, "g", 2);
@@ -180,10 +266,12 @@ TEST(StylePromise, MasterDetail) {
             totals.push_back(random.SumOfKey(key));
         }
         AddTable(random.Report, "M", "K", masters);
-        auto& style = SetStyle<TQVStylerMD>(
-            random.Report,
-            {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("m|=M.K"), random.Band(kDetail),
-             random.Band("=Trim(' g')|=sum(T,T.N)"), random.OptionalBand("PF"), random.Band(kReportFoot)});
+        const std::vector<int> heads{random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("m|=M.K"),
+                                     random.Band(kDetail), random.Band("=Trim(' g')|=sum(T,T.N)")};
+        const int pageFoot = random.OptionalBand(kPageFoot);
+        std::vector<int> bands = heads;
+        bands.insert(bands.end(), {pageFoot, random.Band(kReportFoot)});
+        auto& style = SetStyle<TQVStylerMD>(random.Report, bands);
         style.DataListMaster = "M";
         style.DataListDt = "T";
         style.MasterKey = style.DetailKey = "K";
@@ -193,6 +281,8 @@ TEST(StylePromise, MasterDetail) {
         EXPECT_EQ(Values(pages, "d"), random.RecordsByKey());
         EXPECT_EQ(Values(pages, "g"), totals);
         EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
+        ExpectPageTotals(pages, false, pageFoot != kNoBandRow);
+        random.ExpectNoEarlyBreak(1, false);
     });
 }
 
@@ -222,8 +312,9 @@ TEST(StylePromise, CrossTab) {
         EXPECT_THAT(Values(pages, "v"), testing::UnorderedElementsAreArray(expected));
         if (columns.size() <= 2) {
             EXPECT_EQ(Values(pages, "d"), random.AllRecords());
-            ExpectPageTotals(pages, true);
+            ExpectPageTotals(pages, true, bands[3] != kNoBandRow);
             EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
+            random.ExpectNoEarlyBreak(1, false);
         }
     });
 }

@@ -1,0 +1,120 @@
+// Records whose wrapped texts make them grow to about half a page, and taller than a page: each prints once, whole,
+// above the page's bottom, with a foot that totals its own page.
+#include <gmock/gmock.h>
+
+#include "model/styles/style_cross.h"
+#include "model/styles/style_list.h"
+#include "model/styles/style_master_detail.h"
+#include "model/styles/work_page.h"
+#include "support/report_fixture.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Wraps in a cell this wide to a row of about 540 pixels per 300 characters.
+constexpr int kTextWidth = 120;
+
+TText LongText(int characters) {
+    return TText(QString("账").repeated(characters));
+}
+
+/// A table D with the fields N, counting from 1, and Text, of these lengths.
+void AddTexts(TQvReport& report, const std::vector<int>& lengths) {
+    TRecords records;
+    for (const int length : lengths) {
+        records.push_back({records.size() + 1, LongText(length)});
+    }
+    AddTable(report, "D", "N,Text", records);
+}
+
+/// The second cell of the template row holds the long text.
+void MakeTextCell(TQvReport& report, int row) {
+    report.GetCell(row, 1)->SetCellWidth(kTextWidth);
+    report.UpdateAllRows();
+}
+
+/// Each page as its rows, a long text shown by its length; and every page's rows end above its bottom.
+QStringList Pages(TQvReport& report) {
+    report.Prepare();
+    QStringList pages;
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        const auto page = LoadPage(report, i);
+        EXPECT_LE(ContentBottom(*page), PrintableBottom(*page)) << "page " << i;
+        QStringList rows;
+        for (const auto& row : page->Rows) {
+            QStringList cells;
+            for (const auto& cell : row->Cells) {
+                const QString text = cell->GetValueText();
+                cells.append(text.size() > 20 ? QString("[%1]").arg(text.size()) : text);
+            }
+            rows.append(cells.join('|'));
+        }
+        pages.append(rows.join(' '));
+    }
+    return pages;
+}
+
+TEST(TallRecords, ListGivesEveryPageOfRecordsItsOwnFoot) {
+    TQvReport report;
+    AddTextRows(report, {"PH", "=D.N|=D.Text", "本页小计|=sum(D,D.N)", "合计|=sum(D,D.N)"});
+    MakeTextCell(report, 1);
+    AddTexts(report, {330, 330});
+    SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, 3}).DataListDt = "D";
+    EXPECT_THAT(Pages(report), ElementsAre("PH 1|[330] 本页小计|1", "PH 2|[330] 本页小计|2 合计|3"));
+}
+
+TEST(TallRecords, ListLeavesARecordTallerThanAPageAloneOnItsPage) {
+    TQvReport report;
+    AddTextRow(report, "PH");
+    AddTextRow(report, "=D.N|=D.Text", 1100);
+    AddTextRows(report, {"本页小计|=sum(D,D.N)", "合计|=sum(D,D.N)"});
+    AddTexts(report, {1, 1});
+    SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, 3}).DataListDt = "D";
+    EXPECT_THAT(Prepared(report), ElementsAre("PH 1|账 本页小计|1", "PH 2|账 本页小计|2", "合计|3"));
+    EXPECT_GT(ContentBottom(*LoadPage(report, 0)), PrintableBottom(*LoadPage(report, 0)));
+}
+
+class TallMasterDetail : public testing::Test {
+protected:
+    TallMasterDetail() {
+        AddTextRows(Report,
+                    {"RH", "=M.K", "=D.N|=D.Text", "细计|=sum(D,D.N)|=count(D)", "p|=sum(D,D.N)", "r|=sum(D,D.N)"});
+        MakeTextCell(Report, 2);
+        auto& style = SetStyle<TQVStylerMD>(Report, {0, -1, 1, 2, 3, 4, 5});
+        style.DataListMaster = "M";
+        style.DataListDt = "D";
+    }
+
+    TQvReport Report;
+};
+
+TEST_F(TallMasterDetail, MovesADetailThatPassesTheBottomAndLeavesTheTotalForTheLastPage) {
+    AddTable(Report, "M", "K", {{"甲"}});
+    AddTexts(Report, {300, 300, 300});
+    EXPECT_THAT(Pages(Report),
+                ElementsAre("RH 甲 1|[300] 细计|| p|1", "2|[300] 细计|| p|2", "3|[300] 细计|6|3 p|3 r|6"));
+}
+
+TEST_F(TallMasterDetail, PrintsTheFrameOfTheReportWithoutMasters) {
+    AddTable(Report, "M", "K", {});
+    AddTexts(Report, {1});
+    EXPECT_THAT(Pages(Report), ElementsAre("RH p|0 r|1"));
+}
+
+TEST(TallRecords, CrossTabMovesItsLastRowRecordOnWhenItPassesTheBottom) {
+    TQvReport report;
+    AddTextRows(report, {"#|-|=C.Title", "=D.N|=D.Text|=D.N*10+C.N", "r|-|=sum(D,D.N)"});
+    MakeTextCell(report, 1);
+    AddTable(report, "C", "Title,N", {{"甲", 1}, {"乙", 2}});
+    AddTexts(report, {300, 300});
+    auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, -1, 2});
+    style.SetText(0, "C");
+    style.SetText(1, "D");
+    style.SetText(2, "1:3,2:3");
+    EXPECT_THAT(Pages(report), ElementsAre("#|-|甲|乙 1|[300]|11|12", "#|-|甲|乙 2|[300]|21|22 r|-|3"));
+}
+
+}  // namespace
+}  // namespace qv::test
