@@ -185,8 +185,17 @@ bool TQvReportCell::AwaitsSecondPass() const {
     if (!IsExpressionText(text) || IsFrozenFormula(text)) {
         return false;
     }
+    return UsesPageNumbers(text) || ReadsOtherCells();
+}
+
+bool TQvReportCell::ReadsOtherCells() const {
+    // Most cells are plain text or frozen values by now, which spares them the copy of the text.
+    if (Memo.IsEmpty() || !HasFormulaMark(Memo[0])) {
+        return false;
+    }
+    const TText text = GetText();
     const TQvReport* page = GetReport();
-    return UsesPageNumbers(text) || (page && RefersToCells(text.Sub(1), *page->DataSets));
+    return page && IsExpressionText(text) && !IsFrozenFormula(text) && RefersToCells(text.Sub(1), *page->DataSets);
 }
 
 bool TQvReportCell::IsFrozenFormula(const TText& text) const {

@@ -196,11 +196,20 @@ void TQvReport::CalcRows(int from, int to) {
     if (from < 0 || to >= RowCount()) {
         return;
     }
-    // Upward, so that a sub-report which replaces its row moves only rows that are done.
+    // Upward, so that a sub-report which replaces its row moves only rows that are done. The cells that read other
+    // cells come last, downward, so that they read the rows as they are shown, those above them included.
+    std::vector<std::vector<TWeakRef<TQvReportCell>>> readers(to - from + 1);
     for (int i = to; i >= from; --i) {
         if (TQvReportLine* row = GetRow(i)) {
-            row->Calc();
+            row->Calc(&readers[i - from]);
             FReplacedRows.clear();
+        }
+    }
+    for (const auto& rowReaders : readers) {
+        for (const TWeakRef<TQvReportCell>& cell : rowReaders) {
+            if (cell) {
+                cell->Calculate();
+            }
         }
     }
 }
