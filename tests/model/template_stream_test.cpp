@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/graphics/painter_canvas.h"
 #include "support/loopback_server.h"
+#include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {
@@ -217,16 +218,33 @@ TEST_F(TemplateStream, MutatedRecordsLoadOrFailCleanly) {
     }
 }
 
-TEST_F(TemplateStream, ManySubPagesLoadButEndlessNestingDoesNot) {
-    for (int i = 0; i < 11; ++i) {
-        Report.AddPage(std::make_unique<TQvPage>());
+TEST_F(TemplateStream, TenSubPagesAtMostAndEndlessNestingDoesNotLoad) {
+    for (int i = 0; i < kMaxSubPages; ++i) {
+        AddSubPage(Report, "子表" + TText::Number(i + 1));
     }
+    EXPECT_EQ(ErrorOf([&] { Report.AddPage(std::make_unique<TQvPage>()); }), "每个页面最多只能有10个子页面!");
     TQvReport copy;
     copy.AssignReport(Report, true);
-    EXPECT_EQ(copy.PageCount(), 11);
-    copy.AssignReport(Report, false);
-    EXPECT_EQ(copy.PageCount(), 0);
+    EXPECT_EQ(copy.PageCount(), kMaxSubPages);
 
+    // Eleven stored sub-pages are read as none, and saved so.
+    TMemoryStream withoutPages;
+    Report.WriteToStream(withoutPages, false);
+    TMemoryStream stored;
+    stored.WriteBytes(withoutPages.Bytes().chopped(4));
+    stored.WriteInteger(kMaxSubPages + 1);
+    for (int i = 0; i <= kMaxSubPages; ++i) {
+        stored.WriteBytes(RecordOf(Report.GetPage(i % kMaxSubPages)));
+    }
+    LoadRecord(copy, stored.Bytes());
+    EXPECT_EQ(copy.PageCount(), 0);
+    EXPECT_EQ(RecordOf(copy), withoutPages.Bytes());
+    copy.SaveToFile(Folder.File("a.qpt"));
+    EXPECT_EQ(
+        RunTool("/usr/bin/python3", {SourcePath("tests/model/template_reader.py"), Folder.File("a.qpt")}).toStdString(),
+        "AE30 100 794 1123 9 2100 2970 1225\n主页面 [] []\n");
+
+    Report.ClearPages();
     TQvReport* deepest = &Report;
     for (int i = 0; i < 300; ++i) {
         deepest = &deepest->AddPage(std::make_unique<TQvPage>());
