@@ -30,7 +30,9 @@ void FrameWidthField(TRecordReader& io, float& width) {
 
 void FrameWidthField(TRecordWriter& io, float width) {
     const bool isWhole = width <= kMaxWholeFrameWidth && width == std::trunc(width);
-    io.Integer(RoundEven(isWhole ? width : width * kFrameWidthScale));
+    const int thousandths = RoundEven(width * kFrameWidthScale);
+    // So few thousandths would read back as whole pixels. A frame that thin is drawn as one of width 0.
+    io.Integer(isWhole ? RoundEven(width) : thousandths > kMaxWholeFrameWidth ? thousandths : 0);
 }
 
 template <class TIo, class TView>

@@ -112,7 +112,9 @@ protected:
         Cell(0, 0).FrameWidth = 0.5;
         Cell(0, 1).FrameWidth = 3;
         Cell(1, 1).FrameWidth = 12;
-        AddFreeCell("Title").Script = {"begin Hide() end"};
+        TQvReportCell& title = AddFreeCell("Title");
+        title.Script = {"begin Hide() end"};
+        title.FrameWidth = 0.005F;
         Report.Header.RichText.SetPlainText("第&[页码]页");
         Report.Macros.Add({"M", "1", "备注"});
         Report.Variants->SetVariable("单位", 1);
@@ -135,10 +137,22 @@ TEST_F(TemplateStream, IndependentReaderUnderstandsTheRecord) {
         "747|Cell_1_2|3|397|321|'2.5\\r\\n'|''|宋体|(-1, -1)|[]|2.5\n"
         "980|Cell_2_1|1|76|321|''|''|宋体|(0, 0)|[]|\n"
         "980|Cell_2_2|12000|397|321|'=1+2\\r\\n'|'3'|宋体|(-1, -1)|[]|\n"
-        "980|Title|1|0|0|''|''|宋体|(-1, -1)|[]|\n"
+        "980|Title|0|0|0|''|''|宋体|(-1, -1)|[]|\n"
         "主页面 [(1, 'M', '1', '备注')] ['单位']\n"
         "AE30 100 794 1123 9 2100 2970 1225\n"
         "对话框1 [] []\n");
+}
+
+TEST_F(TemplateStream, FrameWidthsReadBackAsThemselvesOrNone) {
+    const std::pair<float, float> cases[] = {{0, 0},      {0.5F, 0.5F}, {3, 3},           {12, 12},
+                                             {0.005F, 0}, {0.0104F, 0}, {0.011F, 0.011F}, {-0.5F, 0}};
+    Report.NewTable(1, 1);
+    TQvReport copy;
+    for (const auto& [width, readBack] : cases) {
+        Cell(0, 0).FrameWidth = width;
+        LoadRecord(copy, RecordOf(Report));
+        EXPECT_FLOAT_EQ(copy.GetCell(0, 0)->FrameWidth, readBack) << width;
+    }
 }
 
 TEST_F(TemplateStream, HexadecimalTextRoundTripsByteForByte) {
