@@ -189,13 +189,14 @@ bool TQvReportCell::AwaitsSecondPass() const {
 }
 
 bool TQvReportCell::ReadsOtherCells() const {
-    // Most cells are plain text or frozen values by now, which spares them the copy of the text.
-    if (Memo.IsEmpty() || !HasFormulaMark(Memo[0])) {
+    const TQvReport* page = GetReport();
+    // Asked of every cell that is calculated: most are plain text, frozen values or one line, and take no copy.
+    if (!page || Memo.IsEmpty() || !HasFormulaMark(Memo[0])) {
         return false;
     }
-    const TText text = GetText();
-    const TQvReport* page = GetReport();
-    return page && IsExpressionText(text) && !IsFrozenFormula(text) && RefersToCells(text.Sub(1), *page->DataSets);
+    const TText joined = Memo.Count() == 1 ? TText() : GetText();
+    const TText& text = Memo.Count() == 1 ? Memo[0] : joined;
+    return IsExpressionText(text) && RefersToCells(text.Sub(1), *page->DataSets) && !IsFrozenFormula(text);
 }
 
 bool TQvReportCell::IsFrozenFormula(const TText& text) const {
