@@ -31,7 +31,7 @@ void FrameWidthField(TRecordReader& io, float& width) {
 void FrameWidthField(TRecordWriter& io, float width) {
     const bool isWhole = width <= kMaxWholeFrameWidth && width == std::trunc(width);
     const int thousandths = RoundEven(width * kFrameWidthScale);
-    // So few thousandths would read back as whole pixels. A frame that thin is drawn as one of width 0.
+    // Ten thousandths or fewer would read back as whole pixels; a frame that thin draws as one of width 0 anyway.
     io.Integer(isWhole ? RoundEven(width) : thousandths > kMaxWholeFrameWidth ? thousandths : 0);
 }
 

@@ -116,7 +116,7 @@ bool FitsRect(const TLogFont& font, const TRect& rect, int lineSpacing, QStringV
     if (lineHeight > height || scaled->TextWidth(text) / lines >= width) {
         return false;
     }
-    // The width alone lets a line that the text wraps into more than the height holds go over the bottom.
+    // The average width does not say where the text breaks: laid out as it is drawn, its lines must fit the height.
     std::int64_t bottom = -std::max(lineSpacing, 0);
     const int breakWidth = static_cast<int>(std::min<std::int64_t>(width, std::numeric_limits<int>::max()));
     for (TLineBreaker breaker(*scaled, text, breakWidth, kFittedTextFlags, 0); !breaker.AtEnd();) {
