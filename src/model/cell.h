@@ -116,6 +116,8 @@ public:
     /// Whether the first pass of preparing left something for the second, once the page numbers are known:
     /// an expression over them or over other cells. Anything else is read from this page's data, which is gone then.
     virtual bool AwaitsSecondPass() const;
+    /// Whether the text is an expression that reads other cells of the page: it is never frozen.
+    bool ReadsOtherCells() const;
     /// True for a kind whose Calculate may take the cell's whole row off the page.
     virtual bool ReplacesRow() const { return false; }
     /// The name of the sub-page that the cell brings into the output; empty for most kinds.

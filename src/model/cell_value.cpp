@@ -188,8 +188,18 @@ bool TQvReportCell::AwaitsSecondPass() const {
     if (!IsExpressionText(text) || IsFrozenFormula(text)) {
         return false;
     }
+    return UsesPageNumbers(text) || ReadsOtherCells();
+}
+
+bool TQvReportCell::ReadsOtherCells() const {
     const TQvReport* page = GetReport();
-    return UsesPageNumbers(text) || (page && RefersToCells(text.Sub(1), *page->DataSets));
+    // Asked of every cell that is calculated: most are plain text, frozen values or one line, and take no copy.
+    if (!page || Memo.IsEmpty() || !HasFormulaMark(Memo[0])) {
+        return false;
+    }
+    const TText joined = Memo.Count() == 1 ? TText() : GetText();
+    const TText& text = Memo.Count() == 1 ? Memo[0] : joined;
+    return IsExpressionText(text) && RefersToCells(text.Sub(1), *page->DataSets) && !IsFrozenFormula(text);
 }
 
 bool TQvReportCell::IsFrozenFormula(const TText& text) const {

@@ -185,9 +185,13 @@ TRect TQvReportLine::GetRect() {
     return Rect;
 }
 
-void TQvReportLine::Calc() {
+void TQvReportLine::Calc(std::vector<TWeakRef<TQvReportCell>>* readers) {
     for (int i = 0; i < CellCount(); ++i) {
         const bool mayFreeRow = Cells[i]->ReplacesRow();
+        if (readers && !mayFreeRow && Cells[i]->ReadsOtherCells()) {
+            readers->emplace_back(Cells[i].get());
+            continue;
+        }
         Cells[i]->Calculate();
         if (mayFreeRow) {
             return;

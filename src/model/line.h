@@ -61,8 +61,9 @@ public:
     /// Brings the cells' bounds and Rect up to date. Use Bottom() where that is all you need.
     TRect GetRect();
 
-    /// Calculates the cells. A sub-report cell ends it, and may take this row off its page.
-    void Calc();
+    /// Calculates the cells. A sub-report cell ends it, and may take this row off its page. With `readers`, a cell
+    /// that reads other cells is not calculated but added to it, for the caller to calculate once those cells are.
+    void Calc(std::vector<TWeakRef<TQvReportCell>>* readers = nullptr);
     void ClearCells();
 
     bool HasFlag(TQvRowFlag flag) const { return (Flags & flag) != 0; }

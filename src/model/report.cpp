@@ -77,6 +77,9 @@ TQvReport::~TQvReport() {
 }
 
 TQvPage& TQvReport::AddPage(std::unique_ptr<TQvPage> page) {
+    if (PageCount() >= kMaxSubPages && !HasState(kStateScratch)) {
+        throw EError(QString("每个页面最多只能有%1个子页面!").arg(kMaxSubPages));
+    }
     page->ParentReport = this;
     page->ShareDataOf(*this);
     page->SetState(State);

@@ -45,6 +45,9 @@ enum class TQvDialogBorder : std::uint8_t { bsSizeable = 2, bsDialog = 3 };
 enum class TQvDialogPosition : std::uint8_t { poDesigned = 0, poScreenCenter = 4 };
 enum class TQvBackPictureMode : std::uint8_t { Tiled, Stretched, Positioned };
 
+/// A page holds up to this many sub-pages: a page record has no room for more.
+inline constexpr int kMaxSubPages = 10;
+
 /// Bits of TQvReport::State.
 enum TQvReportState : std::uint8_t {
     kStateDesigning = 1,
@@ -76,7 +79,8 @@ public:
     ~TQvReport() override;
 
     // ---- The page tree and the page's settings (report.cpp) ----
-    /// Takes the page over; it then shares this page's data list and variables.
+    /// Takes the page over; it then shares this page's data list and variables. Raises when the page has
+    /// kMaxSubPages already, unless it is output being built, which holds the pages that follow it here.
     TQvPage& AddPage(std::unique_ptr<TQvPage> page);
     /// Frees a direct sub-page.
     void DeletePage(const TQvReport& page);

@@ -196,11 +196,26 @@ void TQvReport::CalcRows(int from, int to) {
     if (from < 0 || to >= RowCount()) {
         return;
     }
-    // Upward, so that a sub-report which replaces its row moves only rows that are done.
+    // Upward, so that a sub-report which replaces its row moves only rows that are done. The cells that read other
+    // cells come last, downward, so that they read the rows as they are shown, those above them included.
+    std::vector<TWeakRef<TQvReportCell>> readers;
+    std::vector<std::size_t> rowStarts;  // where the readers of each row begin, from the last row up
     for (int i = to; i >= from; --i) {
         if (TQvReportLine* row = GetRow(i)) {
-            row->Calc();
+            const std::size_t start = readers.size();
+            row->Calc(&readers);
+            if (readers.size() > start) {
+                rowStarts.push_back(start);
+            }
             FReplacedRows.clear();
+        }
+    }
+    for (std::size_t group = rowStarts.size(); group-- > 0;) {
+        const std::size_t end = group + 1 < rowStarts.size() ? rowStarts[group + 1] : readers.size();
+        for (std::size_t n = rowStarts[group]; n < end; ++n) {
+            if (TQvReportCell* cell = readers[n].Get()) {
+                cell->Calculate();
+            }
         }
     }
 }

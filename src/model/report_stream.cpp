@@ -239,9 +239,13 @@ void ReadContent(TRecordReader& io, TQvReport& page) {
     }
     if (io.Version() > 5) {
         io.String(page.PageName);
-        for (int count = stream.ReadCount(kMinPageSize); count > 0; --count) {
-            const int version = ReadVersion(stream);
-            ReadPage(stream, page.AddPage(std::make_unique<TQvPage>()), version);
+        // A larger count is no template's: every reader of the format takes no sub-page from it.
+        if (int count = std::max(stream.ReadInteger(), 0); count <= kMaxSubPages) {
+            stream.Require(std::int64_t{count} * kMinPageSize);
+            for (; count > 0; --count) {
+                const int version = ReadVersion(stream);
+                ReadPage(stream, page.AddPage(std::make_unique<TQvPage>()), version);
+            }
         }
     }
 }

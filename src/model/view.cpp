@@ -30,7 +30,9 @@ void FrameWidthField(TRecordReader& io, float& width) {
 
 void FrameWidthField(TRecordWriter& io, float width) {
     const bool isWhole = width <= kMaxWholeFrameWidth && width == std::trunc(width);
-    io.Integer(RoundEven(isWhole ? width : width * kFrameWidthScale));
+    const int thousandths = RoundEven(width * kFrameWidthScale);
+    // Ten thousandths or fewer would read back as whole pixels; a frame that thin draws as one of width 0 anyway.
+    io.Integer(isWhole ? RoundEven(width) : thousandths > kMaxWholeFrameWidth ? thousandths : 0);
 }
 
 template <class TIo, class TView>

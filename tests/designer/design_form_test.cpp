@@ -167,6 +167,19 @@ TEST_F(Designer, StepsFollowTheirPage) {
     EXPECT_THAT(Objects(), ElementsAre("Cell1@100,100", "Cell2@200,100"));
 }
 
+TEST_F(Designer, APageTakesTenSubPagesAtMost) {
+    for (int i = 0; i < kMaxSubPages; ++i) {
+        Run("NAddDlg");
+    }
+    Run("N37");
+    Prompts.Dialogs = {&QDialog::accept};
+    Run("NAddPage");
+    EXPECT_THAT(Prompts.Messages, ElementsAre("每个页面最多只能有10个子页面!", "每个页面最多只能有10个子页面!"));
+    EXPECT_EQ(Report.PageCount(), kMaxSubPages);
+    EXPECT_EQ(Part<QTabBar>("TabPages").count(), kMaxSubPages + 1);
+    EXPECT_FALSE(Report.FindPage("数据模块1"));
+}
+
 TEST_F(Designer, ClosingNeverLosesWorkSilently) {
     Click(0, 0);
     Run("BBold");

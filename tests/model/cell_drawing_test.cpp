@@ -130,6 +130,28 @@ TEST_F(CellDrawing, FixedHeightShrinksOrCutsTheText) {
     }
 }
 
+TEST_F(CellDrawing, ShrinkingFitsAFontTallerThanTheCellAndEnlargesNone) {
+    Subject.SetWrapMode(TQvWrapMode::Shrink);
+    Subject.SetText("中文");
+    // 30 points are a 40-pixel font, too high for a 30-pixel cell.
+    Subject.SetFont(TFont("宋体", 30));
+    Subject.SetHeight(30);
+    Draw();
+    const TRect whole = InkBounds();
+    EXPECT_GT(whole.Top, Subject.TextRect.Top);
+    EXPECT_LT(whole.Bottom, Subject.TextRect.Bottom);
+    EXPECT_GT(whole.Height(), 15);
+
+    // The text drawn as it is, without shrinking, is the same in a cell that has room for it.
+    Subject.SetFont(TFont("宋体", 12));
+    Subject.SetHeight(70);
+    Draw();
+    const TRect shrunk = InkBounds();
+    Subject.SetWrapMode(TQvWrapMode::Grow);
+    Draw();
+    EXPECT_EQ(InkBounds(), shrunk);
+}
+
 TEST_F(CellDrawing, PlaceholdersAndMarksShowOnlyInDesign) {
     Subject.SetText("=''");
     for (const bool invalid : {false, true}) {

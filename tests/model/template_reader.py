@@ -69,7 +69,9 @@ def page():
         assert take("i") == 0, "schema"
         variables = [text() for _ in range(take("i"))]
     print(text(), macros, variables)
-    for _ in range(take("i")):
+    count = take("i")
+    # A count above ten reads no sub-page.
+    for _ in range(count if count <= 10 else 0):
         page()
 
 

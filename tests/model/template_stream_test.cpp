@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/graphics/painter_canvas.h"
 #include "support/loopback_server.h"
+#include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {
@@ -111,7 +112,9 @@ protected:
         Cell(0, 0).FrameWidth = 0.5;
         Cell(0, 1).FrameWidth = 3;
         Cell(1, 1).FrameWidth = 12;
-        AddFreeCell("Title").Script = {"begin Hide() end"};
+        TQvReportCell& title = AddFreeCell("Title");
+        title.Script = {"begin Hide() end"};
+        title.FrameWidth = 0.005F;
         Report.Header.RichText.SetPlainText("第&[页码]页");
         Report.Macros.Add({"M", "1", "备注"});
         Report.Variants->SetVariable("单位", 1);
@@ -134,10 +137,22 @@ TEST_F(TemplateStream, IndependentReaderUnderstandsTheRecord) {
         "747|Cell_1_2|3|397|321|'2.5\\r\\n'|''|宋体|(-1, -1)|[]|2.5\n"
         "980|Cell_2_1|1|76|321|''|''|宋体|(0, 0)|[]|\n"
         "980|Cell_2_2|12000|397|321|'=1+2\\r\\n'|'3'|宋体|(-1, -1)|[]|\n"
-        "980|Title|1|0|0|''|''|宋体|(-1, -1)|[]|\n"
+        "980|Title|0|0|0|''|''|宋体|(-1, -1)|[]|\n"
         "主页面 [(1, 'M', '1', '备注')] ['单位']\n"
         "AE30 100 794 1123 9 2100 2970 1225\n"
         "对话框1 [] []\n");
+}
+
+TEST_F(TemplateStream, FrameWidthsReadBackAsThemselvesOrNone) {
+    const std::pair<float, float> cases[] = {{0, 0},      {0.5F, 0.5F}, {3, 3},           {12, 12},
+                                             {0.005F, 0}, {0.0104F, 0}, {0.011F, 0.011F}, {-0.5F, 0}};
+    Report.NewTable(1, 1);
+    TQvReport copy;
+    for (const auto& [width, readBack] : cases) {
+        Cell(0, 0).FrameWidth = width;
+        LoadRecord(copy, RecordOf(Report));
+        EXPECT_FLOAT_EQ(copy.GetCell(0, 0)->FrameWidth, readBack) << width;
+    }
 }
 
 TEST_F(TemplateStream, HexadecimalTextRoundTripsByteForByte) {
@@ -217,16 +232,33 @@ TEST_F(TemplateStream, MutatedRecordsLoadOrFailCleanly) {
     }
 }
 
-TEST_F(TemplateStream, ManySubPagesLoadButEndlessNestingDoesNot) {
-    for (int i = 0; i < 11; ++i) {
-        Report.AddPage(std::make_unique<TQvPage>());
+TEST_F(TemplateStream, TenSubPagesAtMostAndEndlessNestingDoesNotLoad) {
+    for (int i = 0; i < kMaxSubPages; ++i) {
+        AddSubPage(Report, "子表" + TText::Number(i + 1));
     }
+    EXPECT_EQ(ErrorOf([&] { Report.AddPage(std::make_unique<TQvPage>()); }), "每个页面最多只能有10个子页面!");
     TQvReport copy;
     copy.AssignReport(Report, true);
-    EXPECT_EQ(copy.PageCount(), 11);
-    copy.AssignReport(Report, false);
-    EXPECT_EQ(copy.PageCount(), 0);
+    EXPECT_EQ(copy.PageCount(), kMaxSubPages);
 
+    // Eleven stored sub-pages are read as none, and saved so.
+    TMemoryStream withoutPages;
+    Report.WriteToStream(withoutPages, false);
+    TMemoryStream stored;
+    stored.WriteBytes(withoutPages.Bytes().chopped(4));
+    stored.WriteInteger(kMaxSubPages + 1);
+    for (int i = 0; i <= kMaxSubPages; ++i) {
+        stored.WriteBytes(RecordOf(Report.GetPage(i % kMaxSubPages)));
+    }
+    LoadRecord(copy, stored.Bytes());
+    EXPECT_EQ(copy.PageCount(), 0);
+    EXPECT_EQ(RecordOf(copy), withoutPages.Bytes());
+    copy.SaveToFile(Folder.File("a.qpt"));
+    EXPECT_EQ(
+        RunTool("/usr/bin/python3", {SourcePath("tests/model/template_reader.py"), Folder.File("a.qpt")}).toStdString(),
+        "AE30 100 794 1123 9 2100 2970 1225\n主页面 [] []\n");
+
+    Report.ClearPages();
     TQvReport* deepest = &Report;
     for (int i = 0; i < 300; ++i) {
         deepest = &deepest->AddPage(std::make_unique<TQvPage>());

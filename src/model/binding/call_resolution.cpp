@@ -40,7 +40,8 @@ public:
     bool HasRow(int row) const override { return FReport && FReport->GetRow(row); }
 
     std::optional<TVariant> CellValue(int row, int column) const override {
-        const TQvReportCell* cell = FReport ? FReport->GetCell(row, column) : nullptr;
+        const TQvReport* page = CellPage();
+        const TQvReportCell* cell = page ? page->GetCell(row, column) : nullptr;
         return cell ? std::optional(cell->GetValue()) : std::nullopt;
     }
 
@@ -51,6 +52,14 @@ public:
     }
 
 private:
+    /// While a report is prepared, cells are read from the page that holds the cell or object being calculated, as
+    /// that page stands: it is the page being built, whose rows and values the template does not have.
+    const TQvReport* CellPage() const {
+        const TQvView* current = CurrentObject();
+        const TQvReport* page = current ? current->GetReport() : nullptr;
+        return page && page->TopReport().HasState(kStatePreparing) ? page : FReport.Get();
+    }
+
     // Evaluating an argument can call the host, which can free the report.
     TWeakRef<TQvReport> FReport;
 };

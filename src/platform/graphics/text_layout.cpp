@@ -1,6 +1,7 @@
 #include "platform/graphics/text_layout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/graphics/drawing_limits.h"
 #include "platform/graphics/font_resolver.h"
@@ -102,11 +103,30 @@ private:
     qsizetype FPosition = 0;
 };
 
+/// The flags with which a shrinking cell draws its text.
+constexpr TTextFlags kFittedTextFlags = kTextWordBreak | kTextEditControl;
+
 bool FitsRect(const TLogFont& font, const TRect& rect, int lineSpacing, QStringView text) {
     const std::shared_ptr<const TScaledFont> scaled = ResolveFont(font);
-    const std::int64_t lineStep = std::max<std::int64_t>(1, std::int64_t{scaled->Metrics().Height} + lineSpacing);
-    const std::int64_t lines = std::max<std::int64_t>(1, (std::int64_t{rect.Bottom} - rect.Top) / lineStep);
-    return scaled->TextWidth(text) / lines < std::int64_t{rect.Right} - rect.Left;
+    const std::int64_t width = std::int64_t{rect.Right} - rect.Left;
+    const std::int64_t height = std::int64_t{rect.Bottom} - rect.Top;
+    const std::int64_t lineHeight = scaled->Metrics().Height;
+    const std::int64_t lineStep = std::max<std::int64_t>(1, lineHeight + lineSpacing);
+    const std::int64_t lines = std::max<std::int64_t>(1, height / lineStep);
+    if (lineHeight > height || scaled->TextWidth(text) / lines >= width) {
+        return false;
+    }
+    // The average width does not say where the text breaks: laid out as it is drawn, its lines must fit the height.
+    std::int64_t bottom = -std::max(lineSpacing, 0);
+    const int breakWidth = static_cast<int>(std::min<std::int64_t>(width, std::numeric_limits<int>::max()));
+    for (TLineBreaker breaker(*scaled, text, breakWidth, kFittedTextFlags, 0); !breaker.AtEnd();) {
+        breaker.Next();
+        bottom += lineHeight + std::max(lineSpacing, 0);
+        if (bottom > height) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ int TextWidth(const TLogFont& font, const TText& text, int charExtra = 0);
 int TextHeight(const TLogFont& font);
 
 /// Lowers the size point by point, down to 1, until the text spread over the lines that `rect` holds is narrower
-/// than `rect`.
+/// than `rect`, and the text wrapped to the width of `rect` is no higher than `rect`. A font is never enlarged.
 void ShrinkFontToFit(TFont& font, const TRect& rect, int lineSpacing, const TText& text);
 TLogFont FitLogFontToRect(const TLogFont& font, const TRect& rect, const TText& text, int lineSpacing);
 

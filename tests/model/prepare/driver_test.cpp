@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "model/cells/barcode/barcode2d_cell.h"
+#include "model/cells/numeric_cell.h"
 #include "model/cells/picture_cell.h"
 #include "model/data/cust_data_builder.h"
 #include "model/data/variants.h"
@@ -83,6 +84,26 @@ TEST(Prepare, FreezesValuesAndNamesTheCellThatFails) {
 
     report.GetCell(1, 2)->Memo.SetText("=1+(");
     EXPECT_TRUE(ErrorOf([&] { report.Prepare(); }).contains("单元格[2行,3格] 表达式22: "));
+}
+
+// Cell reads the page as it is being prepared, after the cells that it reads, and gives the value, not its text.
+TEST(Prepare, CellReadsThePageThatIsBeingPrepared) {
+    RegisterModel();
+    TQvReport table;
+    AddTextRows(table, {"=20+1|=2+3", "=Cell(1,1)*2|=Cell(1,2)|=Cell(2,1)+1"});
+    TQvReportCell& number = *table.ReplaceCell({1, 0}, TQVNumeric::kClass);
+    number.SetFormatStr("0.00");
+    number.Memo.SetText("=2+3");
+    EXPECT_THAT(Prepared(table), ElementsAre("21|5 42|5|43"));
+    EXPECT_EQ(LoadPage(table, 0)->GetCell(0, 1)->GetDisplayText(), "5.00");
+
+    TQvReport list;
+    AddTextRows(list, {"=T.N", "=T.N", "=Cell(1,1)|=sum(T,Cell(1,1))"});
+    AddNumbers(list, 12);
+    auto& style = SetStyle<TQVStylerList>(list, {-1, 0, 1, 2, -1});
+    style.DataListDt = "T";
+    style.DtCount = 4;
+    EXPECT_THAT(Prepared(list), ElementsAre("1 1 2 3 4 1|4", "5 5 6 7 8 5|20", "9 9 10 11 12 9|36"));
 }
 
 TEST(Prepare, WorksOnATemplatesPlaceholdersAndKeepsTheHostsVariables) {

@@ -108,12 +108,29 @@ TEST(TextLayout, MeasuresWithCharacterSpacing) {
     EXPECT_EQ(MeasureText(Song(), "一二三四五", 30, kTextWordBreak), (TSize{24, 3 * TextHeight(Song())}));
 }
 
-TEST(TextLayout, ShrinksUntilTheTextFits) {
+TEST(TextLayout, ShrinksUntilTheTextFitsBothWays) {
     const TLogFont large = TFont("宋体", 18).ToLogFont();
-    EXPECT_EQ(FitLogFontToRect(large, {0, 0, 200, 10}, "一二三四", 0), large);
-    EXPECT_EQ(FitLogFontToRect(large, {0, 0, 49, 10}, "一二三四", 0).Size(), 9);
-    EXPECT_EQ(FitLogFontToRect(large, {0, 0, 49, 60}, "一二三四", 0), large);
-    EXPECT_EQ(FitLogFontToRect(large, {0, 0, 0, 0}, "一二三四", -100).Size(), 1);
+    const int line = TextHeight(large);
+    const struct {
+        TRect Rect;
+        const char* Text;
+        int LineSpacing;
+        int Size;
+    } cases[] = {
+        {{0, 0, 200, line}, "一二三四", 0, 18},
+        {{0, 0, 200, 60}, "一二", 0, 18},
+        {{0, 0, 49, 2 * line}, "一二三四", 0, 18},
+        {{0, 0, 49, 2 * (line + 4)}, "一二三四", 4, 18},
+        // Too low for one line of the font: only the height shrinks it.
+        {{0, 0, 200, 10}, "一二三四", 0, 7},
+        {{0, 0, 49, 10}, "一二三四", 0, 7},
+        // Wide enough on average, but the line break needs a second line.
+        {{0, 0, 200, line}, "一二\r\n三四", 0, 8},
+        {{0, 0, 0, 0}, "一二三四", -100, 1},
+    };
+    for (const auto& [rect, text, lineSpacing, size] : cases) {
+        EXPECT_EQ(FitLogFontToRect(large, rect, text, lineSpacing).Size(), size) << text << " " << rect.Bottom;
+    }
 }
 
 }  // namespace
