@@ -255,7 +255,8 @@ protected:
             }
         }
         for (QDirIterator file(SourcePath("docs/examples"), QDir::Files); file.hasNext();) {
-            QFile::copy(file.next(), Folder.File(file.fileName()));
+            const QString path = file.next();
+            QFile::copy(path, Folder.File(file.fileName()));
         }
         QDir().mkpath(Folder.File("build"));
         QFile::link(QV_BINARY_DIR, Folder.File("build/release"));
