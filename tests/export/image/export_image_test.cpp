@@ -117,7 +117,7 @@ TEST(PageImages, EachPageHasItsOwnPaperAndMatchesThePdf) {
         page->Orientation = orientation;
         page->UpdatePixelSize();
         const TSize sheet = page->SheetSizePx();
-        const TRect& margin = page->MarginPx;
+        const TRect margin = page->MarginPx;
         const int width = sheet.Width - margin.Left - margin.Right;
         page = MakePage({{width - 100, 100}, {width - 100, 100}});
         page->PaperWidth = paper.Width;

@@ -223,11 +223,14 @@ TEST(StylePromise, List) {
         style.DisableFootAtLast = random.Chance();
         random.Report.SetFlag(IfKeepPageFooter, random.Chance());
 
+        // Preparing loads the template again, which makes a new style.
+        const bool disableFootAtLast = style.DisableFootAtLast;
+        const bool breaksOnHeightOnly = style.DtCount <= 0 && style.Cols <= 1;
         const auto pages = random.Prepare();
         EXPECT_EQ(Values(pages, "d"), random.AllRecords());
         EXPECT_EQ(Values(pages, "e"), hasSecondRow ? random.AllRecords() : std::vector<int>());
-        ExpectPageTotals(pages, true, pageFoot != kNoBandRow, style.DisableFootAtLast);
-        if (style.DtCount <= 0 && style.Cols <= 1) {
+        ExpectPageTotals(pages, true, pageFoot != kNoBandRow, disableFootAtLast);
+        if (breaksOnHeightOnly) {
             random.ExpectNoEarlyBreak(2, true);
         }
         EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
