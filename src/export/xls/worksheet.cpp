@@ -144,6 +144,22 @@ int TQvXLSWorksheet::RowPixelHeight(int index) const {
     return row ? row->GetPixelHeight() : DefaultRowPixelHeight();
 }
 
+void TQvXLSWorksheet::RenumberColumns(const std::function<std::span<const int>(int row)>& edges) {
+    FUsedArea.FirstCol = FUsedArea.LastCol = -1;
+    for (const auto& range : FRanges) {
+        TXLSPlace& place = range->FPlace;
+        const std::span<const int> renumbered = edges(place.FirstRow);
+        place.FirstCol = renumbered[place.FirstCol];
+        place.LastCol = renumbered[place.LastCol + 1] - 1;
+        Extend(FUsedArea.FirstCol, FUsedArea.LastCol, place.FirstCol, place.LastCol);
+    }
+    for (TQvImage& image : FImages) {
+        const std::span<const int> renumbered = edges(image.Rows.First.Index);
+        image.Cols.First.Index = renumbered[image.Cols.First.Index];
+        image.Cols.Last.Index = renumbered[image.Cols.Last.Index];
+    }
+}
+
 TQvImage& TQvXLSWorksheet::AddImage(const TXLSPlace& corners, TPicture picture) {
     CheckSpan(corners.FirstCol, corners.LastCol);
     CheckSpan(corners.FirstRow, corners.LastRow);

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -146,6 +148,11 @@ public:
     /// Anchors the picture between the top-left corners of the first and the last cell of `corners`.
     TQvImage& AddImage(const TXLSPlace& corners, TPicture picture);
     const TQvImages& Images() const { return FImages; }
+
+    /// For cells placed before all the columns were known: `edges(row)` gives the new number of each column edge of
+    /// the ranges and pictures that begin in that row, where column i lies between edges i and i + 1. The sheet has no
+    /// columns of its own yet.
+    void RenumberColumns(const std::function<std::span<const int>(int row)>& edges);
 
     /// Covers every range, row and column ever added; the indices of an axis that has none are -1.
     const TXLSPlace& UsedArea() const { return FUsedArea; }
