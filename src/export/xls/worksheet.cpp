@@ -88,7 +88,17 @@ int TQvXLSWorksheet::GetIndex() const {
 }
 
 TQvXLSWorksheet::TRanges::iterator TQvXLSWorksheet::FirstRangeBelow(int row) {
-    return std::ranges::upper_bound(FRanges, row, {}, [](const auto& range) { return range->Place().FirstRow; });
+    const auto firstRow = [](const auto& range) { return range->Place().FirstRow; };
+    // Cells mostly arrive row by row, so the place is near the end: the search widens from there.
+    auto end = FRanges.end();
+    for (std::ptrdiff_t step = 1; end != FRanges.begin(); step *= 2) {
+        const auto start = end - std::min(step, end - FRanges.begin());
+        if (firstRow(*start) <= row) {
+            return std::ranges::upper_bound(start, end, row, {}, firstRow);
+        }
+        end = start;
+    }
+    return FRanges.begin();
 }
 
 TQvXLSRange& TQvXLSWorksheet::AddRange(const TXLSPlace& place) {
