@@ -57,7 +57,11 @@ public:
     }
 
     TCutOff Reason() const { return FCutOff; }
-    QByteArray Received() && { return std::move(FReceived); }
+    QByteArray Received() && {
+        // A server may declare more than it sends.
+        FReceived.squeeze();
+        return std::move(FReceived);
+    }
 
 private:
     QNetworkReply& FReply;
