@@ -117,7 +117,15 @@ TQvXLSRange& TQvXLSWorksheet::AddRange(const TXLSPlace& place) {
     FRanges.erase(std::remove_if(overlapped, end, overlaps), end);
 
     FLargestRowSpan = std::max(FLargestRowSpan, place.RowCount());
-    return **FRanges.insert(FirstRangeBelow(place.FirstRow), std::make_unique<TQvXLSRange>(place));
+    return **FRanges.insert(FirstRangeBelow(place.FirstRow), &NewRange(place));
+}
+
+TQvXLSRange& TQvXLSWorksheet::NewRange(const TXLSPlace& place) {
+    constexpr std::size_t kRangesPerBlock = 1024;
+    if (FRangeBlocks.empty() || FRangeBlocks.back().size() == kRangesPerBlock) {
+        FRangeBlocks.emplace_back().reserve(kRangesPerBlock);
+    }
+    return FRangeBlocks.back().emplace_back(place);
 }
 
 TQvXLSCol& TQvXLSWorksheet::ColByIndex(int index) {
@@ -156,7 +164,7 @@ int TQvXLSWorksheet::RowPixelHeight(int index) const {
 
 void TQvXLSWorksheet::RenumberColumns(const std::function<std::span<const int>(int row)>& edges) {
     FUsedArea.FirstCol = FUsedArea.LastCol = -1;
-    for (const auto& range : FRanges) {
+    for (TQvXLSRange* range : FRanges) {
         TXLSPlace& place = range->FPlace;
         const std::span<const int> renumbered = edges(place.FirstRow);
         place.FirstCol = renumbered[place.FirstCol];

@@ -115,6 +115,8 @@ class TQvXLSWorksheet {
 public:
     /// Takes the first free name of "Sheet1", "Sheet2", ...; TQvXLSWorkbook::AddSheet makes it part of the workbook.
     explicit TQvXLSWorksheet(const TQvXLSWorkbook& workbook);
+    TQvXLSWorksheet(const TQvXLSWorksheet&) = delete;
+    TQvXLSWorksheet& operator=(const TQvXLSWorksheet&) = delete;
 
     const TText& Name() const { return FName; }
     /// Keeps the first 31 bytes, trimmed.
@@ -161,14 +163,19 @@ public:
     std::vector<int> PageBreaks;  ///< The rows that begin a new page.
 
 private:
-    using TRanges = std::vector<std::unique_ptr<TQvXLSRange>>;
+    /// In the blocks, in the order of the sheet.
+    using TRanges = std::vector<TQvXLSRange*>;
 
     TRanges::iterator FirstRangeBelow(int row);
+    TQvXLSRange& NewRange(const TXLSPlace& place);
 
     const TQvXLSWorkbook& FWorkbook;
     TText FName;
     TQvImages FImages;
     TRanges FRanges;
+    /// A sheet has a range for nearly every cell: they are made in blocks, where they keep their addresses. One that a
+    /// later range replaces stays until the sheet goes.
+    std::vector<std::vector<TQvXLSRange>> FRangeBlocks;
     std::deque<TQvXLSCol> FCols;
     std::unordered_map<int, std::size_t> FColPositions;
     std::unordered_map<int, TQvXLSRow> FRows;
