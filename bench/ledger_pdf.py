@@ -1,17 +1,23 @@
-"""ledger_pdf.py RECORDS OUT.pdf draws the benchmark's ledger with reportlab's canvas: compressed pages, the Chinese
-face embedded as a subset, a bordered cell for each value."""
+"""ledger_pdf.py RECORDS OUT.pdf lays out the benchmark's ledger with reportlab: a bordered table per page, handed the
+page breaks and sums, compressed pages, the Chinese face embedded as a subset."""
 import sys
 
 from reportlab.lib.pagesizes import A4
 from reportlab.pdfbase import pdfmetrics
 from reportlab.pdfbase.ttfonts import TTFont
-from reportlab.pdfgen import canvas
+from reportlab.platypus import PageBreak, SimpleDocTemplate, Table, TableStyle
 
 from ledger import COLUMN_WIDTHS, ROW_HEIGHT, pages
 
 MARGIN = 57
 POINTS_PER_PIXEL = 72 / 96
 FIRST_NUMBER_COLUMN = 3
+STYLE = TableStyle([
+    ("FONT", (0, 0), (-1, -1), "UMing", 10),
+    ("GRID", (0, 0), (-1, -1), POINTS_PER_PIXEL, "black"),
+    ("VALIGN", (0, 0), (-1, -1), "MIDDLE"),
+    ("ALIGN", (FIRST_NUMBER_COLUMN, 0), (-1, -1), "RIGHT"),
+])
 
 
 def text_of(value):
@@ -22,26 +28,17 @@ def text_of(value):
 
 def main(records, path):
     pdfmetrics.registerFont(TTFont("UMing", "/usr/share/fonts/truetype/arphic/uming.ttc", subfontIndex=0))
-    page = canvas.Canvas(path, pagesize=A4, pageCompression=1)
-    page.setLineWidth(POINTS_PER_PIXEL)
-    height = A4[1]
+    margin = MARGIN * POINTS_PER_PIXEL
+    document = SimpleDocTemplate(path, pagesize=A4, pageCompression=1, leftMargin=margin, rightMargin=margin,
+                                 topMargin=margin, bottomMargin=margin)
+    story = []
     for rows in pages(records):
-        page.setFont("UMing", 10 * POINTS_PER_PIXEL * 96 / 72)
-        for row_index, row in enumerate(rows):
-            top = MARGIN + row_index * ROW_HEIGHT
-            left = MARGIN
-            for column, value in enumerate(row):
-                width = COLUMN_WIDTHS[column]
-                x, y = left * POINTS_PER_PIXEL, height - (top + ROW_HEIGHT) * POINTS_PER_PIXEL
-                page.rect(x, y, width * POINTS_PER_PIXEL, ROW_HEIGHT * POINTS_PER_PIXEL)
-                baseline = y + 8 * POINTS_PER_PIXEL
-                if column >= FIRST_NUMBER_COLUMN:
-                    page.drawRightString(x + (width - 6) * POINTS_PER_PIXEL, baseline, text_of(value))
-                else:
-                    page.drawString(x + 6 * POINTS_PER_PIXEL, baseline, text_of(value))
-                left += width
-        page.showPage()
-    page.save()
+        story.append(Table([[text_of(value) for value in row] for row in rows], style=STYLE,
+                           colWidths=[width * POINTS_PER_PIXEL for width in COLUMN_WIDTHS],
+                           rowHeights=ROW_HEIGHT * POINTS_PER_PIXEL))
+        story.append(PageBreak())
+    story.pop()
+    document.build(story)
 
 
 if __name__ == "__main__":
