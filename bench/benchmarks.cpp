@@ -75,16 +75,38 @@ private:
     QString FHost = HostFolder() + "qvdemo";
 };
 
-void AgainstYardstick(benchmark::State& state, TJobMaker make, int records, const char* output, const char* aim) {
+/// A program that makes the same document without us; it is given the number of records and its output file.
+struct TYardstick {
+    QString Program;
+    QStringList Arguments;
+};
+
+TYardstick QtYardstick() {
+    return {HostFolder() + "qvyardstick", {}};
+}
+
+/// Our scripts run by the system's Python, which has the Debian packages that they import.
+template <const char* kScript>
+TYardstick PythonYardstick() {
+    return {"/usr/bin/python3", {"-X", "utf8", QString(QV_BENCH_DIR "/") + kScript}};
+}
+
+constexpr char kBareXlsWriter[] = "ledger_xls.py";
+constexpr char kPdfLibrary[] = "ledger_pdf.py";
+
+void AgainstYardstick(benchmark::State& state, TJobMaker make, int records, const char* output,
+                      TYardstick (*yardstick)(), const char* aim) {
     const THostedJob job(make(records));
-    const QStringList yardstickArguments{QString::number(records), job.File("yardstick.pdf")};
+    const TYardstick other = yardstick();
+    const QStringList yardstickArguments =
+        other.Arguments + QStringList{QString::number(records), job.File("yardstick" + FileExtension(output))};
     for ([[maybe_unused]] auto iteration : state) {
         TCost cost;
-        const auto [ours, yardstick] = BestTimes(
+        const auto [ours, theirs] = BestTimes(
             records == kRecords ? 3 : 15, [&] { return (cost = job.Render(output)).Seconds; },
-            [&] { return RunProcess(HostFolder() + "qvyardstick", yardstickArguments).Seconds; });
+            [&] { return RunProcess(other.Program, yardstickArguments).Seconds; });
         state.SetIterationTime(ours);
-        state.counters["ratio"] = ours / yardstick;
+        state.counters["ratio"] = ours / theirs;
         state.counters["peak_MiB"] = cost.PeakMiB;
         state.counters["file_MB"] = static_cast<double>(QFileInfo(job.File(output)).size()) / 1e6;
     }
@@ -164,9 +186,15 @@ void Add(const char* name, Function function, Arguments... arguments) {
 }
 
 void AddAll() {
-    Add("Yardstick/pdf", AgainstYardstick, ListJob, kRecords, "out.pdf", "aim: ratio <= 0.7, 200 MiB, 2 MB");
-    Add("Yardstick/xls", AgainstYardstick, ListJob, kRecords, "out.xls", "aim: ratio <= 0.7");
-    Add("Yardstick/one_page", AgainstYardstick, InvoiceJob, kInvoiceRecords, "out.pdf", "aim: ratio <= 1.5");
+    Add("Yardstick/pdf", AgainstYardstick, ListJob, kRecords, "out.pdf", QtYardstick,
+        "aim: ratio <= 0.7, 200 MiB, 2 MB");
+    Add("Yardstick/pdf_library", AgainstYardstick, ListJob, kRecords, "out.pdf", PythonYardstick<kPdfLibrary>,
+        "aim: ratio <= 0.5 against a PDF library");
+    Add("Yardstick/xls", AgainstYardstick, ListJob, kRecords, "out.xls", QtYardstick, "aim: ratio <= 0.7");
+    Add("Yardstick/xls_writer", AgainstYardstick, ListJob, kRecords, "out.xls", PythonYardstick<kBareXlsWriter>,
+        "aim: ratio <= 1.05 against a bare BIFF8 writer");
+    Add("Yardstick/one_page", AgainstYardstick, InvoiceJob, kInvoiceRecords, "out.pdf", QtYardstick,
+        "aim: ratio <= 1.5");
     Add("Tenfold/list", TenfoldPrepare, ListJob);
     Add("Tenfold/few_groups", TenfoldPrepare, FewGroupsJob);
     Add("Tenfold/many_groups", TenfoldPrepare, ManyGroupsJob);

@@ -20,6 +20,8 @@ public:
     void AddEdges(const TQvReport& page);
 
     int Count() const { return FEdges.empty() ? 0 : static_cast<int>(FEdges.size()) - 1; }
+    /// In page pixels, ascending.
+    const std::vector<int>& Edges() const { return FEdges; }
     /// In page pixels.
     int Width(int column) const { return FEdges[column + 1] - FEdges[column]; }
     /// The columns under a cell of an added page; none for a cell without width.

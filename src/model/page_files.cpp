@@ -1,9 +1,12 @@
 #include "model/page_files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -15,20 +18,41 @@ namespace {
 constexpr QLatin1String kFilePrefix("qvrpt");
 constexpr QLatin1String kFileExtension(".pg_");
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QLatin1String kLocksName("qvrpt.lock");
+constexpr QLatin1String kStandInPrefix("qvtmp-");
+constexpr QLatin1String kStandInLockName("qvtmp.lock");
 
 bool OpenLocks(QFile& locks, const QString& folder) {
-    locks.setFileName(folder + "/qvrpt.lock");
+    locks.setFileName(folder + '/' + kLocksName);
     return locks.open(QFile::ReadWrite, kOwnerOnly);
 }
 
-// The locks belong to the open file, not to the process, and go when it is closed.
-bool SetLock(const QFile& locks, std::int64_t number, short type) {
+// The locks belong to the open file, not to the process, and go when it is closed. A length of 0 covers the file.
+bool SetLock(int handle, std::int64_t start, std::int64_t length, short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = number;
-    lock.l_len = 1;
-    return fcntl(locks.handle(), F_OFD_SETLK, &lock) == 0;
+    lock.l_start = start;
+    lock.l_len = length;
+    return fcntl(handle, F_OFD_SETLK, &lock) == 0;
+}
+
+bool SetLock(const QFile& locks, std::int64_t number, short type) {
+    return SetLock(locks.handle(), number, 1, type);
+}
+
+/// Opens a file that must not be a symbolic link, for a QFile to own.
+bool OpenNoFollow(QFile& file, const QString& path, int flags) {
+    const int handle = ::open(QFile::encodeName(path).constData(), flags | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return handle >= 0 && file.open(handle, QFile::ReadWrite, QFile::AutoCloseHandle);
+}
+
+/// A folder of ours that its process has left, locked so that nobody takes it meanwhile.
+bool IsLeftStandIn(const QString& path, QFile& lock) {
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == geteuid() && OpenNoFollow(lock, path + '/' + kStandInLockName, 0) &&
+           SetLock(lock.handle(), 0, 0, F_WRLCK);
 }
 
 [[noreturn]] void RaiseFileError(const QString& fileName, const QString& reason) {
@@ -50,16 +74,31 @@ TQVSysWords& SysWords() {
     return words;
 }
 
-TPageFileFolder::TPageFileFolder(const QString& path) : FPath(path) {
+TPageFileFolder::TPageFileFolder(const QString& path, const QString& standInParent) : FPath(path) {
     const auto isUsable = [this] { return QFileInfo(FPath).isWritable() && OpenLocks(FLocks, FPath); };
     QDir().mkdir(FPath);
     if (isUsable()) {
         return;
     }
-    FStandIn = std::make_unique<QTemporaryDir>(QDir::temp().filePath("qvtmp-XXXXXX"));
+    FStandIn = std::make_unique<QTemporaryDir>(QDir(standInParent).filePath(kStandInPrefix + "XXXXXX"));
     FPath = FStandIn->path();
     if (!FStandIn->isValid() || !isUsable()) {
         RaiseFileError(path, FStandIn->errorString());
+    }
+    HoldStandIn();
+}
+
+QString TPageFileFolder::DefaultStandInParent() {
+    return QDir::tempPath();
+}
+
+void TPageFileFolder::HoldStandIn() {
+    // The lock file gets its name only once it is locked: a sweep never finds it unlocked while this process lives.
+    const QString name = FPath + '/' + kStandInLockName;
+    const QString unnamed = name + ".new";
+    if (!OpenNoFollow(FStandInLock, unnamed, O_CREAT | O_EXCL) || !SetLock(FStandInLock.handle(), 0, 0, F_WRLCK) ||
+        ::rename(QFile::encodeName(unnamed).constData(), QFile::encodeName(name).constData()) != 0) {
+        RaiseFileError(name, FStandInLock.errorString());
     }
 }
 
@@ -113,6 +152,24 @@ void DeleteStalePageFiles(const QString& folderPath) {
         if (!isNumbered || SetLock(locks, number, F_WRLCK)) {
             QFile::remove(file.filePath());
         }
+    }
+}
+
+void DeleteStaleStandInFolders(const QString& parent) {
+    // The letters that stand for the X's of the folder's name.
+    static const QRegularExpression kName('^' + kStandInPrefix + "[A-Za-z0-9]{6}$");
+    const QDir folder(parent);
+    const QStringList names = folder.entryList({kStandInPrefix + '*'}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        QFile lock;
+        if (!kName.match(name).hasMatch() || !IsLeftStandIn(path, lock)) {
+            continue;
+        }
+        DeleteStalePageFiles(path);
+        QFile::remove(path + '/' + kLocksName);
+        QFile::remove(path + '/' + kStandInLockName);
+        folder.rmdir(name);
     }
 }
 

@@ -65,6 +65,7 @@ void RegisterModel() {
     RegisterCellKinds();
     RegisterDialogControls();
     DeleteStalePageFiles(HostPageFolderPath());
+    DeleteStaleStandInFolders(TPageFileFolder::DefaultStandInParent());
 }
 
 }  // namespace qv

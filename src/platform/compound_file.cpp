@@ -1,5 +1,6 @@
 #include "platform/compound_file.h"
 
+#include <QtEndian>
 #include <gsf/gsf.h>
 
 #include "platform/errors.h"
@@ -68,6 +69,36 @@ const guint8* AsBytes(const char* data) {
     return reinterpret_cast<const guint8*>(data);
 }
 
+template <class T>
+T LittleEndianAt(const QByteArray& bytes, qsizetype offset) {
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+/// The first entry of the directory must be the root, which has no siblings. The library takes any entry there and
+/// loses the siblings that it reads for it, so such a file is refused before it gets there.
+void CheckRootEntry(const QByteArray& bytes) {
+    constexpr qsizetype kHeaderSize = 512;
+    constexpr qsizetype kSectorShiftAt = 0x1E;
+    constexpr qsizetype kFirstDirectorySectorAt = 0x30;
+    constexpr qsizetype kTypeAt = 0x42;
+    constexpr qsizetype kLeftSiblingAt = 0x44;
+    constexpr qsizetype kRightSiblingAt = 0x48;
+    constexpr qsizetype kEntrySize = 128;
+    constexpr std::uint8_t kRootType = 5;
+    constexpr std::uint32_t kNoSibling = 0xFFFFFFFF;
+    constexpr int kLargestSectorShift = 16;
+    if (bytes.size() < kHeaderSize) {
+        return;  // the library refuses it
+    }
+    const int shift = LittleEndianAt<std::uint16_t>(bytes, kSectorShiftAt);
+    const std::uint32_t sector = LittleEndianAt<std::uint32_t>(bytes, kFirstDirectorySectorAt);
+    const qint64 entry = shift <= kLargestSectorShift ? (qint64(sector) + 1) << shift : -1;
+    CheckRead(entry > 0 && entry <= bytes.size() - kEntrySize &&
+              static_cast<std::uint8_t>(bytes[entry + kTypeAt]) == kRootType &&
+              LittleEndianAt<std::uint32_t>(bytes, entry + kLeftSiblingAt) == kNoSibling &&
+              LittleEndianAt<std::uint32_t>(bytes, entry + kRightSiblingAt) == kNoSibling);
+}
+
 }  // namespace
 
 struct TCompoundFile::TStorage {
@@ -75,6 +106,7 @@ struct TCompoundFile::TStorage {
 };
 
 TCompoundFile::TCompoundFile(QByteArray bytes) : FBytes(std::move(bytes)), FStorage(std::make_unique<TStorage>()) {
+    CheckRootEntry(FBytes);
     TGsf& gsf = TGsf::Library();
     const TGObject<GsfInput> source(gsf.InputMemoryNew(AsBytes(FBytes.constData()), FBytes.size(), FALSE));
     FStorage->Root.reset(gsf.InfileMsoleNew(source.get(), nullptr));

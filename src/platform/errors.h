@@ -1,6 +1,7 @@
 // The exceptions of the system. Each carries a message that is fit to show to the user.
 #pragma once
 
+#include <new>
 #include <stdexcept>
 
 #include <QString>
@@ -34,8 +35,11 @@ public:
     explicit EListError(std::int64_t index) : EError("List index out of bounds (" + TText::Number(index) + ")") {}
 };
 
-/// The message of any exception.
+/// The message of any exception. An allocation that failed is an error like the others.
 inline QString MessageOf(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) {
+        return "内存不足";
+    }
     return QString::fromUtf8(error.what());
 }
 

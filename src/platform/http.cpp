@@ -1,10 +1,13 @@
 #include "platform/http.h"
 
+#include <cstdint>
 #include <memory>
+#include <new>
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/application.h"
@@ -13,39 +16,120 @@
 namespace qv {
 namespace {
 
+/// Qt keeps no more than this of a response in its own buffer; the rest waits in the socket until it is taken.
+constexpr qint64 kReadBufferSize = qint64(1) << 20;
+
+/// Why a transfer was ended on our side.
+enum class TCutOff : std::uint8_t { None, TooLarge, TooLong, OutOfMemory };
+
+/// Takes a response as it arrives, within the limits. It runs inside Qt's event handlers, which no exception may
+/// leave: a failure is kept and ends the transfer.
+class TReceiver {
+public:
+    TReceiver(QNetworkReply& reply, const THttpLimits& limits) : FReply(reply), FLimits(limits) {}
+
+    void Take() noexcept {
+        if (FCutOff != TCutOff::None || !FReply.isReadable()) {
+            return;
+        }
+        try {
+            const qint64 declared = FReply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            const qint64 available = FReply.bytesAvailable();
+            if (declared > FLimits.MaxBytes || FReceived.size() + available > FLimits.MaxBytes) {
+                CutOff(TCutOff::TooLarge);
+                return;
+            }
+            if (FReceived.isEmpty() && declared > 0) {
+                FReceived.reserve(declared);
+            }
+            FReceived.append(FReply.read(available));
+        } catch (const std::bad_alloc&) {
+            CutOff(TCutOff::OutOfMemory);
+        }
+    }
+
+    void CutOff(TCutOff reason) noexcept {
+        if (FCutOff == TCutOff::None) {
+            FCutOff = reason;
+            FReceived = QByteArray();
+            FReply.abort();
+        }
+    }
+
+    TCutOff Reason() const { return FCutOff; }
+    QByteArray Received() && {
+        // A server may declare more than it sends.
+        FReceived.squeeze();
+        return std::move(FReceived);
+    }
+
+private:
+    QNetworkReply& FReply;
+    const THttpLimits& FLimits;
+    QByteArray FReceived;
+    TCutOff FCutOff = TCutOff::None;
+};
+
+QString FailureReason(const QNetworkReply& reply, TCutOff cutOff, const THttpLimits& limits) {
+    switch (cutOff) {
+        case TCutOff::TooLarge: return QString("数据超过%1字节").arg(limits.MaxBytes);
+        case TCutOff::TooLong:
+            return QString("传输超过%1秒").arg(std::chrono::ceil<std::chrono::seconds>(limits.Total).count());
+        case TCutOff::OutOfMemory: return "内存不足";
+        case TCutOff::None: break;
+    }
+    if (reply.error() == QNetworkReply::OperationCanceledError) {
+        return "服务器没有响应";
+    }
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 400 ? QString("HTTP %1").arg(status) : reply.errorString();
+}
+
 /// A GET, or a POST when there is a body.
-QByteArray Transfer(const QString& address, const QByteArray* body, std::chrono::milliseconds timeout) {
+QByteArray Transfer(const QString& address, const QByteArray* body) {
     if (!IsHttpUrl(address)) {
         throw EHttpError(QString("不是HTTP地址:%1").arg(address));
     }
     EnsureApplication();
+    const THttpLimits limits = HttpLimits();
     QNetworkRequest request{QUrl(address)};
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    request.setTransferTimeout(static_cast<int>(limits.Idle.count()));
     if (body) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
     }
 
     QNetworkAccessManager client;
     const std::unique_ptr<QNetworkReply> reply(body ? client.post(request, *body) : client.get(request));
+    reply->setReadBufferSize(kReadBufferSize);
+    TReceiver receiver(*reply, limits);
     QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&receiver] { receiver.Take(); });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-
-    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QString reason = status >= 400 ? QString("HTTP %1").arg(status) : reply->errorString();
-        if (reply->error() == QNetworkReply::OperationCanceledError) {
-            reason = "服务器没有响应";
-        }
-        throw EHttpError(QString("无法访问%1 (%2)").arg(request.url().toDisplayString(), reason));
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&receiver] { receiver.CutOff(TCutOff::TooLong); });
+    deadline.start(limits.Total);
+    if (!reply->isFinished()) {
+        loop.exec();
     }
-    return reply->readAll();
+    receiver.Take();
+
+    if (receiver.Reason() != TCutOff::None || !reply->isFinished() || reply->error() != QNetworkReply::NoError) {
+        throw EHttpError(QString("无法访问%1 (%2)")
+                             .arg(request.url().toDisplayString(), FailureReason(*reply, receiver.Reason(), limits)));
+    }
+    return std::move(receiver).Received();
 }
 
 }  // namespace
 
-QByteArray HttpGet(const QString& url, std::chrono::milliseconds timeout) {
-    return Transfer(url, nullptr, timeout);
+THttpLimits& HttpLimits() {
+    static THttpLimits limits;
+    return limits;
+}
+
+QByteArray HttpGet(const QString& url) {
+    return Transfer(url, nullptr);
 }
 
 void HttpGetStream(const QString& url, TStream& stream) {
@@ -55,7 +139,7 @@ void HttpGetStream(const QString& url, TStream& stream) {
 void HttpPostStream(TStream& stream, const QString& address, const QString& query) {
     stream.Seek(0);
     const QByteArray body = stream.ReadToEnd();
-    Transfer(address + '?' + query, &body, kHttpTimeout);
+    Transfer(address + '?' + query, &body);
 }
 
 bool IsHttpUrl(const QString& text) {

@@ -12,16 +12,26 @@ namespace qv {
 
 class TStream;
 
-/// No connection, a server that stays silent, or a status of 400 or above.
+/// No connection, a server that stays silent, a status of 400 or above, or a transfer past its limits.
 class EHttpError : public EError {
 public:
     using EError::EError;
 };
 
-/// How long a server may stay silent.
-inline constexpr std::chrono::milliseconds kHttpTimeout = std::chrono::seconds(30);
+/// What one transfer may take. Past any of these it fails as a transfer without an answer does.
+struct THttpLimits {
+    /// How long a server may stay silent.
+    std::chrono::milliseconds Idle = std::chrono::seconds(30);
+    /// How long the whole transfer may take.
+    std::chrono::milliseconds Total = std::chrono::minutes(10);
+    /// The largest response: room for the largest prepared document.
+    qint64 MaxBytes = qint64(1) << 30;
+};
 
-QByteArray HttpGet(const QString& url, std::chrono::milliseconds timeout = kHttpTimeout);
+/// The limits of every transfer of the process.
+THttpLimits& HttpLimits();
+
+QByteArray HttpGet(const QString& url);
 /// Writes the response at the stream's position.
 void HttpGetStream(const QString& url, TStream& stream);
 /// Posts the whole stream to address?query and drops the response.

@@ -1,9 +1,15 @@
+#include <QTimer>
+
 #include "engine/automation/last_error.h"
 #include "engine_fixture.h"
+#include "model/cells/picture_cell.h"
 #include "model/styles/style_group.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/scope_guard.h"
 #include "support/fake_host.h"
 #include "support/file_spooler.h"
+#include "support/loopback_server.h"
 #include "support/scripted_prompts.h"
 
 namespace qv::test {
@@ -166,6 +172,46 @@ TEST_F(EngineOutput, BothSidesAndTheDialogPrintWhatIsAsked) {
     EXPECT_THAT(Printers.PageTexts(2), ElementsAre("P3", "P3"));
     EXPECT_EQ(Engine.Call("GetPageCount").ToInteger(), 3);
     EXPECT_EQ(Engine.Call("CalcCode", {"1 2 +3 *"}).Value(), TVariant(9.0));
+}
+
+TEST_F(EngineOutput, NothingIsWrittenOrPrintedWhileThePagesAreBeingMade) {
+    using namespace std::chrono_literals;
+    TLoopbackServer server;
+    server.Trickle("/slow.gif", 10ms);
+    const TScopedValue limits(HttpLimits(), {.Total = 100ms});
+    Report().ReplaceCell({0, 0}, TQVPicture::kClass)->SetText(TText(server.Url("/slow.gif")));
+    const QString pdf = Folder.File("a.pdf");
+    const QString xls = Folder.File("a.xls");
+    const QString document = Folder.File("a.qvr");
+    TFakeBytes bytes;
+    const TRef<IQvNetStream> stream = MakeNetStream(bytes);
+
+    // A host's timer, while the preparation waits for the picture.
+    std::vector<HRESULT> statuses;
+    QTimer::singleShot(20, [&] {
+        statuses.push_back(StatusOfCall([&] { Engine.Call("ExportToPDFEx", {pdf, 0, 0, true, false, false}); }));
+        statuses.push_back(StatusOfCall([&] { Engine.Call("ExportToPDF", {pdf}); }));
+        statuses.push_back(StatusOfCall([&] { Engine.Call("SavePreparedReport", {document}); }));
+        statuses.push_back(StatusOfCall([&] { Engine.Call("PrintPages", {0, 0, 1}); }));
+        EXPECT_EQ(Code("ExportToExcelEx", {xls, 0, 0, 0, true, false, false, false}), kErrorExport);
+        EXPECT_EQ(LastMessage(), "报表正在处理,不能执行此操作!");
+        EXPECT_EQ(Code("SavePreparedReportToStream", {stream.Get()}), kErrorGeneral);
+        EXPECT_EQ(LastMessage(), "报表正在处理,不能执行此操作!");
+    });
+    ASSERT_EQ(Code("PrepareReport"), kNoError);
+    EXPECT_THAT(statuses, ElementsAre(E_UNEXPECTED, E_UNEXPECTED, E_UNEXPECTED, E_UNEXPECTED));
+    EXPECT_FALSE(FileExists(pdf) || FileExists(xls) || FileExists(document));
+    EXPECT_TRUE(Printers.Jobs.empty());
+    EXPECT_TRUE(bytes.Bytes.isEmpty());
+
+    // Once the pages are made, a sink may write them.
+    Connect(IQvRptEngineEvent::kIid, [&](const TScriptedCall& call) {
+        if (call.Id == IQvRptEngineEvent::AfterPrepare) {
+            Engine.Call("ExportToPDFEx", {pdf, 0, 0, true, false, false});
+        }
+    });
+    ASSERT_EQ(Code("PrepareReport"), kNoError);
+    EXPECT_EQ(RunTool("qpdf", {"--show-npages", pdf}).trimmed(), "3");
 }
 
 TEST_F(EngineOutput, SetPaperUsesTheLowByteOfTheOrientation) {

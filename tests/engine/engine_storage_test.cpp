@@ -1,7 +1,13 @@
 #include "engine/automation/last_error.h"
 #include "engine_fixture.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/prompts.h"
+#include "platform/scope_guard.h"
 #include "support/fake_host.h"
+#include "support/loopback_server.h"
+#include "support/low_memory.h"
+#include "support/scripted_prompts.h"
 
 namespace qv::test {
 namespace {
@@ -44,6 +50,34 @@ TEST_F(EngineStorage, EachFailureHasItsCodeAndASuccessKeepsThePair) {
 
     EXPECT_EQ(Code("LoadReportFromHex", {hex}), kNoError);
     EXPECT_EQ(Engine.Call("SaveReportToHex").Wide(), hex);
+}
+
+TEST_F(EngineStorage, AnEndlessTransferFailsWithTheStorageCodeAndTheEngineGoesOn) {
+    MakeColumn({"甲"});
+    ASSERT_EQ(Code("SaveReportToFile", {Folder.File("a.qpt")}), kNoError);
+    TLoopbackServer server;
+    server.SendEndlessly("/endless.qpt");
+    server.SendEndlessly("/large.qpt", 512 << 20);
+    server.Serve("/a.qpt", ReadFile(Folder.File("a.qpt")));
+    Engine.Call("ClearReport");
+
+    const TScopedValue limits(HttpLimits(), {.MaxBytes = 1 << 20});
+    EXPECT_EQ(Code("LoadReportFromURL", {server.Url("/endless.qpt")}), kErrorStorage);
+    EXPECT_EQ(LastMessage(), QString("无法访问%1 (数据超过1048576字节)").arg(server.Url("/endless.qpt")));
+    if (TLowMemory::Available()) {
+        HttpLimits().MaxBytes = qint64(1) << 30;
+        const TLowMemory low(256 << 20);
+        EXPECT_EQ(Code("LoadReportFromURL", {server.Url("/large.qpt")}), kErrorStorage);
+        EXPECT_TRUE(LastMessage().endsWith("(内存不足)")) << LastMessage().toStdString();
+    }
+    EXPECT_EQ(Code("LoadReportFromURL", {server.Url("/a.qpt")}), kNoError);
+    EXPECT_EQ(Cell(0, 0).Get("Text").Wide(), "甲");
+}
+
+TEST(EventHandlers, ShowAnAllocationThatFailedAsAnyOtherError) {
+    TScriptedPrompts user;
+    EXPECT_FALSE(RunReportingErrors([] { throw std::bad_alloc(); }));
+    EXPECT_THAT(user.Messages, testing::ElementsAre("内存不足"));
 }
 
 TEST_F(EngineStorage, ATemplateCrossesEitherKindOfStreamAfterAPrefix) {

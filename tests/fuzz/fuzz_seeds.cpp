@@ -2,11 +2,16 @@
 
 #include <functional>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 #include "model/cells/format_manager.h"
 #include "model/object_registry.h"
 #include "model/script_binding.h"
+#include "platform/compound_file.h"
+#include "platform/graphics/dib.h"
+#include "platform/graphics/jpeg.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/wmf_canvas.h"
 #include "sample.h"
@@ -83,6 +88,31 @@ void DrawSomeOfEverything(TCanvas& canvas) {
     canvas.DrawImage({20, 50, 40, 70}, image.convertToFormat(QImage::Format_Mono));
 }
 
+/// Small and odd-sized, with a few colours and a half-transparent corner.
+QImage SmallImage() {
+    QImage image(7, 5, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    for (int x = 0; x < image.width(); ++x) {
+        image.setPixelColor(x, x % image.height(), QColor(Qt::red));
+        image.setPixelColor(x, image.height() - 1, QColor(0, 0, 255, 128));
+    }
+    return image;
+}
+
+/// The placeable header is 22 bytes; embedded objects keep the records without it.
+constexpr qsizetype kPlaceableHeaderSize = 22;
+
+/// The compound file of an embedded object whose cached picture has that clipboard format.
+QByteArray OleStorage(std::int32_t format, const QByteArray& data) {
+    TMemoryStream cache;
+    // standard format, format, device size, aspect, page index, advise flags, reserved, extent in 0.01 mm, size
+    for (const std::int32_t field : {-1, format, 4, 1, -1, 0, 0, 185, 132, static_cast<std::int32_t>(data.size())}) {
+        cache.WriteInteger(field);
+    }
+    cache.WriteBytes(data);
+    return MakeCompoundFile({{"Contents", "private"}, {"\2OlePres000", cache.View()}});
+}
+
 }  // namespace
 
 QByteArrayList TemplateSeeds() {
@@ -151,6 +181,50 @@ QByteArrayList MetafileSeeds() {
     DrawSomeOfEverything(enhanced);
     DrawSomeOfEverything(windows);
     return {enhanced.Finish().Bytes(), windows.Metafile().Bytes()};
+}
+
+QByteArrayList BitmapSeeds() {
+    QByteArrayList seeds;
+    for (const int bitCount : {1, 4, 8, 16, 24, 32}) {
+        seeds.append(ImageToBmpFile(SmallImage(), bitCount));
+    }
+    return seeds;
+}
+
+QByteArrayList IconSeeds() {
+    QByteArrayList seeds;
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_Indexed8}) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QImageWriter(&file, "ico").write(SmallImage().convertToFormat(format));
+        seeds.append(file.data());
+    }
+    return seeds;
+}
+
+QByteArrayList GifSeeds() {
+    const QByteArray screen = QByteArray::fromHex("474946383961 0100 0100 80 00 00  000000 ffffff");
+    const QByteArray frame = QByteArray::fromHex("21f904 01 0a00 00 00  2c 0000 0000 0100 0100 00  02 02 4401 00");
+    const QByteArray loop = "\x21\xFF\x0BNETSCAPE2.0" + QByteArray::fromHex("03 01 0000 00");
+    const QByteArray comment = QByteArray::fromHex("21fe 02 6869 00");
+    return {screen + frame + ";", screen + loop + comment + frame + frame + ";"};
+}
+
+QByteArrayList JpegSeeds() {
+    const QImage image = SmallImage().scaled(17, 9);
+    return {EncodeJpeg(image), EncodeJpeg(image, {.Quality = 50, .Grayscale = true}),
+            EncodeJpeg(image, {.Progressive = true})};
+}
+
+QByteArrayList OleSeeds() {
+    enum : std::int32_t { kMetafileFormat = 3, kDibFormat = 8, kEnhancedFormat = 14 };
+    TMetafileCanvas enhanced(7, 5);
+    TWmfCanvas windows(7, 5);
+    DrawSomeOfEverything(enhanced);
+    DrawSomeOfEverything(windows);
+    const TDib dib = ImageToDib(SmallImage(), 8);
+    return {OleStorage(kMetafileFormat, windows.Metafile().Bytes().mid(kPlaceableHeaderSize)),
+            OleStorage(kDibFormat, dib.Info + dib.Bits), OleStorage(kEnhancedFormat, enhanced.Finish().Bytes())};
 }
 
 }  // namespace qv::fuzz

@@ -14,5 +14,10 @@ QByteArrayList PostfixSeeds();
 QByteArrayList ScriptSeeds();
 QByteArrayList RtfSeeds();
 QByteArrayList MetafileSeeds();
+QByteArrayList BitmapSeeds();
+QByteArrayList IconSeeds();
+QByteArrayList GifSeeds();
+QByteArrayList JpegSeeds();
+QByteArrayList OleSeeds();
 
 }  // namespace qv::fuzz

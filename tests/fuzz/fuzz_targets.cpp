@@ -1,7 +1,10 @@
 #include "fuzz_targets.h"
 
+#include <string_view>
+
 #include "engine/preview/compressed_document.h"
 #include "fuzz_seeds.h"
+#include "model/cells/ole/ole_object.h"
 #include "model/data/cust_data_builder.h"
 #include "model/data/json_import.h"
 #include "model/report.h"
@@ -9,8 +12,11 @@
 #include "model/script_binding.h"
 #include "pdf/document.h"
 #include "pdf/page.h"
+#include "platform/compound_file.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/painter_canvas.h"
+#include "platform/graphics/picture.h"
+#include "platform/graphics/picture_drawing.h"
 
 namespace qv::fuzz {
 namespace {
@@ -102,6 +108,57 @@ void ReadMetafile(const QByteArray& input) {
     document.EndDoc();
 }
 
+void UsePicture(const TPicture& picture) {
+    TBitmapCanvas canvas(kTarget.Width(), kTarget.Height());
+    DrawPicture(canvas, kTarget, picture, {.Transparent = true, .Inverted = true});
+    if (picture.Width() > 0 && picture.Height() > 0) {
+        DrawPicture(canvas, TRect::FromBounds(0, 0, picture.Width(), picture.Height()), picture);
+    }
+    DrawGraphicToDevice(canvas, kTarget, picture, false, true, true);
+    picture.ScaledImage(kTarget.Width() / 3, kTarget.Height() / 7);
+}
+
+/// The input is the image file in a picture block, as a picture cell stores it.
+template <TGraphicKind kKind>
+void ReadStoredPicture(const QByteArray& input) {
+    TMemoryStream block;
+    if constexpr (kKind == TGraphicKind::Icon || kKind == TGraphicKind::Gif) {
+        // These end where their own structure says, so the reader has to walk it.
+        constexpr std::string_view kStoredName = kKind == TGraphicKind::Icon ? "TIcon" : "TGIFImage";
+        block.WriteBoolean(true);
+        block.WriteByte(static_cast<std::uint8_t>(kStoredName.size()));
+        block.WriteBytes(kStoredName);
+        block.WriteBytes(input);
+    } else {
+        WritePicture(block, TPicture(kKind, input));
+    }
+    block.Seek(0);
+    TPicture picture;
+    ReadPicture(block, picture);
+    UsePicture(picture);
+    TMemoryStream saved;
+    WritePicture(saved, picture);
+}
+
+/// The input is the compound file of an embedded object.
+void ReadOleStorage(const QByteArray& input) {
+    {
+        const TCompoundFile file(input);
+        for (const QString& name : file.StreamNames()) {
+            file.ReadStream(name);
+        }
+    }
+    TMemoryStream block;
+    block.WriteBytes("BDOC");
+    block.WriteInteger(1);
+    block.WriteInteger(static_cast<std::int32_t>(input.size()));
+    block.WriteBytes(input);
+    block.Seek(0);
+    TOleObject object;
+    object.LoadFromStream(block);
+    UsePicture(object.Presentation().Picture);
+}
+
 constexpr TTarget kTargets[] = {
     {"template", ReadTemplate, TemplateSeeds},
     {"document", ReadDocument, DocumentSeeds},
@@ -112,6 +169,12 @@ constexpr TTarget kTargets[] = {
     {"script", CompileScript, ScriptSeeds},
     {"rtf", ReadRtf, RtfSeeds},
     {"metafile", ReadMetafile, MetafileSeeds},
+    {"bitmap", ReadStoredPicture<TGraphicKind::Bitmap>, BitmapSeeds},
+    {"icon", ReadStoredPicture<TGraphicKind::Icon>, IconSeeds},
+    {"gif", ReadStoredPicture<TGraphicKind::Gif>, GifSeeds},
+    {"jpeg", ReadStoredPicture<TGraphicKind::Jpeg>, JpegSeeds},
+    {"stored-metafile", ReadStoredPicture<TGraphicKind::Metafile>, MetafileSeeds},
+    {"ole", ReadOleStorage, OleSeeds},
 };
 
 }  // namespace

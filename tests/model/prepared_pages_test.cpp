@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QFile>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "model/page_files.h"
 #include "model_fixture.h"
@@ -97,6 +100,61 @@ TEST_F(PreparedPages, PageFilesArePrivateAndOnlyLeftoversAreSwept) {
     }
     EXPECT_EQ(PageFiles(), QStringList());
     EXPECT_EQ(TTempPageFile(std::make_shared<TPageFileFolder>("/nowhere/qvtmp"), "elsewhere").Read(), "elsewhere");
+}
+
+TEST_F(PreparedPages, OnlyTheStandInFoldersOfEndedProcessesAreSwept) {
+    // The host's folder cannot be made, so each folder of pages is a stand-in in `parent`.
+    const QString host = "/nowhere/qvtmp";
+    const QString parent = Folder.File("temp");
+    QDir().mkpath(parent);
+    const auto entries = [&] { return QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); };
+
+    // A process that ends without cleaning up, as one that is killed does.
+    if (const pid_t child = fork(); child == 0) {
+        TPageFileFolder left(host, parent);
+        QFile file;
+        left.CreateFile(file);
+        _exit(file.write("left") == 4 && file.flush() ? 0 : 1);
+    } else {
+        int status = -1;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+    ASSERT_EQ(entries().size(), 1);
+    const QString left = entries().first();
+    EXPECT_EQ(QDir(parent + '/' + left).entryList(QDir::Files),
+              (QStringList{"qvrpt.lock", "qvrpt0.pg_", "qvtmp.lock"}));
+
+    // A copy of it that only a link leads to, copies under other names, and the folder of a live process.
+    const QString elsewhere = Folder.File("elsewhere");
+    QDir().mkpath(elsewhere);
+    for (const QString& name : {"qvtmp.lock", "qvrpt.lock", "qvrpt0.pg_"}) {
+        QFile::copy(parent + '/' + left + '/' + name, elsewhere + '/' + name);
+    }
+    QFile::link(elsewhere, parent + "/qvtmp-link00");
+    for (const char* name : {"qvtmp-abc", "qvtmp-abcdefg", "xqvtmp-abcdef"}) {
+        QDir().mkpath(parent + '/' + name);
+        QFile::copy(elsewhere + "/qvtmp.lock", parent + '/' + name + "/qvtmp.lock");
+    }
+    const auto live = std::make_shared<TPageFileFolder>(host, parent);
+    const TTempPageFile page(live, "live");
+    QStringList kept = entries();
+    kept.removeOne(left);
+
+    DeleteStaleStandInFolders(parent);
+    EXPECT_EQ(entries(), kept);
+    EXPECT_EQ(page.Read(), "live");
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files).size(), 3);
+
+    // Another user's folder stays too.
+    if (geteuid() == 0) {
+        const QString theirs = Folder.File("theirs");
+        QDir().rename(elsewhere, theirs);
+        QDir().rename(theirs, parent + "/qvtmp-theirs");
+        ASSERT_EQ(chown(QFile::encodeName(parent + "/qvtmp-theirs").constData(), 65534, 65534), 0);
+        DeleteStaleStandInFolders(parent);
+        EXPECT_TRUE(QDir(parent + "/qvtmp-theirs").exists());
+    }
 }
 
 TEST_F(PreparedPages, SettingsFileChoosesTheStore) {

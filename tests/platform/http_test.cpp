@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scope_guard.h"
 #include "platform/stream.h"
 #include "support/loopback_server.h"
+#include "support/low_memory.h"
 #include "support/test_support.h"
 
 namespace qv {
@@ -32,11 +34,47 @@ TEST(Http, EveryFailureRaises) {
     EXPECT_THROW(HttpGet("file:///etc/passwd"), EHttpError);
 
     test::TLoopbackServer server;
-    server.StaySilent("/silent");
-    EXPECT_THROW(HttpGet(server.Url("/silent"), std::chrono::milliseconds(100)), EHttpError);
-
     const QString message = test::ErrorOf([&] { HttpGet(server.Url("/none").replace("//", "//me:secret@")); });
     EXPECT_TRUE(message.contains("HTTP 404") && !message.contains("secret")) << message.toStdString();
+}
+
+TEST(Http, ATransferEndsAtItsLimits) {
+    using namespace std::chrono_literals;
+    test::TLoopbackServer server;
+    server.StaySilent("/silent");
+    server.SendEndlessly("/endless");
+    server.SendEndlessly("/declared", 2 << 20);
+    server.Trickle("/slow", 20ms);
+    server.Serve("/small", "abc");
+    const TScopedValue limits(HttpLimits(), {.Idle = 200ms, .Total = 500ms, .MaxBytes = 1 << 20});
+    const std::pair<const char*, QString> cases[] = {
+        {"/silent", "服务器没有响应"},
+        {"/endless", "数据超过1048576字节"},
+        {"/declared", "数据超过1048576字节"},
+        {"/slow", "传输超过1秒"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const QString url = server.Url(path);
+        const QString message = test::ErrorOf([&] { HttpGet(url); });
+        EXPECT_EQ(message, QString("无法访问%1 (%2)").arg(url, reason));
+    }
+    EXPECT_EQ(HttpGet(server.Url("/small")), "abc");
+}
+
+TEST(Http, AResponseThatMemoryCannotHoldFailsTheTransfer) {
+    if (!test::TLowMemory::Available()) {
+        GTEST_SKIP() << "the sanitizers need their own address space";
+    }
+    test::TLoopbackServer server;
+    server.SendEndlessly("/large", 512 << 20);
+    server.Serve("/small", "abc");
+    QString message;
+    {
+        const test::TLowMemory low(256 << 20);
+        message = test::ErrorOf([&] { HttpGet(server.Url("/large")); });
+    }
+    EXPECT_TRUE(message.endsWith("(内存不足)")) << message.toStdString();
+    EXPECT_EQ(HttpGet(server.Url("/small")), "abc");
 }
 
 }  // namespace

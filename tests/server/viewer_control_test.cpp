@@ -16,6 +16,8 @@
 #include "platform/automation/dispatch_client.h"
 #include "platform/automation/status.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/scope_guard.h"
 #include "qvreport/qvreport.h"
 #include "support/fake_host.h"
 #include "support/file_spooler.h"
@@ -89,6 +91,20 @@ TEST_F(ViewerControl, OpensAFramedDocumentBehindARedirectButNoPlainGzip) {
     EXPECT_TRUE(ErrorOf([&] { Viewer.Call("OpenRepFromFile", {Document + ".z", false}); }).contains("打开流失败!"));
     EXPECT_THAT(User.Messages, ElementsAre("打开流失败!"));
     EXPECT_EQ(Viewer.Call("GetPagesCount").ToInteger(), 3);
+}
+
+TEST_F(ViewerControl, AnEndlessDocumentFailsAndTheViewerGoesOn) {
+    TLoopbackServer server;
+    server.SendEndlessly("/endless.qvr");
+    server.Serve("/a.qvr", ReadFile(Document));
+    const TScopedValue limits(HttpLimits(), {.MaxBytes = 1 << 20});
+    const QString url = server.Url("/endless.qvr");
+    EXPECT_EQ(ErrorOf([&] {
+                  Viewer.Call("OpenRepFromURL", {url, false});
+              }),
+              QString("无法访问%1 (数据超过1048576字节)").arg(url));
+    Viewer.Call("OpenRepFromURL", {server.Url("/a.qvr"), false});
+    EXPECT_EQ(Status(), " 第1页/共3页");
 }
 
 TEST_F(ViewerControl, EveryCutOfAFrameIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace qv::test {
 namespace {
@@ -37,6 +38,45 @@ void TLoopbackServer::StaySilent(const QByteArray& path) {
     FResponses[path].clear();
 }
 
+void TLoopbackServer::SendEndlessly(const QByteArray& path, qint64 declaredLength) {
+    FStreamed[path] = {declaredLength, {}};
+}
+
+void TLoopbackServer::Trickle(const QByteArray& path, std::chrono::milliseconds interval) {
+    FStreamed[path] = {-1, interval};
+}
+
+void TLoopbackServer::Stream(QTcpSocket& socket, const TStreamed& streamed) {
+    QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    if (streamed.DeclaredLength >= 0) {
+        head += "Content-Length: " + QByteArray::number(streamed.DeclaredLength) + "\r\n";
+    }
+    socket.write(head + "\r\n");
+    if (streamed.Interval.count() > 0) {
+        auto* timer = new QTimer(&socket);
+        QObject::connect(timer, &QTimer::timeout, &socket, [&socket, timer, sent = 0]() mutable {
+            socket.write("x");
+            if (++sent == kMaxTrickled) {
+                timer->stop();
+                socket.disconnectFromHost();
+            }
+        });
+        timer->start(streamed.Interval);
+        return;
+    }
+    // Each chunk that has gone out makes room for the next, so the socket never holds more than two.
+    constexpr qint64 kChunkSize = 64 * 1024;
+    const QByteArray chunk(kChunkSize, 'x');
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [&socket, chunk, sent = qint64(0)]() mutable {
+        if (socket.bytesToWrite() < chunk.size() && socket.state() == QAbstractSocket::ConnectedState) {
+            sent += socket.write(chunk);
+            if (sent >= kMaxStreamed) {
+                socket.disconnectFromHost();
+            }
+        }
+    });
+}
+
 void TLoopbackServer::AnswerWhenComplete(QTcpSocket& socket) {
     const QByteArray received = socket.peek(socket.bytesAvailable());
     const qsizetype headSize = received.indexOf("\r\n\r\n");
@@ -49,7 +89,12 @@ void TLoopbackServer::AnswerWhenComplete(QTcpSocket& socket) {
     const QByteArrayList words = received.left(headSize).split(' ');
     Requests.push_back({words.value(0), words.value(1), body});
 
-    const auto found = FResponses.find(words.value(1).split('?').first());
+    const QByteArray path = words.value(1).split('?').first();
+    if (const auto streamed = FStreamed.find(path); streamed != FStreamed.end()) {
+        Stream(socket, streamed->second);
+        return;
+    }
+    const auto found = FResponses.find(path);
     const QByteArray response = found == FResponses.end() ? Response(404, {}, {}) : found->second;
     if (!response.isEmpty()) {
         socket.write(response);

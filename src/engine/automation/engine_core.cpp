@@ -43,4 +43,9 @@ TQvReport& TEngineCore::ReportToReplace() {
     return Report;
 }
 
+TQvReport& TEngineCore::ReportToOutput() {
+    Report.RequireIdle();
+    return Report;
+}
+
 }  // namespace qv

@@ -30,6 +30,9 @@ public:
     /// The report, for an operation that replaces its rows and cells. Raises while the host computes a value for one
     /// of those cells, which would be freed in the middle of its calculation, and while the report is Busy.
     TQvReport& ReportToReplace();
+    /// The report, for an operation that writes or prints its prepared pages. Raises while the report is Busy, as it
+    /// is while those pages are being made.
+    TQvReport& ReportToOutput();
 
     TQvReport Report;
     TFunctionLibraries FunctionLibraries;

@@ -13,7 +13,7 @@ constexpr auto kNotPrepared = "没有报表数据,请先调用PrepareReport生�
 
 HRESULT TQVRptEngineVCL::SavePreparedReport(BSTR fileName) {
     return Do([&](TEngineCore& core) {
-        if (core.Report.PreparedPageCount() == 0) {
+        if (core.ReportToOutput().PreparedPageCount() == 0) {
             LastError() = {kErrorGeneral, kNotPrepared};
         } else if (!TQVQvrRW(core.Report).SaveToFile(WideOf(fileName))) {
             throw EAutomationError(E_FAIL);
@@ -23,7 +23,7 @@ HRESULT TQVRptEngineVCL::SavePreparedReport(BSTR fileName) {
 
 HRESULT TQVRptEngineVCL::SavePreparedReportToStream(IQvNetStream* stream, std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [&](TEngineCore& core) {
-        if (core.Report.PreparedPageCount() == 0) {
+        if (core.ReportToOutput().PreparedPageCount() == 0) {
             throw EError(kNotPrepared);
         }
         TQvProxyStream proxy(stream);
@@ -32,7 +32,7 @@ HRESULT TQVRptEngineVCL::SavePreparedReportToStream(IQvNetStream* stream, std::i
 }
 
 HRESULT TQVRptEngineVCL::ExportToExcel(BSTR fileName) {
-    return Do([&](TEngineCore& core) { TQVExportXls(core.Report).Export(WideOf(fileName)); });
+    return Do([&](TEngineCore& core) { TQVExportXls(core.ReportToOutput()).Export(WideOf(fileName)); });
 }
 
 HRESULT TQVRptEngineVCL::ExportToExcelEx(BSTR fileName, std::int32_t fromPage, std::int32_t toPage,
@@ -40,20 +40,21 @@ HRESULT TQVRptEngineVCL::ExportToExcelEx(BSTR fileName, std::int32_t fromPage, s
                                          VARIANT_BOOL showProgress, VARIANT_BOOL openAfterExport,
                                          std::int32_t* errCode) {
     return Attempt(errCode, kErrorExport, [&](TEngineCore& core) {
-        TQVExportXls(core.Report)
+        TQVExportXls(core.ReportToOutput())
             .ExportTo(WideOf(fileName), fromPage, toPage, pictureMode, multiSheet, officeFormat, showProgress,
                       openAfterExport);
     });
 }
 
 HRESULT TQVRptEngineVCL::ExportToPDF(BSTR fileName) {
-    return Do([&](TEngineCore& core) { TQVExportPDF(core.Report).Export(WideOf(fileName)); });
+    return Do([&](TEngineCore& core) { TQVExportPDF(core.ReportToOutput()).Export(WideOf(fileName)); });
 }
 
 HRESULT TQVRptEngineVCL::ExportToPDFEx(BSTR fileName, std::int32_t fromPage, std::int32_t toPage, VARIANT_BOOL compress,
                                        VARIANT_BOOL showProgress, VARIANT_BOOL openAfterExport) {
     return Do([&](TEngineCore& core) {
-        TQVExportPDF(core.Report).ExportTo(WideOf(fileName), fromPage, toPage, showProgress, compress, openAfterExport);
+        TQVExportPDF(core.ReportToOutput())
+            .ExportTo(WideOf(fileName), fromPage, toPage, showProgress, compress, openAfterExport);
     });
 }
 

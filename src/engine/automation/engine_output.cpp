@@ -89,7 +89,7 @@ HRESULT TQVRptEngineVCL::Print() {
 HRESULT TQVRptEngineVCL::PrintPages(std::int32_t fromPage, std::int32_t toPage, std::int32_t copies) {
     return Do([&](TEngineCore& core) {
         RequirePrinter();
-        core.Report.PrintPages(fromPage, toPage, copies);
+        core.ReportToOutput().PrintPages(fromPage, toPage, copies);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "export/xls/export_xls.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 #include "export/excel/excel.h"
@@ -73,8 +75,8 @@ void TQVExportXls::ExportTo(const QString& fileName, int fromPage, int toPage, i
 
 void TQVExportXls::BeginExport() {
     FGrid = {};
+    FPageColumns.clear();
     if (!FOptions.MultiSheet) {
-        ForEachSelectedPage([this](TQvReport& page) { FGrid.AddEdges(page); });
         AddSheet();
     }
 }
@@ -82,8 +84,12 @@ void TQVExportXls::BeginExport() {
 void TQVExportXls::BeginPage(TQvReport& page) {
     if (FOptions.MultiSheet) {
         FGrid = {};
-        FGrid.AddEdges(page);
+    }
+    FGrid.AddEdges(page);
+    if (FOptions.MultiSheet) {
         AddSheet();
+    } else {
+        FPageColumns.push_back({FRowCount, FGrid.Edges()});
     }
     FPageTop = FOptions.MultiSheet ? 0 : FRowCount;
     const std::vector<const TQvReportLine*> rows = ShownRows(page);
@@ -95,9 +101,31 @@ void TQVExportXls::BeginPage(TQvReport& page) {
 void TQVExportXls::AddSheet() {
     FSheet = &FWorkbook.AddSheet();
     FSheet->PageSetup = PageSetupOf(FReport);
+    SetColumnWidths();
+}
+
+void TQVExportXls::SetColumnWidths() {
     for (int column = 0; column < FGrid.Count(); ++column) {
         FSheet->ColByIndex(column).SetPixelWidth(FGrid.Width(column));
     }
+}
+
+void TQVExportXls::RenumberPageColumns() {
+    const std::vector<int>& edges = FGrid.Edges();
+    std::vector<int> renumbered;
+    const TPageColumns* renumberedPage = nullptr;
+    FSheet->RenumberColumns([&](int row) -> std::span<const int> {
+        const auto page = std::ranges::upper_bound(FPageColumns, row, {}, &TPageColumns::Top) - 1;
+        if (&*page != renumberedPage) {
+            renumberedPage = &*page;
+            renumbered.clear();
+            for (const int edge : page->Edges) {
+                renumbered.push_back(static_cast<int>(std::ranges::lower_bound(edges, edge) - edges.begin()));
+            }
+        }
+        return renumbered;
+    });
+    SetColumnWidths();
 }
 
 void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
@@ -119,6 +147,9 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
 void TQVExportXls::EndExport() {
     if (HasFailed() || FFileName.isEmpty()) {
         return;
+    }
+    if (!FOptions.MultiSheet) {
+        RenumberPageColumns();
     }
     if (!IsXlsExtension(FileExtension(FFileName))) {
         FWorkbook.SaveAsHTML(FFileName);

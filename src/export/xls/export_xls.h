@@ -34,7 +34,17 @@ protected:
     void EndExport() override;
 
 private:
+    /// The columns that a page's cells were placed in, on one sheet for all pages.
+    struct TPageColumns {
+        int Top = 0;             ///< The sheet row of the page's first row.
+        std::vector<int> Edges;  ///< The edges known when the page was placed.
+    };
+
     void AddSheet();
+    void SetColumnWidths();
+    /// One sheet is placed in a single walk over the pages, each with the columns known so far; once all are known,
+    /// the cells move to their final columns.
+    void RenumberPageColumns();
     void PassToApplication() const;
 
     TXlsExportOptions FOptions;
@@ -42,6 +52,7 @@ private:
     TQvXLSWorksheet* FSheet = nullptr;  ///< The sheet that cells go to.
     TColumnGrid FGrid;
     int FPageTop = 0;  ///< The sheet row of the current page's first row.
+    std::vector<TPageColumns> FPageColumns;
 };
 
 /// The same filter, whose dialog offers the HTML variant.

@@ -131,6 +131,8 @@ public:
     std::optional<TText> FormattedText;
 
 private:
+    friend class TQvXLSWorksheet;  // renumbers the columns
+
     TXLSPlace FPlace;
     TVariant FValue;
 };

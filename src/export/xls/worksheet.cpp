@@ -88,7 +88,17 @@ int TQvXLSWorksheet::GetIndex() const {
 }
 
 TQvXLSWorksheet::TRanges::iterator TQvXLSWorksheet::FirstRangeBelow(int row) {
-    return std::ranges::upper_bound(FRanges, row, {}, [](const auto& range) { return range->Place().FirstRow; });
+    const auto firstRow = [](const auto& range) { return range->Place().FirstRow; };
+    // Cells mostly arrive row by row, so the place is near the end: the search widens from there.
+    auto end = FRanges.end();
+    for (std::ptrdiff_t step = 1; end != FRanges.begin(); step *= 2) {
+        const auto start = end - std::min(step, end - FRanges.begin());
+        if (firstRow(*start) <= row) {
+            return std::ranges::upper_bound(start, end, row, {}, firstRow);
+        }
+        end = start;
+    }
+    return FRanges.begin();
 }
 
 TQvXLSRange& TQvXLSWorksheet::AddRange(const TXLSPlace& place) {
@@ -107,7 +117,15 @@ TQvXLSRange& TQvXLSWorksheet::AddRange(const TXLSPlace& place) {
     FRanges.erase(std::remove_if(overlapped, end, overlaps), end);
 
     FLargestRowSpan = std::max(FLargestRowSpan, place.RowCount());
-    return **FRanges.insert(FirstRangeBelow(place.FirstRow), std::make_unique<TQvXLSRange>(place));
+    return **FRanges.insert(FirstRangeBelow(place.FirstRow), &NewRange(place));
+}
+
+TQvXLSRange& TQvXLSWorksheet::NewRange(const TXLSPlace& place) {
+    constexpr std::size_t kRangesPerBlock = 1024;
+    if (FRangeBlocks.empty() || FRangeBlocks.back().size() == kRangesPerBlock) {
+        FRangeBlocks.emplace_back().reserve(kRangesPerBlock);
+    }
+    return FRangeBlocks.back().emplace_back(place);
 }
 
 TQvXLSCol& TQvXLSWorksheet::ColByIndex(int index) {
@@ -142,6 +160,22 @@ int TQvXLSWorksheet::ColPixelWidth(int index) const {
 int TQvXLSWorksheet::RowPixelHeight(int index) const {
     const TQvXLSRow* row = FindRow(index);
     return row ? row->GetPixelHeight() : DefaultRowPixelHeight();
+}
+
+void TQvXLSWorksheet::RenumberColumns(const std::function<std::span<const int>(int row)>& edges) {
+    FUsedArea.FirstCol = FUsedArea.LastCol = -1;
+    for (TQvXLSRange* range : FRanges) {
+        TXLSPlace& place = range->FPlace;
+        const std::span<const int> renumbered = edges(place.FirstRow);
+        place.FirstCol = renumbered[place.FirstCol];
+        place.LastCol = renumbered[place.LastCol + 1] - 1;
+        Extend(FUsedArea.FirstCol, FUsedArea.LastCol, place.FirstCol, place.LastCol);
+    }
+    for (TQvImage& image : FImages) {
+        const std::span<const int> renumbered = edges(image.Rows.First.Index);
+        image.Cols.First.Index = renumbered[image.Cols.First.Index];
+        image.Cols.Last.Index = renumbered[image.Cols.Last.Index];
+    }
 }
 
 TQvImage& TQvXLSWorksheet::AddImage(const TXLSPlace& corners, TPicture picture) {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +115,8 @@ class TQvXLSWorksheet {
 public:
     /// Takes the first free name of "Sheet1", "Sheet2", ...; TQvXLSWorkbook::AddSheet makes it part of the workbook.
     explicit TQvXLSWorksheet(const TQvXLSWorkbook& workbook);
+    TQvXLSWorksheet(const TQvXLSWorksheet&) = delete;
+    TQvXLSWorksheet& operator=(const TQvXLSWorksheet&) = delete;
 
     const TText& Name() const { return FName; }
     /// Keeps the first 31 bytes, trimmed.
@@ -147,6 +151,11 @@ public:
     TQvImage& AddImage(const TXLSPlace& corners, TPicture picture);
     const TQvImages& Images() const { return FImages; }
 
+    /// For cells placed before all the columns were known: `edges(row)` gives the new number of each column edge of
+    /// the ranges and pictures that begin in that row, where column i lies between edges i and i + 1. The sheet has no
+    /// columns of its own yet.
+    void RenumberColumns(const std::function<std::span<const int>(int row)>& edges);
+
     /// Covers every range, row and column ever added; the indices of an axis that has none are -1.
     const TXLSPlace& UsedArea() const { return FUsedArea; }
 
@@ -154,14 +163,19 @@ public:
     std::vector<int> PageBreaks;  ///< The rows that begin a new page.
 
 private:
-    using TRanges = std::vector<std::unique_ptr<TQvXLSRange>>;
+    /// In the blocks, in the order of the sheet.
+    using TRanges = std::vector<TQvXLSRange*>;
 
     TRanges::iterator FirstRangeBelow(int row);
+    TQvXLSRange& NewRange(const TXLSPlace& place);
 
     const TQvXLSWorkbook& FWorkbook;
     TText FName;
     TQvImages FImages;
     TRanges FRanges;
+    /// A sheet has a range for nearly every cell: they are made in blocks, where they keep their addresses. One that a
+    /// later range replaces stays until the sheet goes.
+    std::vector<std::vector<TQvXLSRange>> FRangeBlocks;
     std::deque<TQvXLSCol> FCols;
     std::unordered_map<int, std::size_t> FColPositions;
     std::unordered_map<int, TQvXLSRow> FRows;

@@ -132,7 +132,7 @@ bool TQVPicture::LoadFromUrl(const QString& address) {
         }
         LoadPictureFromBytes(Picture, bytes, extension.isEmpty() ? Extension : TText(extension));
         return true;
-    } catch (const EError&) {
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -4,6 +4,8 @@
 #include "model/cells/numeric_cell.h"
 #include "model/cells/rich_text_cell.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/scope_guard.h"
 #include "support/loopback_server.h"
 
 namespace qv::test {
@@ -89,6 +91,21 @@ TEST_F(PictureCell, TakesTheKindOfAUrlFromItsLastSegment) {
     EXPECT_TRUE(cell.LoadFromUrl(server.Url("/v1.0/logo")));
     EXPECT_FALSE(cell.LoadFromUrl(server.Url("/missing.bmp")));
     EXPECT_EQ(cell.Picture.Width(), 5);
+}
+
+TEST_F(PictureCell, AnAddressPastTheTransferLimitsLoadsNothing) {
+    using namespace std::chrono_literals;
+    TLoopbackServer server;
+    server.SendEndlessly("/endless.gif");
+    server.Trickle("/slow.gif", 10ms);
+    server.Serve("/a.bmp", RedPicture(4, 4).Bytes());
+    const TScopedValue limits(HttpLimits(), {.Total = 200ms, .MaxBytes = 1 << 20});
+    auto& cell = OnlyCell<TQVPicture>();
+    for (const char* path : {"/endless.gif", "/slow.gif"}) {
+        cell.SetText(TText(server.Url("/a.bmp")));
+        EXPECT_FALSE(cell.LoadFromUrl(server.Url(path))) << path;
+        EXPECT_EQ(cell.Picture.Width(), 4);
+    }
 }
 
 TEST_F(PictureCell, RecordsWithoutALengthEndWhereTheNextCellBegins) {
