@@ -212,27 +212,30 @@ private:
 
 }  // namespace
 
-std::vector<TChartMark> DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series,
-                                      const TRect& rect) {
+TPanelMarks DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect,
+                          TChartPass pass) {
     TChartAxes::TNeeds needs = NeedsOf(canvas, chart, series, rect);
     if (!chart.Settings.ShowMarks) {
-        if (TAxesPanel panel(canvas, chart, series, rect, needs); panel.HasRoom()) {
+        if (TAxesPanel panel(canvas, chart, series, rect, needs); panel.HasRoom() && pass == TChartPass::Paint) {
             panel.Draw(nullptr);
         }
         return {};
     }
+    const TPanelMarks none{{}, series.size() * chart.Data.Labels.size()};
     // The plot gives up room at the ends of its value axis until its marks fit there, or half the panel is theirs.
     const int mostHeadroom = (needs.Sideways ? rect.Width() : rect.Height()) / 2;
     for (int round = 0;; ++round) {
         TAxesPanel panel(canvas, chart, series, rect, needs);
         if (!panel.HasRoom()) {
-            return {};
+            return none;
         }
         const TMarkLayout marks = panel.LayOutMarks();
         constexpr int kRounds = 8;
         if (marks.Overflow() == 0 || needs.Headroom >= mostHeadroom || round == kRounds - 1) {
-            panel.Draw(&marks);
-            return marks.Marks();
+            if (pass == TChartPass::Paint) {
+                panel.Draw(&marks);
+            }
+            return {marks.Marks(), none.Wanted};
         }
         // The points move with the plot, so a mark gains less room than the plot gives up.
         needs.Headroom = std::min(mostHeadroom, needs.Headroom + std::max(marks.Overflow(), canvas.TextHeight()));
