@@ -58,6 +58,8 @@ public:
     }
 
     bool HasRoom() const { return FAxes.HasRoom(); }
+    /// The length of the value axis together with the room for marks beyond its ends.
+    int ValueRoom() const { return FNeeds.Sideways ? FAxes.MarkFrame().Width() : FAxes.MarkFrame().Height(); }
 
     /// The marks beside the points, clear of the bars and the dots.
     TMarkLayout LayOutMarks() const {
@@ -222,12 +224,16 @@ TPanelMarks DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const 
         return {};
     }
     const TPanelMarks none{{}, series.size() * chart.Data.Labels.size()};
-    // The plot gives up room at the ends of its value axis until its marks fit there, or half the panel is theirs.
-    const int mostHeadroom = (needs.Sideways ? rect.Width() : rect.Height()) / 2;
+    // The plot gives up room at the ends of its value axis until its marks fit there, yet keeps half of what the axes
+    // leave it.
+    int mostHeadroom = 0;
     for (int round = 0;; ++round) {
         TAxesPanel panel(canvas, chart, series, rect, needs);
         if (!panel.HasRoom()) {
             return none;
+        }
+        if (round == 0) {
+            mostHeadroom = std::max(needs.Headroom, panel.ValueRoom() / 2);
         }
         const TMarkLayout marks = panel.LayOutMarks();
         constexpr int kRounds = 8;
