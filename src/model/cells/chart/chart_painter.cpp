@@ -112,19 +112,20 @@ std::vector<TChartMark> DrawChart(TCanvas& canvas, const TChart& chart, const TR
         return {};
     }
     const TCanvasStateGuard state(canvas);
-    // Where marks lose their values, the whole chart tries smaller type, down to the least that still reads well,
-    // and keeps the largest size that shows the most marks.
+    // Where marks lose their values, or leave a pie small, the whole chart tries smaller type, down to the least that
+    // still reads well, and keeps the largest size that shows the most marks.
     TFont font;
     int best = font.Size();
     font.SetSize(kLeastChartPoints);
     canvas.SetFont(font);
     if (chart.Settings.ShowMarks && MarksCouldFit(canvas, chart, area)) {
-        std::size_t fewestLost = std::numeric_limits<std::size_t>::max();
-        for (int points = best; points >= kLeastChartPoints && fewestLost > 0; --points) {
+        std::pair fewestLost{std::numeric_limits<std::size_t>::max(), std::size_t{0}};
+        for (int points = best; points >= kLeastChartPoints && fewestLost != std::pair<std::size_t, std::size_t>();
+             --points) {
             font.SetSize(points);
             canvas.SetFont(font);
-            if (const std::size_t lost = DrawParts(canvas, chart, area, TChartPass::Measure).Lost();
-                lost < fewestLost) {
+            const TPanelMarks marks = DrawParts(canvas, chart, area, TChartPass::Measure);
+            if (const std::pair lost{marks.Lost(), marks.Cramped}; lost < fewestLost) {
                 fewestLost = lost;
                 best = points;
             }

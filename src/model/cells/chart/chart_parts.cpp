@@ -112,6 +112,7 @@ std::size_t TPanelMarks::Lost() const {
 void TPanelMarks::Append(TPanelMarks more) {
     std::ranges::move(more.Marks, std::back_inserter(Marks));
     Wanted += more.Wanted;
+    Cramped += more.Cramped;
 }
 
 void TMarkLayout::Add(const TMarkText& text, TPoint point, int outward) {

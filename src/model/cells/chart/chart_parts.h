@@ -115,6 +115,8 @@ enum class TChartPass : std::uint8_t { Measure, Paint };
 struct TPanelMarks {
     std::vector<TChartMark> Marks;
     std::size_t Wanted = 0;
+    /// The pies that their marks leave less than half the height of their panels.
+    std::size_t Cramped = 0;
 
     /// The marks that are missing or say only "…".
     std::size_t Lost() const;

@@ -237,7 +237,7 @@ TPanelMarks DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t serie
         pie.Draw(slices);
     }
 
-    TPanelMarks marks{{}, chart.Settings.ShowMarks ? slices.size() : 0};
+    TPanelMarks marks{{}, chart.Settings.ShowMarks ? slices.size() : 0, 4 * radius < rect.Height() ? 1U : 0U};
     if (hasMarks) {
         for (const TMarkColumn& column : columns) {
             column.Draw(canvas, pie, texts, marks.Marks, pass);
