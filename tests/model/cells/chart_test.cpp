@@ -142,13 +142,12 @@ TEST(ChartDrawing, MarksStayWholeApartAndInside) {
                                                  .arg(variant)
                                                  .arg(size.Width)
                                                  .toStdString();
-                    // A cell of some size shows every mark and every value whole. In a small one a mark may say only
-                    // "…", or find no room even for that.
-                    const bool isRoomy = size.Width >= 320;
-                    if (isRoomy) {
-                        EXPECT_EQ(std::ssize(marks), (twoSeries ? 2 : 1) * labels.size()) << what;
-                    }
-                    QStringList unread = values.mid(0, std::ssize(marks));
+                    // Every point has its mark, which shows its value whole. Only the default size of the cell, with
+                    // the legend beside the plot, leaves some too little room even for that: "…" says so.
+                    const std::size_t wanted = (twoSeries ? 2 : 1) * labels.size();
+                    EXPECT_EQ(marks.size(), wanted) << what;
+                    const bool isSmall = size.Width < 200;
+                    QStringList unread = values.mid(0, static_cast<qsizetype>(wanted));
                     for (std::size_t i = 0; i < marks.size(); ++i) {
                         EXPECT_EQ(marks[i].Box.Intersected(rect), marks[i].Box)
                             << what << ": " << marks[i].Text.toStdString();
@@ -159,9 +158,8 @@ TEST(ChartDrawing, MarksStayWholeApartAndInside) {
                         }
                         unread.removeOne(marks[i].Text.split(' ').back());
                     }
-                    if (isRoomy) {
-                        EXPECT_TRUE(unread.isEmpty()) << what << ": " << unread.join(", ").toStdString();
-                    }
+                    const auto signs = std::ranges::count(marks, QString("…"), &TChartMark::Text);
+                    EXPECT_EQ(unread.size(), isSmall ? signs : 0) << what << ": " << unread.join(", ").toStdString();
                 }
             }
         }

@@ -58,6 +58,8 @@ public:
     }
 
     bool HasRoom() const { return FAxes.HasRoom(); }
+    /// The length of the value axis together with the room for marks beyond its ends.
+    int ValueRoom() const { return FNeeds.Sideways ? FAxes.MarkFrame().Width() : FAxes.MarkFrame().Height(); }
 
     /// The marks beside the points, clear of the bars and the dots.
     TMarkLayout LayOutMarks() const {
@@ -212,27 +214,34 @@ private:
 
 }  // namespace
 
-std::vector<TChartMark> DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series,
-                                      const TRect& rect) {
+TPanelMarks DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect,
+                          TChartPass pass) {
     TChartAxes::TNeeds needs = NeedsOf(canvas, chart, series, rect);
     if (!chart.Settings.ShowMarks) {
-        if (TAxesPanel panel(canvas, chart, series, rect, needs); panel.HasRoom()) {
+        if (TAxesPanel panel(canvas, chart, series, rect, needs); panel.HasRoom() && pass == TChartPass::Paint) {
             panel.Draw(nullptr);
         }
         return {};
     }
-    // The plot gives up room at the ends of its value axis until its marks fit there, or half the panel is theirs.
-    const int mostHeadroom = (needs.Sideways ? rect.Width() : rect.Height()) / 2;
+    const TPanelMarks none{{}, series.size() * chart.Data.Labels.size()};
+    // The plot gives up room at the ends of its value axis until its marks fit there, yet keeps half of what the axes
+    // leave it.
+    int mostHeadroom = 0;
     for (int round = 0;; ++round) {
         TAxesPanel panel(canvas, chart, series, rect, needs);
         if (!panel.HasRoom()) {
-            return {};
+            return none;
+        }
+        if (round == 0) {
+            mostHeadroom = std::max(needs.Headroom, panel.ValueRoom() / 2);
         }
         const TMarkLayout marks = panel.LayOutMarks();
         constexpr int kRounds = 8;
         if (marks.Overflow() == 0 || needs.Headroom >= mostHeadroom || round == kRounds - 1) {
-            panel.Draw(&marks);
-            return marks.Marks();
+            if (pass == TChartPass::Paint) {
+                panel.Draw(&marks);
+            }
+            return {marks.Marks(), none.Wanted};
         }
         // The points move with the plot, so a mark gains less room than the plot gives up.
         needs.Headroom = std::min(mostHeadroom, needs.Headroom + std::max(marks.Overflow(), canvas.TextHeight()));

@@ -1,6 +1,7 @@
 #include "model/cells/chart/chart_painter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model/cells/chart/chart_parts.h"
 
@@ -38,7 +39,7 @@ TLegend LegendOf(const TChart& chart) {
 }
 
 /// Draws the legend at the right edge of the area and returns the rest of the area.
-TRect DrawLegend(TCanvas& canvas, TLegend legend, const TRect& area) {
+TRect DrawLegend(TCanvas& canvas, TLegend legend, const TRect& area, TChartPass pass) {
     const int swatch = canvas.TextHeight() - kChartGap;
     const int step = canvas.TextHeight() + kChartGap;
     const int room = area.Height() / step;
@@ -47,6 +48,10 @@ TRect DrawLegend(TCanvas& canvas, TLegend legend, const TRect& area) {
     const int textWidth = std::min(WidestText(canvas, legend.Texts), area.Width() / 3 - step);
     if (textWidth < canvas.TextHeight() / 2) {
         return area;
+    }
+    const TRect rest{area.Left, area.Top, area.Right - textWidth - step - 2 * kChartGap, area.Bottom};
+    if (pass == TChartPass::Measure) {
+        return rest;
     }
 
     const int left = area.Right - textWidth - step;
@@ -59,7 +64,44 @@ TRect DrawLegend(TCanvas& canvas, TLegend legend, const TRect& area) {
         canvas.FillRect(TRect::FromBounds(left, top + kChartGap / 2, swatch, swatch), legend.Colors[i]);
         canvas.TextOut(left + swatch + kChartGap, top, Elided(canvas, legend.Texts[i], textWidth));
     }
-    return {area.Left, area.Top, left - 2 * kChartGap, area.Bottom};
+    return rest;
+}
+
+/// Whether the values of all the marks, in the canvas's font, would cover less than the area: where they would not,
+/// no smaller type lets every mark show its value.
+bool MarksCouldFit(const TCanvas& canvas, const TChart& chart, const TRect& area) {
+    const int line = canvas.TextHeight();
+    long long covered = 0;
+    for (const TChartSeriesData& series : chart.Data.Series) {
+        for (const TMarkText& mark : MarkTexts(chart, series)) {
+            covered += static_cast<long long>(line) * canvas.TextWidth(mark.Value.isEmpty() ? kNoRoomMark : mark.Value);
+        }
+    }
+    return covered < static_cast<long long>(area.Width()) * area.Height();
+}
+
+/// The legend and the panels in the canvas's font.
+TPanelMarks DrawParts(TCanvas& canvas, const TChart& chart, TRect area, TChartPass pass) {
+    if (chart.Settings.ShowLegend) {
+        area = DrawLegend(canvas, LegendOf(chart), area, pass);
+    }
+    std::vector<std::size_t> pies;
+    std::vector<std::size_t> onAxes;
+    for (std::size_t index = 0; index < chart.Data.Series.size(); ++index) {
+        (IsPie(chart.Data.Series[index]) ? pies : onAxes).push_back(index);
+    }
+    TPanelMarks marks;
+    TRect panel = area;
+    panel.Right = area.Left + area.Width() / (static_cast<int>(pies.size()) + (onAxes.empty() ? 0 : 1));
+    if (!onAxes.empty()) {
+        marks.Append(DrawAxesPanel(canvas, chart, onAxes, panel, pass));
+        panel = panel.Moved(panel.Width(), 0);
+    }
+    for (const std::size_t pie : pies) {
+        marks.Append(DrawPiePanel(canvas, chart, pie, panel, pass));
+        panel = panel.Moved(panel.Width(), 0);
+    }
+    return marks;
 }
 
 }  // namespace
@@ -70,29 +112,28 @@ std::vector<TChartMark> DrawChart(TCanvas& canvas, const TChart& chart, const TR
         return {};
     }
     const TCanvasStateGuard state(canvas);
-    canvas.SetFont(TFont());
-    if (chart.Settings.ShowLegend) {
-        area = DrawLegend(canvas, LegendOf(chart), area);
+    // Where marks lose their values, or leave a pie small, the whole chart tries smaller type, down to the least that
+    // still reads well, and keeps the largest size that shows the most marks.
+    TFont font;
+    int best = font.Size();
+    font.SetSize(kLeastChartPoints);
+    canvas.SetFont(font);
+    if (chart.Settings.ShowMarks && MarksCouldFit(canvas, chart, area)) {
+        std::pair fewestLost{std::numeric_limits<std::size_t>::max(), std::size_t{0}};
+        for (int points = best; points >= kLeastChartPoints && fewestLost != std::pair<std::size_t, std::size_t>();
+             --points) {
+            font.SetSize(points);
+            canvas.SetFont(font);
+            const TPanelMarks marks = DrawParts(canvas, chart, area, TChartPass::Measure);
+            if (const std::pair lost{marks.Lost(), marks.Cramped}; lost < fewestLost) {
+                fewestLost = lost;
+                best = points;
+            }
+        }
     }
-
-    std::vector<std::size_t> pies;
-    std::vector<std::size_t> onAxes;
-    for (std::size_t index = 0; index < chart.Data.Series.size(); ++index) {
-        (IsPie(chart.Data.Series[index]) ? pies : onAxes).push_back(index);
-    }
-    std::vector<TChartMark> marks;
-    const auto keep = [&marks](std::vector<TChartMark> more) { std::ranges::move(more, std::back_inserter(marks)); };
-    TRect panel = area;
-    panel.Right = area.Left + area.Width() / (static_cast<int>(pies.size()) + (onAxes.empty() ? 0 : 1));
-    if (!onAxes.empty()) {
-        keep(DrawAxesPanel(canvas, chart, onAxes, panel));
-        panel = panel.Moved(panel.Width(), 0);
-    }
-    for (const std::size_t pie : pies) {
-        keep(DrawPiePanel(canvas, chart, pie, panel));
-        panel = panel.Moved(panel.Width(), 0);
-    }
-    return marks;
+    font.SetSize(best);
+    canvas.SetFont(font);
+    return DrawParts(canvas, chart, area, TChartPass::Paint).Marks;
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/number_format.h"
@@ -103,6 +104,17 @@ void FillPolygon(TCanvas& canvas, std::initializer_list<TPoint> corners, TColor 
     canvas.Polygon(corners);
 }
 
+std::size_t TPanelMarks::Lost() const {
+    const auto readable = std::ranges::count_if(Marks, [](const TChartMark& mark) { return mark.Text != kNoRoomMark; });
+    return Wanted - std::min(Wanted, static_cast<std::size_t>(readable));
+}
+
+void TPanelMarks::Append(TPanelMarks more) {
+    std::ranges::move(more.Marks, std::back_inserter(Marks));
+    Wanted += more.Wanted;
+    Cramped += more.Cramped;
+}
+
 void TMarkLayout::Add(const TMarkText& text, TPoint point, int outward) {
     FRequests.push_back({text, point, outward});
 }
@@ -115,6 +127,7 @@ void TMarkLayout::Arrange() {
     const int line = FCanvas.TextHeight();
     const int most = (FFrame.Width() / (FCanvas.TextWidth(kNoRoomMark) + kChartGap)) * (FFrame.Height() / line);
     if (std::ssize(FRequests) > most) {
+        FIsCrowded = true;
         for (const TRequest& request : FRequests) {
             Place(request, true);
         }
@@ -192,6 +205,34 @@ void TMarkLayout::Place(const TRequest& request, bool valuesOnly) {
             shortOf = std::min(shortOf, beyond);
         }
     }
+    // No place beside the point is free: "…" goes to the free place nearest to it, so that no mark is lost unseen.
+    if (!FIsCrowded) {
+        if (const std::optional<TRect> box = FreePlaceNear(kNoRoomMark, request.Point)) {
+            FMarks.push_back({kNoRoomMark, *box});
+        }
+    }
+}
+
+std::optional<TRect> TMarkLayout::FreePlaceNear(const QString& text, TPoint point) const {
+    const TSize size{FCanvas.TextWidth(text), FCanvas.TextHeight()};
+    std::optional<TRect> nearest;
+    long long nearestDistance = std::numeric_limits<long long>::max();
+    constexpr int kStep = 2;
+    for (int top = FFrame.Top; top + size.Height <= FFrame.Bottom; top += kStep) {
+        for (int left = FFrame.Left; left + size.Width <= FFrame.Right; left += kStep) {
+            const TRect box = TRect::FromBounds(left, top, size.Width, size.Height);
+            const TPoint offset = TPoint{left + size.Width / 2, top + size.Height / 2} - point;
+            const long long distance =
+                static_cast<long long>(offset.X) * offset.X + static_cast<long long>(offset.Y) * offset.Y;
+            if (distance < nearestDistance && std::ranges::none_of(FMarks, [&](const TChartMark& mark) {
+                    return mark.Box.Inflated(kChartGap, 0).Intersects(box);
+                })) {
+                nearest = box;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
 }
 
 std::pair<TRect, int> TMarkLayout::NearestPlace(const QString& text, TPoint point, int outward, bool keepClear) const {

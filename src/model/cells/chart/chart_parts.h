@@ -1,6 +1,8 @@
 // What the panels of a chart share: colours, texts and the placing of marks.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,6 +13,8 @@
 namespace qv {
 
 inline constexpr int kChartGap = 4;
+/// The smallest type, in points, that a chart takes to fit its marks.
+inline constexpr int kLeastChartPoints = 7;
 inline constexpr TColor kChartAxisColor = MakeColor(110, 110, 110);
 
 /// The n-th colour of the palette, which repeats.
@@ -43,7 +47,8 @@ inline const QString kNoRoomMark = "…";
 /// Lays out the marks of the points inside a frame. Each mark lies beside its point on the side away from the zero
 /// line, clear of the areas that the chart keeps (bars, dots) and of the other marks: where marks would overlap they
 /// move apart along the value axis, the plot giving up room for them (Overflow), or shorten their labels. A mark
-/// that finds no room there is put on the other side of its point; one that finds none at all says "…".
+/// that finds no room there is put on the other side of its point; one that finds none at all says "…", as near to
+/// its point as some room is left.
 class TMarkLayout {
 public:
     /// `valuesAlongX` for a chart whose value axis runs across; `slot` is the room that each point has along the other
@@ -74,6 +79,8 @@ private:
     /// to move to reach it.
     std::pair<TRect, int> NearestPlace(const QString& text, TPoint point, int outward, bool keepClear) const;
     void Place(const TRequest& request, bool valuesOnly);
+    /// The free place in the frame nearest to the point, wherever it lies.
+    std::optional<TRect> FreePlaceNear(const QString& text, TPoint point) const;
 
     const TCanvas& FCanvas;
     TRect FFrame;
@@ -83,6 +90,8 @@ private:
     std::vector<TRequest> FRequests;
     std::vector<TChartMark> FMarks;
     int FOverflow = 0;
+    /// Too many marks for each to find a place of its own.
+    bool FIsCrowded = false;
 };
 
 /// Writes texts inside a frame, leaving out any that finds no free place: an axis may skip some of its labels.
@@ -99,9 +108,24 @@ private:
     std::vector<TRect> FTaken;
 };
 
-// The panels. They take the indexes of their series and return their marks.
-std::vector<TChartMark> DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series,
-                                      const TRect& rect);
-std::vector<TChartMark> DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect);
+/// A chart is laid out once for each font size that it tries, and painted only in the size that it keeps.
+enum class TChartPass : std::uint8_t { Measure, Paint };
+
+/// The marks of a panel, and how many its points ask for.
+struct TPanelMarks {
+    std::vector<TChartMark> Marks;
+    std::size_t Wanted = 0;
+    /// The pies that their marks leave less than half the height of their panels.
+    std::size_t Cramped = 0;
+
+    /// The marks that are missing or say only "…".
+    std::size_t Lost() const;
+    void Append(TPanelMarks more);
+};
+
+// The panels. They take the indexes of their series.
+TPanelMarks DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect,
+                          TChartPass pass);
+TPanelMarks DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect, TChartPass pass);
 
 }  // namespace qv

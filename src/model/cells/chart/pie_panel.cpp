@@ -134,9 +134,10 @@ public:
         return std::max(std::min(widest, most), widestValue);
     }
 
-    /// Writes the marks between the edge of the pie and that of the frame, with a line to each slice.
-    void Draw(TCanvas& canvas, const TPie& pie, const std::vector<TMarkText>& texts,
-              std::vector<TChartMark>& marks) const {
+    /// Places the marks between the edge of the pie and that of the frame and, when painting, writes them with a line
+    /// to each slice.
+    void Draw(TCanvas& canvas, const TPie& pie, const std::vector<TMarkText>& texts, std::vector<TChartMark>& marks,
+              TChartPass pass) const {
         const int line = FCanvas.TextHeight();
         const int inner = FIsRight ? pie.Right() + kLeaderLength : pie.Left() - kLeaderLength;
         const int room = FIsRight ? FFrame.Right - inner : inner - FFrame.Left;
@@ -160,16 +161,18 @@ public:
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const bool standsForRest = isCut && i + 1 == shown.size();
             QString text = standsForRest ? kNoRoomMark : FittedMark(FCanvas, texts[shown[i].Point], room);
-            text = text.isEmpty() ? kNoRoomMark : text;
+            text = text.isEmpty() || FCanvas.TextWidth(text) > room ? kNoRoomMark : text;
             const int width = FCanvas.TextWidth(text);
             if (width > room) {
                 continue;
             }
             const TRect box = TRect::FromBounds(FIsRight ? inner : inner - width, tops[i], width, line);
-            const auto [rim, end] = pie.Leader(shown[i]);
-            canvas.Line(rim.X, rim.Y, FIsRight ? box.Left - 1 : box.Right, box.Top + line / 2);
-            canvas.TextOut(box.Left, box.Top, text);
             marks.push_back({text, box});
+            if (pass == TChartPass::Paint) {
+                const auto [rim, end] = pie.Leader(shown[i]);
+                canvas.Line(rim.X, rim.Y, FIsRight ? box.Left - 1 : box.Right, box.Top + line / 2);
+                canvas.TextOut(box.Left, box.Top, text);
+            }
         }
     }
 
@@ -181,7 +184,7 @@ private:
 
 }  // namespace
 
-std::vector<TChartMark> DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect) {
+TPanelMarks DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect, TChartPass pass) {
     const TChartSeriesData& data = chart.Data.Series[series];
     const std::vector<TSlice> slices = SlicesOf(data.Values);
     const bool tilted = chart.Settings.View3D;
@@ -230,12 +233,14 @@ std::vector<TChartMark> DrawPiePanel(TCanvas& canvas, const TChart& chart, std::
     const double radius = TPie::RadiusFor(room.Size(), tilted);
     const int spare = std::max(0, room.Width() - Truncate(2 * radius)) / 2;
     TPie pie(canvas, {room.Left + spare, room.Top, room.Right - spare, room.Bottom}, tilted);
-    pie.Draw(slices);
+    if (pass == TChartPass::Paint) {
+        pie.Draw(slices);
+    }
 
-    std::vector<TChartMark> marks;
+    TPanelMarks marks{{}, chart.Settings.ShowMarks ? slices.size() : 0, 4 * radius < rect.Height() ? 1U : 0U};
     if (hasMarks) {
         for (const TMarkColumn& column : columns) {
-            column.Draw(canvas, pie, texts, marks);
+            column.Draw(canvas, pie, texts, marks.Marks, pass);
         }
     }
     return marks;
