@@ -128,7 +128,7 @@ TEST_F(PreparedPages, OnlyTheStandInFoldersOfEndedProcessesAreSwept) {
     // A copy of it that only a link leads to, copies under other names, and the folder of a live process.
     const QString elsewhere = Folder.File("elsewhere");
     QDir().mkpath(elsewhere);
-    for (const QString& name : {"qvtmp.lock", "qvrpt.lock", "qvrpt0.pg_"}) {
+    for (const QString name : {"qvtmp.lock", "qvrpt.lock", "qvrpt0.pg_"}) {
         QFile::copy(parent + '/' + left + '/' + name, elsewhere + '/' + name);
     }
     QFile::link(elsewhere, parent + "/qvtmp-link00");
