@@ -151,11 +151,11 @@ TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {
         return {};
     }
     // The drawing has the shape of the cell and the resolution of the picture, unless the picture keeps its own size.
-    // It is never coarser than the page: a smaller picture drawn into a smaller drawing would grow with it.
+    // It is never coarser than the page, where a smaller picture would grow with it; an empty picture shows nothing.
     const auto* pictureCell = dynamic_cast<const TQVPicture*>(&cell);
     const bool keepsSize = pictureCell && !pictureCell->Stretch;
-    const double wanted =
-        source && !keepsSize ? std::max({1.0, source->Width() / width, source->Height() / height}) : 1;
+    const double ratio = source && !keepsSize ? std::max(source->Width() / width, source->Height() / height) : 1;
+    const double wanted = ratio > 0 ? std::max(1.0, ratio) : 0;
     const double scale =
         std::min({wanted, std::sqrt(kMaxDrawingPixels / (width * height)), kMaxDrawingSide / std::max(width, height)});
     const TSize size{RoundEven(width * scale), RoundEven(height * scale)};
