@@ -4,6 +4,7 @@
 
 #include "export/rtf/export_rtf_dialog.h"
 #include "export/rtf/rtf_document.h"
+#include "export/xls/cell_mapping.h"
 #include "model/report.h"
 #include "platform/files.h"
 
@@ -37,8 +38,16 @@ void TQVExportRTF::BeginPage(TQvReport& /*page*/) {
 
 void TQVExportRTF::ExportCell(int /*rowIndex*/, TQvReportCell& cell) {
     const TPicture* picture = Options.ExportBitmaps ? cell.SourcePicture() : nullptr;
-    if (picture && !picture->Image().isNull()) {
-        FDocument->AddPicture(cell.CellRect.Moved(0, -cell.Line->Report->MarginPx.Top), picture->Image());
+    if (!picture || picture->Image().isNull()) {
+        return;
+    }
+    // The frame holds what the page shows inside the cell's borders: a picture that keeps its size is cut there, one
+    // that keeps its shape is not stretched.
+    const QImage drawing = PictureOfCell(cell, /*sourcePicture=*/false).Image();
+    if (!drawing.isNull()) {
+        const TRect content = cell.GetCellContentRect();
+        const TRect frame{content.Left, content.Top, content.Right + 1, content.Bottom + 1};
+        FDocument->AddPicture(frame.Moved(0, -cell.Line->Report->MarginPx.Top), drawing);
     }
 }
 

@@ -27,8 +27,8 @@ struct TAxis {
     int (TQvXLSWorksheet::*PixelSize)(int) const;
 };
 
-constexpr TAxis kColumns{kBiffMaxColumns, 1024, &TQvXLSWorksheet::ColPixelWidth};
-constexpr TAxis kRows{kBiffMaxRows, 256, &TQvXLSWorksheet::RowPixelHeight};
+constexpr TAxis kColumns{kBiffMaxColumns, kXLSColumnOffsets, &TQvXLSWorksheet::ColPixelWidth};
+constexpr TAxis kRows{kBiffMaxRows, kXLSRowOffsets, &TQvXLSWorksheet::RowPixelHeight};
 
 /// Walks the columns or rows until a picture of this size is used up.
 TXLSAnchor ScaledEnd(const TQvXLSWorksheet& sheet, const TAxis& axis, const TXLSImageSpan& span, int pixels) {

@@ -74,6 +74,29 @@ std::optional<QString> FormatOf(const TQvReportCell& cell) {
     return date ? TranslateDateFormat(picture, date->Value) : TranslateNumberFormat(picture);
 }
 
+/// The place that lies `pixels` on from the start of column or row `index`.
+template <class SizeOf>
+TXLSAnchor AnchorAt(int index, int pixels, int offsets, SizeOf sizeOf) {
+    while (sizeOf(index) > 0 && pixels >= sizeOf(index)) {
+        pixels -= sizeOf(index++);
+    }
+    return {index, sizeOf(index) > 0 ? pixels * offsets / sizeOf(index) : 0};
+}
+
+/// The span moved in by `before` pixels at its start and `after` pixels at its end.
+template <class SizeOf>
+TXLSImageSpan Inset(const TXLSImageSpan& outer, int before, int after, int offsets, SizeOf sizeOf) {
+    int size = 0;
+    for (int index = outer.First.Index; index < outer.Last.Index; ++index) {
+        size += sizeOf(index);
+    }
+    if (before + after >= size) {
+        return outer;
+    }
+    return {AnchorAt(outer.First.Index, before, offsets, sizeOf),
+            AnchorAt(outer.First.Index, size - after, offsets, sizeOf)};
+}
+
 }  // namespace
 
 void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
@@ -128,13 +151,25 @@ TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {
         return {};
     }
     // The drawing has the shape of the cell and the resolution of the picture, unless the picture keeps its own size.
+    // It is never coarser than the page, where a smaller picture would grow with it; an empty picture shows nothing.
     const auto* pictureCell = dynamic_cast<const TQVPicture*>(&cell);
     const bool keepsSize = pictureCell && !pictureCell->Stretch;
-    const double wanted = source && !keepsSize ? std::max(source->Width() / width, source->Height() / height) : 1;
+    const double ratio = source && !keepsSize ? std::max(source->Width() / width, source->Height() / height) : 1;
+    const double wanted = ratio > 0 ? std::max(1.0, ratio) : 0;
     const double scale =
         std::min({wanted, std::sqrt(kMaxDrawingPixels / (width * height)), kMaxDrawingSide / std::max(width, height)});
     const TSize size{RoundEven(width * scale), RoundEven(height * scale)};
     return size.IsEmpty() ? TPicture() : TPicture(DrawCellImage(cell, size));
+}
+
+void FitInsideBorders(const TQvReportCell& cell, const TQvXLSWorksheet& sheet, TQvImage& image) {
+    const TRect& outer = cell.CellRect;
+    const TRect inner = cell.GetCellContentRect();
+    image.Cols = Inset(image.Cols, inner.Left - outer.Left, outer.Right - inner.Right, kXLSColumnOffsets,
+                       [&](int column) { return sheet.ColPixelWidth(column); });
+    image.Rows = Inset(image.Rows, inner.Top - outer.Top, outer.Bottom - inner.Bottom, kXLSRowOffsets,
+                       [&](int row) { return sheet.RowPixelHeight(row); });
+    image.BorderStyle = TXLSImageLine::None;
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "export/xls/range.h"
+#include "export/xls/worksheet.h"
 #include "platform/graphics/picture.h"
 
 namespace qv {
@@ -17,5 +18,9 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range);
 /// A drawing of the cell's content, or with `sourcePicture` a picture cell's own picture; empty when there is nothing
 /// to show.
 TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture);
+
+/// Moves a picture that covers the cell's range in by the cell's borders and takes its frame away, so that the borders
+/// stay in sight around it as on the page. The sheet's columns and rows must have their sizes already.
+void FitInsideBorders(const TQvReportCell& cell, const TQvXLSWorksheet& sheet, TQvImage& image);
 
 }  // namespace qv

@@ -140,7 +140,9 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
     if (!cell.ExportsAsPicture()) {
         CopyCellText(cell, range);
     } else if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
-        FSheet->AddImage({place.FirstCol, place.FirstRow, place.LastCol + 1, place.LastRow + 1}, std::move(picture));
+        TQvImage& image = FSheet->AddImage({place.FirstCol, place.FirstRow, place.LastCol + 1, place.LastRow + 1},
+                                           std::move(picture));
+        FitInsideBorders(cell, *FSheet, image);
     }
 }
 

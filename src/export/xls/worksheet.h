@@ -74,6 +74,10 @@ struct TQvXLSPageSetup {
     double FooterMargin = 0;
 };
 
+/// The offsets that make up one column or one row of an anchor.
+inline constexpr int kXLSColumnOffsets = 1024;
+inline constexpr int kXLSRowOffsets = 256;
+
 /// A position along the columns or the rows.
 struct TXLSAnchor {
     int Index = 0;

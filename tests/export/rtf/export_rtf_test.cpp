@@ -104,12 +104,13 @@ TEST_F(RtfExport, AWordProcessorShowsTextsPagesAndPictures) {
     AddSamplePages(Report, 1, {{100}});
 
     EXPECT_THAT(Export(), Not(HasSubstr("\\pict")));
-    // Left of the frame, like that of the rows, from the document's margin; its top from the first row's.
-    EXPECT_THAT(Export({"CB2"}), HasSubstr("\\pard\\phmrg\\posx5785\\posy0\\absh508\\absw1538{\\pict"));
+    // Left of the frame, like that of the rows, from the document's margin; its top from the first row's. It holds what
+    // the page shows inside the cell's borders: the picture at the size that the page gives it, not stretched.
+    EXPECT_THAT(Export({"CB2"}), HasSubstr("\\pard\\phmrg\\posx5800\\posy15\\absh492\\absw1523{\\pict"));
     const QString pdf = ConvertWithOffice(File, "pdf");
     EXPECT_EQ(QString(RunTool("pdftotext", {"-raw", pdf, "-"})).replace(u'\f', " | ").simplified(),
               "{a\\b}中文誠 next 0.33 0.3 | p2:0.0 |");
-    EXPECT_THAT(RunTool("pdfimages", {"-list", pdf}).simplified().toStdString(), HasSubstr("image 7 5"));
+    EXPECT_THAT(RunTool("pdfimages", {"-list", pdf}).simplified().toStdString(), HasSubstr("image 99 32"));
 
     // The picture stands in its row, as on the page, and hides no text, not even that of the cell beside it.
     const QImage shown = QImage::fromData(RunTool("pdftoppm", {"-png", "-r", "96", "-l", "1", pdf}));
@@ -117,6 +118,8 @@ TEST_F(RtfExport, AWordProcessorShowsTextsPagesAndPictures) {
     const std::vector<TWordBox> words = WordsOfFirstPage(pdf);
     ASSERT_EQ(words.size(), 4);
     EXPECT_LT(picture.top(), words.front().Box.bottom());
+    EXPECT_NEAR(picture.width(), 7, 1);
+    EXPECT_NEAR(picture.height(), 5, 1);
     for (const TWordBox& word : words) {
         EXPECT_FALSE(picture.intersects(word.Box)) << word.Text.toStdString();
         EXPECT_TRUE(BoxOf(shown.copy(word.Box), [](QRgb pixel) { return qGray(pixel) < 128; }).isValid())

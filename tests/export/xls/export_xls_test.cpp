@@ -163,7 +163,30 @@ TEST_F(ExportXls, ADrawnCellBecomesAPictureOverItsRange) {
     EXPECT_EQ(ReadXls(Path, R"(
 bitmap = bodies(0x7F)[0]
 print(sheet.row_values(1), unpack('<8H', bodies(0x5D)[0], 10), unpack('<HH', bitmap, 12), bitmap[20:23].hex()))"),
-              "['p1:1.0', '', ''] (1, 0, 1, 0, 3, 0, 2, 0) (99, 29) 0000ff");
+              "['p1:1.0', '', ''] (1, 20, 1, 8, 2, 1003, 1, 247) (99, 29) 0000ff");
+}
+
+// The cell's borders stay in sight around its picture, in the spreadsheet and in Office HTML, and a picture smaller
+// than its cell keeps the size that the page gives it: the drawing is never coarser than the page.
+TEST_F(ExportXls, APictureLiesInsideTheBordersOfItsCellAtThePagesSize) {
+    const auto page = MakePage({{150}});
+    page->Rows[0]->SetHeight(100);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    auto& picture = static_cast<TQVPicture&>(*page->ReplaceCell({0, 0}, TQVPicture::kClass));
+    picture.SetPicture(TPicture(image));
+    picture.Borders.fill({.Width = 2, .Style = TQvLineStyle::Solid});
+    AddPrepared(Report, *page);
+    ExportTo(Path);
+    // Anchors as column, offset in 1/1024, row, offset in 1/256; then the frame's line style, 5 for none.
+    const TRect content = picture.GetCellContentRect();
+    EXPECT_EQ(ReadXls(Path, R"(
+body = bodies(0x5D)[0]
+print(unpack('<8H', body, 10), body[39], unpack('<HH', bodies(0x7F)[0], 12)))"),
+              QString("(0, 13, 0, 5, 0, 1010, 0, 250) 5 (%1, %2)").arg(content.Width() + 1).arg(content.Height() + 1));
+
+    ExportTo(Folder.File("book.html"));
+    EXPECT_THAT(ReadFile(Folder.File("book_files/Sheet0.htm")).toStdString(), HasSubstr("border: #ffffff none\""));
 }
 
 TEST_F(ExportXls, ATwoDimensionalBarcodeIsAPictureThatScans) {

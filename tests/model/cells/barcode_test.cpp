@@ -233,6 +233,13 @@ TEST_F(BarcodeCell, TwoDimensionalSymbolsScan) {
     cell.BarType = 1;
     cell.CaptionMode = TQvCaptionMode::None;
     EXPECT_TRUE(test::RunTool("ZXingReader", {"-ispure", StoredAndDrawn()}).contains("\"INV-2025-0001\""));
+
+    // Chinese text carries the designator of its character set: without it, a reader shows other letters.
+    for (const std::uint8_t type : {0, 1}) {
+        Add<TQvBarCode2D>("批号 LOT-7").BarType = type;
+        EXPECT_TRUE(test::RunTool("ZXingReader", {"-ispure", StoredAndDrawn()}).contains("\"批号 LOT-7\""))
+            << int{type};
+    }
 }
 
 TEST_F(BarcodeCell, AValueThatCannotBeEncodedDoesNotStopTheReport) {

@@ -20,6 +20,8 @@ constexpr int kQuietModules = 2;
 constexpr int kHexWidth = 14;
 constexpr int kHexSide = 8;
 constexpr int kHexRowPitch = 12;
+/// The designator of Chinese text (GB 2312), which readers decode as the superset that code page 936 is part of.
+constexpr int kChineseEci = 29;
 
 using TZintSymbol = std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)>;
 
@@ -34,6 +36,10 @@ TZintSymbol Encode(TSymbol2D::TKind kind, const TSymbol2DSettings& settings, con
         symbol->option_1 = settings.ECCLevel > 0 ? settings.ECCLevel : -1;
         symbol->option_2 = settings.NumColumns;
         symbol->option_3 = settings.NumRows;
+    }
+    // Without a designator a reader takes the bytes for Latin-1, and Chinese text would scan as other letters.
+    if (std::ranges::any_of(code.Bytes(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; })) {
+        symbol->eci = kChineseEci;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(code.Bytes().c_str());
     if (ZBarcode_Encode(symbol.get(), bytes, static_cast<int>(code.Size())) >= ZINT_ERROR) {
