@@ -162,12 +162,16 @@ TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {
     return size.IsEmpty() ? TPicture() : TPicture(DrawCellImage(cell, size));
 }
 
-void FitInsideBorders(const TQvReportCell& cell, const TQvXLSWorksheet& sheet, TQvImage& image) {
+TRect BorderInsets(const TQvReportCell& cell) {
     const TRect& outer = cell.CellRect;
     const TRect inner = cell.GetCellContentRect();
-    image.Cols = Inset(image.Cols, inner.Left - outer.Left, outer.Right - inner.Right, kXLSColumnOffsets,
+    return {inner.Left - outer.Left, inner.Top - outer.Top, outer.Right - inner.Right, outer.Bottom - inner.Bottom};
+}
+
+void FitInsideBorders(const TRect& insets, const TQvXLSWorksheet& sheet, TQvImage& image) {
+    image.Cols = Inset(image.Cols, insets.Left, insets.Right, kXLSColumnOffsets,
                        [&](int column) { return sheet.ColPixelWidth(column); });
-    image.Rows = Inset(image.Rows, inner.Top - outer.Top, outer.Bottom - inner.Bottom, kXLSRowOffsets,
+    image.Rows = Inset(image.Rows, insets.Top, insets.Bottom, kXLSRowOffsets,
                        [&](int row) { return sheet.RowPixelHeight(row); });
     image.BorderStyle = TXLSImageLine::None;
 }

@@ -3,6 +3,7 @@
 
 #include "export/xls/range.h"
 #include "export/xls/worksheet.h"
+#include "platform/geometry.h"
 #include "platform/graphics/picture.h"
 
 namespace qv {
@@ -19,8 +20,11 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range);
 /// to show.
 TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture);
 
-/// Moves a picture that covers the cell's range in by the cell's borders and takes its frame away, so that the borders
-/// stay in sight around it as on the page. The sheet's columns and rows must have their sizes already.
-void FitInsideBorders(const TQvReportCell& cell, const TQvXLSWorksheet& sheet, TQvImage& image);
+/// What the cell's borders take from each side of its rectangle, in pixels.
+TRect BorderInsets(const TQvReportCell& cell);
+
+/// Moves a picture that covers a cell's range in by the cell's border insets and takes its frame away, so that the
+/// borders stay in sight around it as on the page. The sheet's columns and rows must have their final sizes.
+void FitInsideBorders(const TRect& insets, const TQvXLSWorksheet& sheet, TQvImage& image);
 
 }  // namespace qv

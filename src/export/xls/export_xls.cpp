@@ -76,6 +76,7 @@ void TQVExportXls::ExportTo(const QString& fileName, int fromPage, int toPage, i
 void TQVExportXls::BeginExport() {
     FGrid = {};
     FPageColumns.clear();
+    FPictureInsets.clear();
     if (!FOptions.MultiSheet) {
         AddSheet();
     }
@@ -142,7 +143,7 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
     } else if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
         TQvImage& image = FSheet->AddImage({place.FirstCol, place.FirstRow, place.LastCol + 1, place.LastRow + 1},
                                            std::move(picture));
-        FitInsideBorders(cell, *FSheet, image);
+        FPictureInsets.push_back({FSheet, &image, BorderInsets(cell)});
     }
 }
 
@@ -152,6 +153,10 @@ void TQVExportXls::EndExport() {
     }
     if (!FOptions.MultiSheet) {
         RenumberPageColumns();
+    }
+    // The pictures move in by their cells' borders only now that the columns have their final widths.
+    for (const auto& [sheet, image, insets] : FPictureInsets) {
+        FitInsideBorders(insets, *sheet, *image);
     }
     if (!IsXlsExtension(FileExtension(FFileName))) {
         FWorkbook.SaveAsHTML(FFileName);

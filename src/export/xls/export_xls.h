@@ -53,6 +53,13 @@ private:
     TColumnGrid FGrid;
     int FPageTop = 0;  ///< The sheet row of the current page's first row.
     std::vector<TPageColumns> FPageColumns;
+    /// A picture's cell keeps its borders in sight around it; the sheets keep their pictures in place.
+    struct TPictureInsets {
+        const TQvXLSWorksheet* Sheet = nullptr;
+        TQvImage* Image = nullptr;
+        TRect Insets;
+    };
+    std::vector<TPictureInsets> FPictureInsets;
 };
 
 /// The same filter, whose dialog offers the HTML variant.
