@@ -73,7 +73,7 @@ void TQvDesignForm::BindWorkSpace() {
         SetModified(true);
         UpdateTools();
     };
-    grid.OnCellEdited = [this] { SetModified(true); };
+    grid.OnCellEdited = [this] { TextTyped(); };
     grid.OnRptStyleAreaClick = [this] { Command("NReportStyle").trigger(); };
     grid.OnMouseMove = [this](const QMouseEvent& event) {
         FArea->TrackPointer(event.position().toPoint(), event.buttons() == Qt::LeftButton);

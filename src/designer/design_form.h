@@ -80,6 +80,8 @@ public:
     void SetModified(bool modified) override;
     TUndoHistory& History() { return FHistory; }
     void SaveUndoSnapshot(const QString& description);
+    /// A cell's text is typed: a change that records no step.
+    void TextTyped();
     void SaveUndo(TQvUndoKind kind) override;
     void SaveUndo(TQvUndoKind kind, std::span<TQvView* const> objects);
     void ApplyUndo(TUndoHistory::TDirection direction);

@@ -49,6 +49,14 @@ void TQvDesignForm::SaveUndoSnapshot(const QString& description) {
     UpdateUndoCommands();
 }
 
+void TQvDesignForm::TextTyped() {
+    SetModified(true);
+    if (FHistory.Has(TUndoHistory::TDirection::Redo)) {
+        FHistory.ForgetRedo();
+        UpdateUndoCommands();
+    }
+}
+
 void TQvDesignForm::SaveUndo(TQvUndoKind kind) {
     std::vector<TQvView*> objects;
     for (const auto& object : Page().Objects) {

@@ -109,6 +109,30 @@ TEST_F(Designer, ThirtyStepsCanBeUndone) {
     EXPECT_EQ(Form->Command("NRedo").text(), "重复&R");
 }
 
+// A redo puts back the whole page as it was before the undo, so a text typed since would be lost to it.
+TEST_F(Designer, TypingACellTextLeavesNothingToRedo) {
+    Run("AddLine");
+    Run("NUndo");
+    ASSERT_TRUE(Form->Command("NRedo").isEnabled());
+    Click(1, 2);
+    QTest::keyClicks(&Grid(), "a");
+    QTest::keyClicks(QApplication::focusWidget(), "bc");
+    EXPECT_FALSE(Form->Command("NRedo").isEnabled());
+    EXPECT_EQ(Form->Command("NRedo").text(), "重复&R");
+
+    Run("AddLine");
+    Run("NUndo");
+    Click(2, 2);
+    Press(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "de");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(Form->Command("NRedo").isEnabled());
+    Run("NRedo");
+    EXPECT_EQ(Cell(1, 2).GetText(), "abc");
+    EXPECT_EQ(Cell(2, 2).GetText(), "de");
+    EXPECT_EQ(Report.RowCount(), 6);
+}
+
 TEST_F(Designer, ObjectStepsFindTheirObjectsAfterReorderingAndReloads) {
     TQvView& first = AddObject({300, 400, 340, 420});
     AddObject({400, 400, 440, 420});

@@ -26,6 +26,8 @@ public:
     const QString& Description(TDirection direction) const;
 
     void Clear();
+    /// After a change that no step records, which a redo of the whole page as it was before the undo would lose.
+    void ForgetRedo() { FRedo.Buffer.Clear(); }
     /// For a page that is about to be deleted, with its sub-pages.
     void ForgetPage(TQvReport& page);
 
