@@ -43,6 +43,8 @@ TMasterDetailRun::TMasterDetailRun(TQVStylerMD& style)
 void TMasterDetailRun::Run() {
     FDetails.Item().InStyleWalk = true;
     FMasters.Item().InStyleWalk = true;
+    // The heads of the first page read the first master.
+    FMasters.MoveToFirst();
     FPage.Calc(ReportHead);
     FPage.Calc(PageHead);
     if (!FPage.Has(Master) || !FPage.Has(Detail)) {
