@@ -161,6 +161,15 @@ TEST_F(MasterDetailStyle, ReportHeadReadsTheFirstMaster) {
     EXPECT_EQ(Prepared(Report).first(), "a a 1|2 2|3 t|5 p|a");
 }
 
+TEST_F(MasterDetailStyle, ReportFootTotalsThePrintedDetailsOnly) {
+    // Keys that no master has, and a master without details.
+    Details->Append();
+    Details->FieldByName("K").SetValue("nobody");
+    Details->FieldByName("N").SetValue(100);
+    Details->Post();
+    EXPECT_EQ(Prepared(Report).last(), "none t|0 p|none r|10");
+}
+
 TEST_F(MasterDetailStyle, RaisesForAMissingMaster) {
     Style->DataListMaster = "";
     EXPECT_EQ(ErrorOf([&] { Report.Prepare(); }), "报表样式中\"主表数据\"设置错误!");

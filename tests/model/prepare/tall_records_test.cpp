@@ -111,7 +111,7 @@ TEST_F(TallMasterDetail, MovesADetailThatPassesTheBottomAndLeavesTheTotalForTheL
 TEST_F(TallMasterDetail, PrintsTheFrameOfTheReportWithoutMasters) {
     AddTable(Report, "M", "K", {});
     AddTexts(Report, {1});
-    EXPECT_THAT(Pages(Report), ElementsAre("RH p|0 r|1"));
+    EXPECT_THAT(Pages(Report), ElementsAre("RH p|0 r|0"));
 }
 
 TEST(TallRecords, CrossTabMovesItsLastRowRecordOnWhenItPassesTheBottom) {
