@@ -40,6 +40,8 @@ void TCrossRun::Run() {
         return;
     }
     FStyle.DataSets().ResetAll();
+    // The heads of the first page read the first row record.
+    FRows.MoveToFirst();
     ExpandAndCalc(ReportHead);
     ExpandAndCalc(PageHead);
     if (PlaceRecords()) {

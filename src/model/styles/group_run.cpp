@@ -32,6 +32,9 @@ void TGroupRun::Run() {
     if (values.empty()) {
         return;
     }
+    // The heads of the first page read the first record of the first group, and their totals every record.
+    FWalk.Item().FilterByExpression(ReportParser(), FExpression, values.front());
+    FWalk.Item().ClearRowList();
     FPage.Calc(ReportHead);
     FPage.Calc(PageHead);
     if (FWalk.DataSet().RecordCount() > kRecordsWithoutProgress) {

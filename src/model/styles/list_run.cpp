@@ -23,6 +23,8 @@ TListRun::TListRun(TQVStylerList& style)
     : FStyle(style), FWalk(style.DataSets(), style.DataListDt, kBadDetailData), FPage(style) {}
 
 void TListRun::Run() {
+    // The heads of the first page read its first record.
+    FWalk.MoveToFirst();
     FPage.Calc(ReportHead);
     CalcPageHead();
     const bool walksRecords = FPage.Has(Detail);
@@ -159,12 +161,14 @@ bool TListRun::BreakPage() {
 
         FPage.OpenNextPage();
         FRecordsOnPage = overflow.HasWholeRecord ? FNextRecord - FLineStart : 0;
-        CalcPageHead();
+        // The page head reads the page's first record, which may be one that moved here.
+        const int firstRecord = overflow.HasWholeRecord ? FLineStart : FNextRecord;
+        FWalk.CalcAt(firstRecord, [this] { CalcPageHead(); });
         if (overflow.Rows.empty()) {
             return true;
         }
         FPage.Append(Records, overflow.Rows);
-        FPage.Calc(PageHead);
+        FWalk.CalcAt(firstRecord, [this] { FPage.Calc(PageHead); });
         // A record that is taller than a page stays on the page that it fills.
         if (overflow.HasWholeRecord || !IsFull() || FirstMovableRow() >= FPage.First(Detail)) {
             return true;

@@ -1,6 +1,7 @@
 #include "model/styles/master_detail_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data/record_filter.h"
 
@@ -43,6 +44,8 @@ TMasterDetailRun::TMasterDetailRun(TQVStylerMD& style)
 void TMasterDetailRun::Run() {
     FDetails.Item().InStyleWalk = true;
     FMasters.Item().InStyleWalk = true;
+    // The heads of the first page read the first master.
+    FMasters.MoveToFirst();
     FPage.Calc(ReportHead);
     FPage.Calc(PageHead);
     if (!FPage.Has(Master) || !FPage.Has(Detail)) {
@@ -100,6 +103,7 @@ void TMasterDetailRun::SelectDetails() {
 
 bool TMasterDetailRun::PlaceDetails() {
     for (FDetails.First(); !FDetails.Eof(); FDetails.Next()) {
+        FPrintedDetails.push_back(FDetails.DataSet().GetBookmark());
         FPage.CopyAsNewest(Detail);
         FPage.Calc(Newest);
         if (DetailsOverflow() && CanGainRoom()) {
@@ -155,13 +159,34 @@ bool TMasterDetailRun::TurnPage() {
     return true;
 }
 
+/// The report foot totals the details of all masters: the records printed under them, each once, and no other.
+void TMasterDetailRun::SelectPrintedDetails() {
+    TDataSet& details = FDetails.DataSet();
+    std::sort(FPrintedDetails.begin(), FPrintedDetails.end());
+    FPrintedDetails.erase(std::unique(FPrintedDetails.begin(), FPrintedDetails.end()), FPrintedDetails.end());
+    FHostFilter.emplace(details);
+    if (FPrintedDetails.empty()) {
+        // An empty row list would stand for every record.
+        details.SetFilter("FALSE", true);
+        return;
+    }
+    // Each mark was taken under its master's filter, which the host's own filter may not pass: the list alone selects.
+    details.SetFilter(details.Filter(), false);
+    TBookmarkList printed;
+    for (const TBookmark mark : FPrintedDetails) {
+        printed.Add(mark);
+    }
+    const int count = printed.Count();
+    FDetails.Item().SwapRowList(std::move(printed));
+    FDetails.Item().GotoRow(count - 1);
+}
+
 void TMasterDetailRun::StoreLastPages() {
     FPage.Page().CalcObjects();
     FMasters.Item().FreePosition();
     FMasters.Next();
-    // The report foot totals the details of all masters.
     FHostFilter.reset();
-    FDetails.DataSet().Last();
+    SelectPrintedDetails();
 
     if (FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit()) {
         FPage.StoreUnprocessed();

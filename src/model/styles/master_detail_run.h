@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "model/styles/record_walk.h"
 #include "model/styles/style_master_detail.h"
@@ -41,6 +42,7 @@ private:
     bool CanGainRoom() const;
     /// The foot of the page whose last detail comes before the one at the index.
     void CalcPageFoot(int detailsEnd);
+    void SelectPrintedDetails();
     void StoreLastPages();
 
     TQVStylerMD& FStyle;
@@ -48,6 +50,8 @@ private:
     TRecordWalk FMasters;
     TWorkPage FPage;
     std::optional<TFilterGuard> FHostFilter;
+    /// Every detail record as it was placed, under whichever master.
+    std::vector<TBookmark> FPrintedDetails;
 };
 
 }  // namespace qv

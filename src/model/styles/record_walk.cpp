@@ -65,6 +65,20 @@ void TRecordWalk::MoveTo(int index) {
     FCounter->SetRecNo(index + 1);
 }
 
+void TRecordWalk::CalcAt(int index, const std::function<void()>& calc) {
+    if (index < 0 || index >= DataSet().RecordCount() || index == Index()) {
+        calc();
+        return;
+    }
+    const int recNo = FCounter->RecNo;
+    {
+        const TPositionGuard position(DataSet());
+        MoveTo(index);
+        calc();
+    }
+    FCounter->SetRecNo(recNo);
+}
+
 void TRecordWalk::CalcPageFoot(int end, const std::function<void()>& calcFoot) {
     TQvDataItem& item = Item();
     const int recNo = FCounter->RecNo;

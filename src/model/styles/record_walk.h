@@ -38,6 +38,9 @@ public:
     int Index() const { return DataSet().RecordIndex(); }
     void MoveTo(int index);
 
+    /// Calculates with the walk at the record of that index, when there is one, and goes back.
+    void CalcAt(int index, const std::function<void()>& calc);
+
     /// Calculates the foot of the page that holds the records from its first up to, not including, the one at the
     /// index, which may be the record count; the next page starts there. The walk stays where it is.
     void CalcPageFoot(int end, const std::function<void()>& calcFoot);

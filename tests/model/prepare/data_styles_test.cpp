@@ -1,6 +1,7 @@
 // The grouped, master-detail and cross-tab styles.
 #include <gmock/gmock.h>
 
+#include "model/data/cust_data_builder.h"
 #include "model/styles/style_cross.h"
 #include "model/styles/style_group.h"
 #include "model/styles/style_master_detail.h"
@@ -92,6 +93,18 @@ TEST_F(GroupStyle, SaysThatItsBandsAreWrongWithoutAGroupHead) {
     EXPECT_EQ(ErrorOf([&] { Report.Prepare(); }), "报表样式设置错误。");
 }
 
+TEST(GroupHeads, ReadTheFirstRecordOfTheFirstGroupAndTotalEveryRecord) {
+    TQvReport report;
+    AddTextRows(report, {"RH|=T.N|=sum(T,T.N)", "PH|=T.N", "G|=T.K", "=T.N", "g|=sum(T,T.N)", "p"});
+    AddTable(report, "T", "K,N", {{2, 1}, {1, 2}, {1, 3}, {2, 4}}).Last();
+    auto& style = SetStyle<TQVStyleGroup>(report, {0, 1, 2, 3, 4, 5, -1});
+    style.DataListDt = "T";
+    style.GroupField = "K";
+    style.GroupStartNewPage = true;
+    style.GroupHeadOnNewPage = true;
+    EXPECT_THAT(Prepared(report), ElementsAre("RH|2|10 PH|2 G|1 2 3 g|5 p", "PH|1 G|2 1 4 g|5 p"));
+}
+
 TEST_F(GroupStyle, CountsTheGroupsUnderTheirExpression) {
     auto& style = Build({1, 2, 3});
     style.GroupByExpr = true;
@@ -104,7 +117,7 @@ class MasterDetailStyle : public testing::Test {
 protected:
     MasterDetailStyle() {
         AddTextRows(Report, {"RH", "=M.K", "=LineNo(D)|=D.N", "t|=sum(D,D.N)", "p|=M.K", "r|=sum(D,D.N)"});
-        AddTable(Report, "M", "K", {{"a"}, {"O'Brien"}, {"none"}});
+        Masters = &AddTable(Report, "M", "K", {{"a"}, {"O'Brien"}, {"none"}});
         Details = &AddTable(Report, "D", "K,N", {{"O'Brien", 1}, {"a", 2}, {"a", 3}, {"O'Brien", 4}});
         Style = &SetStyle<TQVStylerMD>(Report, {0, -1, 1, 2, 3, 4, 5});
         int n = 0;
@@ -114,6 +127,7 @@ protected:
     }
 
     TQvReport Report;
+    TMemoryTable* Masters;
     TMemoryTable* Details;
     TQVStylerMD* Style;
 };
@@ -139,6 +153,21 @@ TEST_F(MasterDetailStyle, PutsAReportFootThatDoesNotFitOnTheTemplatesPaper) {
     SetPrintableHeight(Report, 320);
     EXPECT_EQ(Prepared(Report).last(), "r|10");
     EXPECT_EQ(LoadPage(Report, 3)->PaperHeight, Report.PaperHeight);
+}
+
+TEST_F(MasterDetailStyle, ReportHeadReadsTheFirstMaster) {
+    Report.GetCell(0, 0)->Memo.SetText("=M.K");
+    Masters->Last();
+    EXPECT_EQ(Prepared(Report).first(), "a a 1|2 2|3 t|5 p|a");
+}
+
+TEST_F(MasterDetailStyle, ReportFootTotalsThePrintedDetailsOnly) {
+    // Keys that no master has, and a master without details.
+    Details->Append();
+    Details->FieldByName("K").SetValue("nobody");
+    Details->FieldByName("N").SetValue(100);
+    Details->Post();
+    EXPECT_EQ(Prepared(Report).last(), "none t|0 p|none r|10");
 }
 
 TEST_F(MasterDetailStyle, RaisesForAMissingMaster) {
@@ -186,6 +215,13 @@ TEST_F(CrossStyle, SplitsEveryPageAndRepeatsTheRowTitles) {
                             "#|A|B|C 3|31|32|33|34|35 4|41|42|43|44|45 5|51|52|53|54|55",
                             "#|C|D 3|36|37 4|46|47 5|56|57", "r|15|30|45|60|75", "r|90|105"));
     EXPECT_EQ(LoadPage(Report, 2)->GetCell(0, 1)->CellWidth, 2 * kCellWidth);
+}
+
+TEST_F(CrossStyle, ReportHeadReadsTheFirstRowRecord) {
+    Build(2, {"A"});
+    Report.GetCell(0, 0)->Memo.SetText("=T.N");
+    Report.CustomData->FindTable("T")->Last();
+    EXPECT_THAT(Prepared(Report), ElementsAre("1 #|A 1|11 2|21 r|3"));
 }
 
 TEST_F(CrossStyle, RepeatsMergesWithTheirColumns) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "model/data/cust_data_builder.h"
 #include "model/styles/style_list.h"
 #include "model/styles/work_page.h"
 #include "platform/scope_guard.h"
@@ -32,6 +33,16 @@ TEST_F(ListStyle, LimitsTheRecordsPerPageAndFillsTheLast) {
     style.AutoFillEmpty = true;
     EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3 4 5 6 7 8 9 10 55", "PH 11 12 13 14 15 16 17 18 19 20 155",
                                               "PH 21 22 23 24 25      115 325000"));
+}
+
+TEST_F(ListStyle, HeadsReadTheFirstRecordOfTheirPage) {
+    Build(25).DtCount = 10;
+    Report.GetCell(0, 0)->Memo.SetText("=T.N");
+    Report.GetCell(1, 0)->Memo.SetText("=T.N");
+    // A host may hand the table over on any record.
+    Report.CustomData->FindTable("T")->Last();
+    EXPECT_THAT(Prepared(Report), ElementsAre("1 1 1 2 3 4 5 6 7 8 9 10 55", "11 11 12 13 14 15 16 17 18 19 20 155",
+                                              "21 21 22 23 24 25 115 325000"));
 }
 
 TEST_F(ListStyle, FillsTheLastPageOnlyDownToItsFoot) {

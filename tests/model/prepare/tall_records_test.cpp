@@ -2,6 +2,7 @@
 // above the page's bottom, with a foot that totals its own page.
 #include <gmock/gmock.h>
 
+#include "model/data/cust_data_builder.h"
 #include "model/styles/style_cross.h"
 #include "model/styles/style_list.h"
 #include "model/styles/style_master_detail.h"
@@ -65,6 +66,16 @@ TEST(TallRecords, ListGivesEveryPageOfRecordsItsOwnFoot) {
     EXPECT_THAT(Pages(report), ElementsAre("PH 1|[330] 本页小计|1", "PH 2|[330] 本页小计|2 合计|3"));
 }
 
+TEST(TallRecords, ListPageHeadReadsTheRecordThatMovedToItsPage) {
+    TQvReport report;
+    AddTextRows(report, {"PH|=D.N", "=D.N|=D.Text", "本页小计|=sum(D,D.N)", "合计|=sum(D,D.N)"});
+    MakeTextCell(report, 1);
+    AddTexts(report, {330, 330, 1});
+    report.CustomData->FindTable("D")->Last();
+    SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, 3}).DataListDt = "D";
+    EXPECT_THAT(Pages(report), ElementsAre("PH|1 1|[330] 本页小计|1", "PH|2 2|[330] 3|账 本页小计|5 合计|6"));
+}
+
 TEST(TallRecords, ListLeavesARecordTallerThanAPageAloneOnItsPage) {
     TQvReport report;
     AddTextRow(report, "PH");
@@ -100,7 +111,7 @@ TEST_F(TallMasterDetail, MovesADetailThatPassesTheBottomAndLeavesTheTotalForTheL
 TEST_F(TallMasterDetail, PrintsTheFrameOfTheReportWithoutMasters) {
     AddTable(Report, "M", "K", {});
     AddTexts(Report, {1});
-    EXPECT_THAT(Pages(Report), ElementsAre("RH p|0 r|1"));
+    EXPECT_THAT(Pages(Report), ElementsAre("RH p|0 r|0"));
 }
 
 TEST(TallRecords, CrossTabMovesItsLastRowRecordOnWhenItPassesTheBottom) {
