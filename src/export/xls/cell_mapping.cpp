@@ -95,7 +95,7 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
     }
 }
 
-void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
+void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, bool formattedText) {
     const QString text = cell.GetValueText();
     const std::optional<QString> format = FormatOf(cell);
     if (text.isEmpty()) {
@@ -107,7 +107,7 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
     } else {
         range.SetValue(cell.GetValue());
     }
-    if (range.GetCellType() == TXLSCellType::Number) {
+    if (formattedText && range.GetCellType() == TXLSCellType::Number) {
         range.FormattedText = TText(cell.GetDisplayText());
     }
     range.Format = format.value_or(QString());

@@ -118,8 +118,12 @@ TEST_F(ExcelWriter, CellsThatDifferInAnyPartOfTheirFormatGetTheirOwnXf) {
         [](TQvXLSRange& range) { range.VerticalAlignment = TXLSVAlign::Center; },
         [](TQvXLSRange& range) { range.WrapText = true; },
         [](TQvXLSRange& range) { range.Rotation = 90; },
-        [](TQvXLSRange& range) { range.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::Thin}; },
-        [](TQvXLSRange& range) { range.Borders.GetItem(TXLSSide::Top) = {kColorBlue, TXLSLineStyle::Thin}; },
+        [](TQvXLSRange& range) {
+            range.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::Thin};
+        },
+        [](TQvXLSRange& range) {
+            range.Borders.GetItem(TXLSSide::Top) = {kColorBlue, TXLSLineStyle::Thin};
+        },
         [](TQvXLSRange& range) { range.FillPattern = TXLSPattern::Solid; },
         [](TQvXLSRange& range) {
             range.FillPattern = TXLSPattern::Solid;
@@ -142,7 +146,7 @@ TEST_F(ExcelWriter, CellsThatDifferInAnyPartOfTheirFormatGetTheirOwnXf) {
 xfs = [sheet.cell_xf_index(row, 0) for row in range(0, 4 * %1, 2)]
 print(len(set(xfs)), xfs == [sheet.cell_xf_index(row, 0) for row in range(1, 4 * %1, 2)])
 print(xfs[:%1] == xfs[%1:], sheet.cell_xf_index(0, 1) not in xfs))")
-                        .arg(count)),
+                       .arg(count)),
               QString("%1 True\nTrue True").arg(count));
 }
 
