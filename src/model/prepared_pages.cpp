@@ -74,11 +74,15 @@ TQvPreparedPage& TQvPreparedPage::operator=(TQvPreparedPage&&) noexcept = defaul
 TQvPreparedPage::~TQvPreparedPage() = default;
 
 void TQvPreparedPage::Store(TQvReport& page, bool withPages) {
+    // The pages of a report are much alike, so the last one's size spares growing the record step by step.
+    static std::int64_t lastSize = 0;
     TMemoryStream record;
+    record.Reserve(lastSize + lastSize / 8);
     page.WriteToStream(record, withPages);
+    lastSize = record.Size();
     FFile =
         SysWords().StoresPagesInFiles() ? std::make_unique<TTempPageFile>(HostPageFolder(), record.View()) : nullptr;
-    FRecord = FFile ? QByteArray() : record.Bytes();
+    FRecord = FFile ? QByteArray() : record.TakeBytes();
 }
 
 void TQvPreparedPage::LoadInto(TQvReport& page) const {

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <array>
+#include <chrono>
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -51,6 +52,15 @@ bool HasDisplay() {
 
 void ProcessMessages() {
     QCoreApplication::processEvents();
+}
+
+void ProcessMessagesNowAndThen() {
+    constexpr auto kInterval = std::chrono::milliseconds(10);
+    static std::chrono::steady_clock::time_point next;
+    if (const auto now = std::chrono::steady_clock::now(); now >= next) {
+        next = now + kInterval;
+        ProcessMessages();
+    }
 }
 
 }  // namespace qv

@@ -138,18 +138,41 @@ void TMemoryStream::ReadDevice(void* /*buffer*/, std::int64_t /*count*/) {
     RaiseDamaged();  // The window holds every byte there is.
 }
 
-void TMemoryStream::WriteDevice(const void* buffer, std::int64_t count) {
+QByteArray TMemoryStream::TakeBytes() {
+    NoteSize();
+    FStorage.resize(Size());
+    // Shrinking gives the spare room back where it lies, without moving the bytes.
+    FStorage.squeeze();
+    QByteArray bytes = std::move(FStorage);
+    FStorage = QByteArray();
+    FBegin = FCursor = FReadEnd = FWriteEnd = nullptr;
+    return bytes;
+}
+
+void TMemoryStream::Reserve(std::int64_t capacity) {
+    if (capacity > FWriteEnd - FBegin) {
+        Grow(capacity);
+    }
+}
+
+void TMemoryStream::Grow(std::int64_t capacity) {
     const std::int64_t position = Position();
     const std::int64_t size = Size();
-    QByteArray grown(std::max({position + count, 2 * size, kFirstCapacity}), Qt::Uninitialized);
+    QByteArray grown(capacity, Qt::Uninitialized);
     std::copy_n(FBegin, size, grown.data());
-    std::memcpy(grown.data() + position, buffer, count);
 
     FStorage = std::move(grown);
     FBegin = FStorage.data();
-    FCursor = FBegin + position + count;
+    FCursor = FBegin + position;
     FReadEnd = FBegin + size;
     FWriteEnd = FBegin + FStorage.size();
+}
+
+void TMemoryStream::WriteDevice(const void* buffer, std::int64_t count) {
+    const std::int64_t position = Position();
+    Grow(std::max({position + count, 2 * Size(), kFirstCapacity}));
+    std::memcpy(FCursor, buffer, count);
+    FCursor += count;
 }
 
 void TMemoryStream::SeekDevice(std::int64_t position) {

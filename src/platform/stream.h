@@ -118,6 +118,10 @@ public:
     QByteArrayView View() const { return {FBegin, Size()}; }
     /// A copy of all bytes, with no spare room.
     QByteArray Bytes() const { return View().toByteArray(); }
+    /// All bytes, with no spare room, without copying them; the stream is left empty.
+    QByteArray TakeBytes();
+    /// Makes room for this many bytes at least, so that writing up to there allocates nothing more.
+    void Reserve(std::int64_t capacity);
     /// Empties the stream but keeps its room.
     void Clear();
 
@@ -126,6 +130,7 @@ private:
     void WriteDevice(const void* buffer, std::int64_t count) override;
     void SeekDevice(std::int64_t position) override;
     void NoteSize();
+    void Grow(std::int64_t capacity);
 
     QByteArray FStorage;
     char* FBegin = nullptr;

@@ -9,8 +9,11 @@ namespace qv {
 TStringList TStringList::FromText(const TText& text) {
     const std::string_view bytes = text.Bytes();
     TStringList lines;
+    // One pass over the bytes: a search for either of two bytes would look for each of them at every byte.
+    const auto isBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
     for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        const auto end =
+            static_cast<std::size_t>(std::find_if(bytes.begin() + start, bytes.end(), isBreak) - bytes.begin());
         lines.Add(text.Sub(start, end - start));
         start = end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
     }

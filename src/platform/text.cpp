@@ -54,6 +54,7 @@ private:
 TText::TText(const char* utf8) : TText(FromUtf8(utf8)) {}
 
 TText::TText(QStringView wide) {
+    FBytes.reserve(wide.size());
     for (const QChar unit : wide) {
         if (unit.isLowSurrogate()) {
             continue;  // A pair is one character and gets one "?".
@@ -81,6 +82,10 @@ TText TText::Number(std::int64_t value) {
 }
 
 QString TText::Wide() const {
+    // Most texts of a report are digits and Latin letters, which read the same in every code page.
+    if (IsAscii(FBytes)) {
+        return QString::fromLatin1(FBytes.data(), std::ssize(FBytes));
+    }
     QString wide(std::ssize(FBytes), Qt::Uninitialized);
     QChar* const begin = wide.data();
     QChar* out = begin;

@@ -58,6 +58,28 @@ TEST(Stream, PatchesAndGrowsWithoutTouchingSharedBytes) {
     EXPECT_EQ(stream.ReadEndPosition(), 5005);
 }
 
+TEST(Stream, HandsOverItsBytesWithNoSpareRoom) {
+    TMemoryStream stream;
+    stream.Reserve(4096);
+    stream.WriteBytes("abcdef");
+    stream.Seek(2);
+    stream.WriteByte('X');
+    const QByteArray taken = stream.TakeBytes();
+    EXPECT_EQ(taken, "abXdef");
+    EXPECT_EQ(taken.capacity(), taken.size());
+    EXPECT_EQ(stream.Size(), 0);
+    stream.WriteBytes("gh");
+    EXPECT_EQ(stream.TakeBytes(), "gh");
+
+    const QByteArray shared = "abcdef";
+    TMemoryStream reader(shared);
+    reader.Skip(3);
+    reader.Reserve(100);
+    reader.WriteByte('Y');
+    EXPECT_EQ(reader.TakeBytes(), "abcYef");
+    EXPECT_EQ(shared, "abcdef");
+}
+
 TEST(Files, AFailedSaveLeavesTheOldFileAndNothingElse) {
     const test::TTempFolder folder;
     const QString path = folder.File("报表.qpt");

@@ -109,6 +109,16 @@ void WriteFormatRecord(TBiffBytes& stream, const QString& format, int index) {
     WriteBiffRecord(stream, TBiffId::Format, TBiffBytes().Word(index).Text(format));
 }
 
+/// Whether two ranges agree in every field that their XF is made of.
+bool HaveSameXf(const TQvXLSRange& one, const TQvXLSRange& other) {
+    return one.Font == other.Font && one.Format == other.Format &&
+           one.HorizontalAlignment == other.HorizontalAlignment && one.WrapText == other.WrapText &&
+           one.VerticalAlignment == other.VerticalAlignment && one.Rotation == other.Rotation &&
+           one.Place().IsMerged() == other.Place().IsMerged() && one.Borders == other.Borders &&
+           one.FillPattern == other.FillPattern && one.ForegroundFillColor == other.ForegroundFillColor &&
+           one.BackgroundFillColor == other.BackgroundFillColor;
+}
+
 }  // namespace
 
 TBiffStyles::TBiffStyles(const TQvXLSWorkbook& workbook) {
@@ -169,6 +179,19 @@ void TBiffStyles::AppendBorders(TBiffBytes& xf, const TQvXLSRange& range) {
 }
 
 int TBiffStyles::XfIndex(const TQvXLSRange& range) {
+    // Asking again for what was asked before changes none of the tables, so a recent answer holds.
+    for (const auto& [recent, index] : FRecentXfs) {
+        if (recent && HaveSameXf(*recent, range)) {
+            return index;
+        }
+    }
+    const int index = NewXfIndex(range);
+    FRecentXfs[FNextRecentXf] = {&range, index};
+    FNextRecentXf = (FNextRecentXf + 1) % FRecentXfs.size();
+    return index;
+}
+
+int TBiffStyles::NewXfIndex(const TQvXLSRange& range) {
     TBiffBytes xf;
     xf.Word(CheckedIndex(FFonts.IndexOf(range.Font) + 1))
         .Word(CheckedIndex(FormatIndex(range.Format)))

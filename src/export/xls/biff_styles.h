@@ -1,6 +1,7 @@
 // The fonts, number formats, cell formats (XF) and palette of a BIFF8 workbook that is being saved.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <QString>
@@ -30,6 +31,8 @@ public:
     void Write(TBiffBytes& stream);
 
 private:
+    /// As XfIndex, by the XF's fields, which XfIndex's check of recent ranges must compare all.
+    int NewXfIndex(const TQvXLSRange& range);
     int FormatIndex(const QString& format);
     unsigned BorderColorIndex(const TQvXLSBorder& border);
     void AppendBorders(TBiffBytes& xf, const TQvXLSRange& range);
@@ -38,6 +41,9 @@ private:
     TFirstUseTable<TQvXLSFont> FFonts;
     TFirstUseTable<QString> FFormats;  ///< Keyed without regard to case.
     TFirstUseTable<std::string> FCellXfs;
+    /// Ranges whose XF was asked for lately, with its index: neighbouring cells mostly look alike.
+    std::array<std::pair<const TQvXLSRange*, int>, 8> FRecentXfs{};
+    std::size_t FNextRecentXf = 0;
 };
 
 }  // namespace qv

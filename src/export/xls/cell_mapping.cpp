@@ -50,9 +50,21 @@ TQvXLSBorder BorderOf(const TQvCellBorder& border) {
     return {border.Color, Mapped(kLineStyles, border.Style, TXLSLineStyle::Thin), weight};
 }
 
+/// Cells mostly share a few fonts and formats: the last conversion of each serves the next cell that has the same.
+template <class Convert>
+const QString& Converted(const TText& text, Convert convert) {
+    static TText lastText;
+    static QString lastResult = convert(lastText);
+    if (text != lastText) {
+        lastResult = convert(text);
+        lastText = text;
+    }
+    return lastResult;
+}
+
 TQvXLSFont FontOf(const TQvReportCell& cell) {
     const TLogFont& font = cell.LogFont;
-    return {.Name = font.Name().Wide(),
+    return {.Name = Converted(font.Name(), [](const TText& name) { return name.Wide(); }),
             .Size = font.Size(),
             .Color = cell.FontColor,
             .Bold = font.IsBold(),
@@ -70,8 +82,10 @@ std::optional<QString> FormatOf(const TQvReportCell& cell) {
         // Without a format a date would show as its serial number.
         return !date ? QString() : date->Value == std::trunc(date->Value) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:mm:ss";
     }
-    const QString picture = cell.DisplayFormat.Wide();
-    return date ? TranslateDateFormat(picture, date->Value) : TranslateNumberFormat(picture);
+    if (date) {
+        return TranslateDateFormat(cell.DisplayFormat.Wide(), date->Value);
+    }
+    return Converted(cell.DisplayFormat, [](const TText& picture) { return TranslateNumberFormat(picture.Wide()); });
 }
 
 /// The place that lies `pixels` on from the start of column or row `index`.
@@ -118,7 +132,7 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
     }
 }
 
-void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
+void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, bool formattedText) {
     const QString text = cell.GetValueText();
     const std::optional<QString> format = FormatOf(cell);
     if (text.isEmpty()) {
@@ -130,7 +144,7 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range) {
     } else {
         range.SetValue(cell.GetValue());
     }
-    if (range.GetCellType() == TXLSCellType::Number) {
+    if (formattedText && range.GetCellType() == TXLSCellType::Number) {
         range.FormattedText = TText(cell.GetDisplayText());
     }
     range.Format = format.value_or(QString());

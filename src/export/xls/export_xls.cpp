@@ -74,6 +74,7 @@ void TQVExportXls::ExportTo(const QString& fileName, int fromPage, int toPage, i
 }
 
 void TQVExportXls::BeginExport() {
+    FFormattedTexts = !IsXlsExtension(FileExtension(FFileName));
     FGrid = {};
     FPageColumns.clear();
     FPictureInsets.clear();
@@ -139,7 +140,7 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
     TQvXLSRange& range = FSheet->AddRange(place);
     CopyCellLook(cell, range);
     if (!cell.ExportsAsPicture()) {
-        CopyCellText(cell, range);
+        CopyCellText(cell, range, FFormattedTexts);
     } else if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
         TQvImage& image = FSheet->AddImage({place.FirstCol, place.FirstRow, place.LastCol + 1, place.LastRow + 1},
                                            std::move(picture));

@@ -53,6 +53,7 @@ private:
     TColumnGrid FGrid;
     int FPageTop = 0;  ///< The sheet row of the current page's first row.
     std::vector<TPageColumns> FPageColumns;
+    bool FFormattedTexts = false;  ///< Only the HTML format needs the texts of numbers as the report shows them.
     /// A picture's cell keeps its borders in sight around it; the sheets keep their pictures in place.
     struct TPictureInsets {
         const TQvXLSWorksheet* Sheet = nullptr;

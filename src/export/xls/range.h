@@ -77,12 +77,14 @@ struct TQvXLSBorder {
     TXLSLineWeight Weight = TXLSLineWeight::Hairline;
 
     bool IsDrawn() const { return LineStyle != TXLSLineStyle::None; }
+    bool operator==(const TQvXLSBorder&) const = default;
 };
 
 class TQvXLSBorders {
 public:
     TQvXLSBorder& GetItem(TXLSSide side) { return FItems[static_cast<std::size_t>(side)]; }
     const TQvXLSBorder& GetItem(TXLSSide side) const { return FItems[static_cast<std::size_t>(side)]; }
+    bool operator==(const TQvXLSBorders&) const = default;
 
 private:
     std::array<TQvXLSBorder, 6> FItems;

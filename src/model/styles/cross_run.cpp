@@ -105,7 +105,7 @@ bool TCrossRun::PlaceRecords() {
         FRecordRows.push_back(FPage.First(Detail));
         FPage.CopyAsNewest(Detail);
         ExpandAndCalc(Newest);
-        ProcessMessages();
+        ProcessMessagesNowAndThen();
         FRows.Next();
         // Nothing after the last record tests the bottom: records that pass it are placed again on a new page.
         if (FRows.Eof() && LastRecordsOverflow() && !BreakPage(FRows.DataSet().RecordCount())) {

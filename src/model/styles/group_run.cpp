@@ -96,7 +96,7 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
             return false;
         }
         FWalk.Counter().Inc();
-        ProcessMessages();
+        ProcessMessagesNowAndThen();
     }
     FinishGroup();
     return true;

@@ -79,7 +79,7 @@ bool TListRun::PlaceRecords() {
             return false;
         }
         PlaceRecord();
-        ProcessMessages();
+        ProcessMessagesNowAndThen();
     }
     FNextRecord = FWalk.DataSet().RecordCount();
     return true;

@@ -1,5 +1,7 @@
 #include "export/xls/excel_writer.h"
 
+#include <functional>
+
 #include <QImage>
 #include <gmock/gmock.h>
 
@@ -104,6 +106,48 @@ print(x.background.fill_pattern, book.colour_map[x.background.pattern_colour_ind
               "3 0 0 6 1 0\n"
               "(255, 0, 0) (0, 0, 255) (0, 128, 0)\n"
               "1 (255, 255, 0)");
+}
+
+TEST_F(ExcelWriter, CellsThatDifferInAnyPartOfTheirFormatGetTheirOwnXf) {
+    const std::function<void(TQvXLSRange&)> changes[] = {
+        [](TQvXLSRange&) {},
+        [](TQvXLSRange& range) { range.Font.Bold = true; },
+        [](TQvXLSRange& range) { range.Font.Name = "宋体"; },
+        [](TQvXLSRange& range) { range.Format = "0.00"; },
+        [](TQvXLSRange& range) { range.HorizontalAlignment = TXLSHAlign::Right; },
+        [](TQvXLSRange& range) { range.VerticalAlignment = TXLSVAlign::Center; },
+        [](TQvXLSRange& range) { range.WrapText = true; },
+        [](TQvXLSRange& range) { range.Rotation = 90; },
+        [](TQvXLSRange& range) {
+            range.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::Thin};
+        },
+        [](TQvXLSRange& range) {
+            range.Borders.GetItem(TXLSSide::Top) = {kColorBlue, TXLSLineStyle::Thin};
+        },
+        [](TQvXLSRange& range) { range.FillPattern = TXLSPattern::Solid; },
+        [](TQvXLSRange& range) {
+            range.FillPattern = TXLSPattern::Solid;
+            range.ForegroundFillColor = kColorGreen;
+        },
+        [](TQvXLSRange& range) {
+            range.FillPattern = TXLSPattern::Gray50;
+            range.BackgroundFillColor = kColorRed;
+        },
+    };
+    // Twice over, and with neighbours alike and unlike, in the order in which the cells are written.
+    const int count = std::ssize(changes);
+    for (int row = 0; row < 4 * count; ++row) {
+        TQvXLSRange& range = Cell(row, 0);
+        range.SetValue(row);
+        changes[(row / 2) % count](range);
+        Sheet.AddRange({1, row, 2, row});
+    }
+    EXPECT_EQ(Read(QString(R"(
+xfs = [sheet.cell_xf_index(row, 0) for row in range(0, 4 * %1, 2)]
+print(len(set(xfs)), xfs == [sheet.cell_xf_index(row, 0) for row in range(1, 4 * %1, 2)])
+print(xfs[:%1] == xfs[%1:], sheet.cell_xf_index(0, 1) not in xfs))")
+                       .arg(count)),
+              QString("%1 True\nTrue True").arg(count));
 }
 
 TEST_F(ExcelWriter, AFullPaletteGivesTheNearestColour) {
