@@ -232,14 +232,7 @@ TPDFImage* TPDFImages::CheckedMask(const TPDFImageOptions& options) {
     if (options.IsMask || options.IsSoftMask) {
         throw TPDFException(pdf_message::kMaskWithMask);
     }
-    if (*options.MaskIndex < 0 || *options.MaskIndex >= Count()) {
-        throw TPDFException(pdf_message::kUnknownMask);
-    }
-    TPDFImage& mask = FItems[*options.MaskIndex];
-    if (!mask.IsMask()) {
-        throw TPDFException(pdf_message::kNotAMask);
-    }
-    return &mask;
+    return &MaskAt(*options.MaskIndex, &TPDFImage::IsMask);
 }
 
 TPDFImage* TPDFImages::CheckedSoftMask(const TPDFImageOptions& options) {
@@ -249,14 +242,18 @@ TPDFImage* TPDFImages::CheckedSoftMask(const TPDFImageOptions& options) {
     if (!options.SoftMaskIndex) {
         return nullptr;
     }
-    if (*options.SoftMaskIndex < 0 || *options.SoftMaskIndex >= Count()) {
+    return &MaskAt(*options.SoftMaskIndex, &TPDFImage::IsSoftMask);
+}
+
+TPDFImage& TPDFImages::MaskAt(int index, bool (TPDFImage::*isKind)() const) {
+    if (index < 0 || index >= Count()) {
         throw TPDFException(pdf_message::kUnknownMask);
     }
-    TPDFImage& mask = FItems[*options.SoftMaskIndex];
-    if (!mask.IsSoftMask()) {
+    TPDFImage& mask = FItems[index];
+    if (!(mask.*isKind)()) {
         throw TPDFException(pdf_message::kNotAMask);
     }
-    return &mask;
+    return mask;
 }
 
 }  // namespace qv

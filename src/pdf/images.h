@@ -93,6 +93,8 @@ private:
     static TFingerprint Fingerprint(const QImage& bitmap, const TPDFImageOptions& options);
     TPDFImage* CheckedMask(const TPDFImageOptions& options);
     TPDFImage* CheckedSoftMask(const TPDFImageOptions& options);
+    /// The image at the index, which must be a mask of the kind asked for.
+    TPDFImage& MaskAt(int index, bool (TPDFImage::*isKind)() const);
 
     const TPDFDocument& FDocument;
     std::deque<TPDFImage> FItems;

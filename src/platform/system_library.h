@@ -37,4 +37,5 @@ private:
 
 /// Declares, in a class whose `TSystemLibrary` is the member `FLibrary`, a member that points at the library's function
 /// `symbol`, typed as its declaration: the name is written once, so that type and symbol cannot part.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments are names, not values.
 #define QV_LIBRARY_FUNCTION(member, symbol) decltype(&::symbol) member = FLibrary.Function<decltype(&::symbol)>(#symbol)

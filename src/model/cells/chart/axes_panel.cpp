@@ -223,7 +223,7 @@ TPanelMarks DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const 
         }
         return {};
     }
-    const TPanelMarks none{{}, series.size() * chart.Data.Labels.size()};
+    TPanelMarks none{{}, series.size() * chart.Data.Labels.size()};
     // The plot gives up room at the ends of its value axis until its marks fit there, yet keeps half of what the axes
     // leave it.
     int mostHeadroom = 0;

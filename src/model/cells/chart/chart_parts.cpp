@@ -84,7 +84,7 @@ std::vector<TMarkText> MarkTexts(const TChart& chart, const TChartSeriesData& se
 }
 
 QString FittedMark(const TCanvas& canvas, const TMarkText& mark, int width) {
-    if (const QString whole = mark.Whole(); canvas.TextWidth(whole) <= width) {
+    if (QString whole = mark.Whole(); canvas.TextWidth(whole) <= width) {
         return whole;
     }
     if (mark.Value.isEmpty()) {
