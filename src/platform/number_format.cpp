@@ -293,6 +293,20 @@ double StrToFloat(const TText& text) {
     throw EConvertError("'" + text + "'不是有效的数值");
 }
 
+double FloatAsWritten(double value) {
+    // FloatToStr writes the digits of this scientific form, only placed otherwise and without the trailing zeros. Both
+    // texts stand for the same decimal number, which from_chars rounds to the same double.
+    std::array<char, 32> buffer{};
+    const char* end =
+        std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific, kPrecision - 1).ptr;
+    double magnitude = 0;
+    const auto [parsed, error] = std::from_chars(buffer.data(), end, magnitude);
+    if (std::isfinite(value) && error == std::errc() && parsed == end && std::isfinite(magnitude)) {
+        return value < 0 ? -magnitude : magnitude;
+    }
+    return StrToFloat(FloatToStr(value));  // Raises as the text would.
+}
+
 std::int32_t StrToInt(const TText& text) {
     if (const auto value = TryStrToInt(text)) {
         return *value;
