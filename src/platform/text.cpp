@@ -204,7 +204,13 @@ TText& TText::operator+=(char byte) {
 }
 
 bool SameText(const TText& left, const TText& right) {
-    return left.Size() == right.Size() && CompareText(left, right) == 0;
+    if (left.Size() != right.Size()) {
+        return false;
+    }
+    // Most names that are compared are equal or differ at once. Case changes only Latin letters, so bytes that are no
+    // case pair of one stay apart however the characters before them fall.
+    const auto [l, r] = std::ranges::mismatch(left.Bytes(), right.Bytes());
+    return l == left.Bytes().end() || (ToUpper(*l) == ToUpper(*r) && CompareText(left, right) == 0);
 }
 
 int CompareText(const TText& left, const TText& right) {

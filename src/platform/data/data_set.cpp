@@ -113,7 +113,10 @@ TField& TDataSet::FieldByName(const TText& fieldName) const {
 
 TField* TDataSet::FindFieldByAnyName(const TText& name) const {
     for (const auto& field : FFields) {
-        if (SameText(field->FieldName(), name) || SameText(field->DisplayName(), name)) {
+        // Without a label the display name is the field name, which needs no second look.
+        const TText& displayName = field->DisplayName();
+        if (SameText(field->FieldName(), name) ||
+            (&displayName != &field->FieldName() && SameText(displayName, name))) {
             return field.get();
         }
     }
