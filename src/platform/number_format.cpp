@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -20,16 +21,30 @@ constexpr int kMostDecimals = 340;
 class TDecimal {
 public:
     explicit TDecimal(double value) {
+        // A cell's number is written more than once running: measured in its format, then as its plain value.
+        struct TLast {
+            std::uint64_t Magnitude = 0;
+            bool IsSet = false;
+            std::string Digits;
+            int Point = 0;
+        };
+        thread_local TLast last;
+        const double magnitude = std::abs(value);
+        if (last.IsSet && last.Magnitude == std::bit_cast<std::uint64_t>(magnitude)) {
+            FDigits = last.Digits;
+            FPoint = last.Point;
+            return;
+        }
         std::array<char, 32> buffer{};
         const char* end =
-            std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific, kPrecision - 1)
-                .ptr;
+            std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific, kPrecision - 1).ptr;
         // The buffer reads d.dddddddddddddde+xx.
         const char* exponent = buffer.data() + kPrecision + 2;
         FDigits.append(1, buffer[0]).append(buffer.data() + 2, kPrecision - 1);
         std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end, FPoint);
         ++FPoint;
         DropTrailingZeros();
+        last = {std::bit_cast<std::uint64_t>(magnitude), true, FDigits, FPoint};
     }
 
     bool IsZero() const { return FDigits.empty(); }

@@ -7,17 +7,26 @@
 namespace qv {
 
 TStringList TStringList::FromText(const TText& text) {
-    const std::string_view bytes = text.Bytes();
     TStringList lines;
+    lines.SetText(text);
+    return lines;
+}
+
+void TStringList::SetText(const TText& text) {
+    if (std::ranges::any_of(FLines, [&](const TText& line) { return &line == &text; })) {
+        SetText(TText(text));  // One of the lines, which clearing would destroy.
+        return;
+    }
+    FLines.clear();
+    const std::string_view bytes = text.Bytes();
     // One pass over the bytes: a search for either of two bytes would look for each of them at every byte.
     const auto isBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
     for (std::size_t start = 0; start < bytes.size();) {
         const auto end =
             static_cast<std::size_t>(std::find_if(bytes.begin() + start, bytes.end(), isBreak) - bytes.begin());
-        lines.Add(text.Sub(start, end - start));
+        FLines.push_back(text.Sub(start, end - start));
         start = end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
     }
-    return lines;
 }
 
 TText TStringList::Text() const {

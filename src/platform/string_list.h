@@ -20,7 +20,8 @@ public:
 
     /// Every line followed by CR LF.
     TText Text() const;
-    void SetText(const TText& text) { *this = FromText(text); }
+    /// Keeps the list's storage, for lists that are set again and again.
+    void SetText(const TText& text);
     /// The lines with the separator between them.
     TText Join(const TText& separator) const;
     QStringList Wide() const;

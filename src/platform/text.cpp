@@ -56,6 +56,10 @@ TText::TText(const char* utf8) : TText(FromUtf8(utf8)) {}
 TText::TText(QStringView wide) {
     FBytes.reserve(wide.size());
     for (const QChar unit : wide) {
+        if (unit.unicode() < 0x80) {
+            FBytes += static_cast<char>(unit.unicode());  // The code page keeps ASCII as it is.
+            continue;
+        }
         if (unit.isLowSurrogate()) {
             continue;  // A pair is one character and gets one "?".
         }
