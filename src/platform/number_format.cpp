@@ -244,6 +244,18 @@ std::optional<T> Parse(std::string_view text, Base... base) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+/// As TText::Trimmed, without the copy.
+std::string_view Trimmed(std::string_view text) {
+    const auto isBlank = [](char byte) { return static_cast<unsigned char>(byte) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::string_view WithoutPlus(std::string_view text) {
     return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
 }
@@ -288,13 +300,12 @@ TText FormatFloat(const TText& picture, double value) {
 }
 
 std::optional<double> TryStrToFloat(const TText& text) {
-    const std::optional<double> value = Parse<double>(WithoutPlus(text.Trimmed().Bytes()));
+    const std::optional<double> value = Parse<double>(WithoutPlus(Trimmed(text.Bytes())));
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::optional<std::int32_t> TryStrToInt(const TText& text) {
-    const TText trimmed = text.Trimmed();
-    TPictureScanner scanner(trimmed.Bytes());
+    TPictureScanner scanner(Trimmed(text.Bytes()));
     if (scanner.TakeWord("$") || scanner.TakeWord("0x")) {
         return Parse<std::uint32_t>(scanner.Rest(), 16);
     }

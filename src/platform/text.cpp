@@ -154,7 +154,9 @@ TText TText::Truncated(std::size_t maxBytes) const {
 }
 
 TText TText::Trimmed() const {
-    return TrimmedRight().TrimmedLeft();
+    const auto last = std::find_if_not(FBytes.rbegin(), FBytes.rend(), IsBlankByte).base();
+    const auto first = std::find_if_not(FBytes.begin(), last, IsBlankByte);
+    return FromBytes({first, last});
 }
 
 TText TText::TrimmedLeft() const {
