@@ -95,6 +95,10 @@ QString TText::Wide() const {
     QChar* out = begin;
     for (std::size_t i = 0; i < Size(); ++i) {
         std::uint16_t code = static_cast<unsigned char>(FBytes[i]);
+        if (code < 0x80) {
+            *out++ = QChar(code);  // ASCII reads the same in the code page.
+            continue;
+        }
         if (CharSize(i) == 2) {
             code = code << 8 | static_cast<unsigned char>(FBytes[++i]);
         }
