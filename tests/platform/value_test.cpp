@@ -97,6 +97,12 @@ TEST(NumberFormat, ReadsAValueAsItsTextWould) {
                 << FloatToStr(value);
         }
     }
+    // The digits of one magnitude serve for the next text of it; its sign and a picture's rounding are the caller's.
+    EXPECT_EQ(FormatFloat(",0.00", -1234.565), "-1,234.57");
+    EXPECT_EQ(FloatToStr(1234.565), "1234.565");
+    EXPECT_EQ(FloatToStr(-1234.565), "-1234.565");
+    EXPECT_EQ(FloatToFixed(1234.565, 1), "1234.6");
+    EXPECT_EQ(FloatToStr(1234.5651), "1234.5651");
     // A text that no double can hold raises either way.
     for (const double value : {std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()}) {
