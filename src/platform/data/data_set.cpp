@@ -19,6 +19,7 @@ std::vector<TText> SplitFieldNames(const TText& fieldNames) {
 
 TDataSet::~TDataSet() {
     DropWeakRefs();
+    DataNamesChanged();  // Its entry of a data list now finds nothing.
 }
 
 // Opening and closing
