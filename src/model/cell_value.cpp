@@ -174,10 +174,10 @@ void TQvReportCell::CalculateExpression(TText expression) {
 }
 
 void TQvReportCell::Freeze() {
-    const TText value(GetValueText());
-    Memo.SetText(value);
+    TText value(GetValueText());
     // Data must never be run as an expression. The record has no mark for it but the text being equal to the value.
     FFrozen = CouldBecomeFormula(value);
+    Memo.SetText(std::move(value));
     if (FFrozen) {
         DisplayValue = GetText().Wide();
     }

@@ -51,6 +51,8 @@ TEST(StringList, SetsItsTextFromOneOfItsLines) {
     EXPECT_EQ(lines, (TStringList{"第二行，比短文本长得多"}));
     lines.SetText("x\ny");
     EXPECT_EQ(lines, (TStringList{"x", "y"}));
+    lines.SetText(std::move(lines[1]));
+    EXPECT_EQ(lines, (TStringList{"y"}));
     lines.SetText("");
     EXPECT_TRUE(lines.IsEmpty());
 }
