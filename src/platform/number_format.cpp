@@ -320,6 +320,18 @@ double StrToFloat(const TText& text) {
 }
 
 double FloatAsWritten(double value) {
+    // A page total and a running total add the same values in turn. All zero, an entry says that 0 reads back as 0.
+    struct TKnown {
+        std::uint64_t Value = 0;
+        double Written = 0;
+    };
+    constexpr int kKnownBits = 8;
+    thread_local std::array<TKnown, std::size_t{1} << kKnownBits> known{};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    TKnown& slot = known[(bits * 0x9E3779B97F4A7C15U) >> (64 - kKnownBits)];
+    if (slot.Value == bits) {
+        return slot.Written;
+    }
     // FloatToStr writes the digits of this scientific form, only placed otherwise and without the trailing zeros. Both
     // texts stand for the same decimal number, which from_chars rounds to the same double.
     std::array<char, 32> buffer{};
@@ -328,7 +340,8 @@ double FloatAsWritten(double value) {
     double magnitude = 0;
     const auto [parsed, error] = std::from_chars(buffer.data(), end, magnitude);
     if (std::isfinite(value) && error == std::errc() && parsed == end && std::isfinite(magnitude)) {
-        return value < 0 ? -magnitude : magnitude;
+        slot = {bits, value < 0 ? -magnitude : magnitude};
+        return slot.Written;
     }
     return StrToFloat(FloatToStr(value));  // Raises as the text would.
 }

@@ -92,9 +92,10 @@ TEST(NumberFormat, ReadsAValueAsItsTextWould) {
     }
     for (const double value : values) {
         if (std::isfinite(value)) {
-            const double written = asWritten(value);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(FloatAsWritten(value)), std::bit_cast<std::uint64_t>(written))
-                << FloatToStr(value);
+            const auto written = std::bit_cast<std::uint64_t>(asWritten(value));
+            // Asked again, the value is one that was read before.
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(FloatAsWritten(value)), written) << FloatToStr(value);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(FloatAsWritten(value)), written) << FloatToStr(value);
         }
     }
     // The digits of one magnitude serve for the next text of it; its sign and a picture's rounding are the caller's.
