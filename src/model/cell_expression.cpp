@@ -54,7 +54,11 @@ bool IsExpressionText(const TText& text) {
 bool UsesPageNumbers(const TText& expression) {
     static const TText kPageNumber = kPageNumberVariable;
     static const TText kTotalPages = kTotalPagesVariable;
-    return expression.Contains(kPageNumber) || expression.Contains(kTotalPages);
+    // Both names hold a "#": an expression without one, as most are, uses neither.
+    static_assert(std::string_view(kPageNumberVariable).find('#') != std::string_view::npos &&
+                  std::string_view(kTotalPagesVariable).find('#') != std::string_view::npos);
+    return expression.Bytes().find('#') != std::string::npos &&
+           (expression.Contains(kPageNumber) || expression.Contains(kTotalPages));
 }
 
 bool RefersToCells(const TText& expression, const TQvDataList& dataSets) {

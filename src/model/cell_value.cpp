@@ -174,10 +174,10 @@ void TQvReportCell::CalculateExpression(TText expression) {
 }
 
 void TQvReportCell::Freeze() {
-    const TText value(GetValueText());
-    Memo.SetText(value);
+    TText value(GetValueText());
     // Data must never be run as an expression. The record has no mark for it but the text being equal to the value.
     FFrozen = CouldBecomeFormula(value);
+    Memo.SetText(std::move(value));
     if (FFrozen) {
         DisplayValue = GetText().Wide();
     }
@@ -199,7 +199,12 @@ bool TQvReportCell::ReadsOtherCells() const {
     }
     const TText joined = Memo.Count() == 1 ? TText() : GetText();
     const TText& text = Memo.Count() == 1 ? Memo[0] : joined;
-    return IsExpressionText(text) && RefersToCells(text.Sub(1), *page->DataSets) && !IsFrozenFormula(text);
+    // A leading "=" is a name of its own to RefersToCells and refers to nothing, which spares the copy without it.
+    const auto refersToCells = [&] {
+        return text.StartsWith('=') ? RefersToCells(text, *page->DataSets)
+                                    : RefersToCells(text.Sub(1), *page->DataSets);
+    };
+    return IsExpressionText(text) && refersToCells() && !IsFrozenFormula(text);
 }
 
 bool TQvReportCell::IsFrozenFormula(const TText& text) const {

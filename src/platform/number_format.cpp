@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -20,16 +21,30 @@ constexpr int kMostDecimals = 340;
 class TDecimal {
 public:
     explicit TDecimal(double value) {
+        // A cell's number is written more than once running: measured in its format, then as its plain value.
+        struct TLast {
+            std::uint64_t Magnitude = 0;
+            bool IsSet = false;
+            std::string Digits;
+            int Point = 0;
+        };
+        thread_local TLast last;
+        const double magnitude = std::abs(value);
+        if (last.IsSet && last.Magnitude == std::bit_cast<std::uint64_t>(magnitude)) {
+            FDigits = last.Digits;
+            FPoint = last.Point;
+            return;
+        }
         std::array<char, 32> buffer{};
         const char* end =
-            std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific, kPrecision - 1)
-                .ptr;
+            std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific, kPrecision - 1).ptr;
         // The buffer reads d.dddddddddddddde+xx.
         const char* exponent = buffer.data() + kPrecision + 2;
         FDigits.append(1, buffer[0]).append(buffer.data() + 2, kPrecision - 1);
         std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end, FPoint);
         ++FPoint;
         DropTrailingZeros();
+        last = {std::bit_cast<std::uint64_t>(magnitude), true, FDigits, FPoint};
     }
 
     bool IsZero() const { return FDigits.empty(); }
@@ -229,6 +244,18 @@ std::optional<T> Parse(std::string_view text, Base... base) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+/// As TText::Trimmed, without the copy.
+std::string_view Trimmed(std::string_view text) {
+    const auto isBlank = [](char byte) { return static_cast<unsigned char>(byte) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::string_view WithoutPlus(std::string_view text) {
     return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
 }
@@ -273,13 +300,12 @@ TText FormatFloat(const TText& picture, double value) {
 }
 
 std::optional<double> TryStrToFloat(const TText& text) {
-    const std::optional<double> value = Parse<double>(WithoutPlus(text.Trimmed().Bytes()));
+    const std::optional<double> value = Parse<double>(WithoutPlus(Trimmed(text.Bytes())));
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::optional<std::int32_t> TryStrToInt(const TText& text) {
-    const TText trimmed = text.Trimmed();
-    TPictureScanner scanner(trimmed.Bytes());
+    TPictureScanner scanner(Trimmed(text.Bytes()));
     if (scanner.TakeWord("$") || scanner.TakeWord("0x")) {
         return Parse<std::uint32_t>(scanner.Rest(), 16);
     }
@@ -291,6 +317,33 @@ double StrToFloat(const TText& text) {
         return *value;
     }
     throw EConvertError("'" + text + "'不是有效的数值");
+}
+
+double FloatAsWritten(double value) {
+    // A page total and a running total add the same values in turn. All zero, an entry says that 0 reads back as 0.
+    struct TKnown {
+        std::uint64_t Value = 0;
+        double Written = 0;
+    };
+    constexpr int kKnownBits = 8;
+    thread_local std::array<TKnown, std::size_t{1} << kKnownBits> known{};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    TKnown& slot = known[(bits * 0x9E3779B97F4A7C15U) >> (64 - kKnownBits)];
+    if (slot.Value == bits) {
+        return slot.Written;
+    }
+    // FloatToStr writes the digits of this scientific form, only placed otherwise and without the trailing zeros. Both
+    // texts stand for the same decimal number, which from_chars rounds to the same double.
+    std::array<char, 32> buffer{};
+    const char* end =
+        std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific, kPrecision - 1).ptr;
+    double magnitude = 0;
+    const auto [parsed, error] = std::from_chars(buffer.data(), end, magnitude);
+    if (std::isfinite(value) && error == std::errc() && parsed == end && std::isfinite(magnitude)) {
+        slot = {bits, value < 0 ? -magnitude : magnitude};
+        return slot.Written;
+    }
+    return StrToFloat(FloatToStr(value));  // Raises as the text would.
 }
 
 std::int32_t StrToInt(const TText& text) {

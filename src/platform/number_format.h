@@ -24,4 +24,7 @@ std::optional<std::int32_t> TryStrToInt(const TText& text);
 double StrToFloat(const TText& text);
 std::int32_t StrToInt(const TText& text);
 
+/// StrToFloat(FloatToStr(value)), the number that the value's text stands for, without writing the text.
+double FloatAsWritten(double value);
+
 }  // namespace qv

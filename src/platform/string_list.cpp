@@ -1,23 +1,52 @@
 #include "platform/string_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/errors.h"
 
 namespace qv {
+namespace {
+
+bool IsBreak(char byte) {
+    return byte == '\r' || byte == '\n';
+}
+
+}  // namespace
 
 TStringList TStringList::FromText(const TText& text) {
-    const std::string_view bytes = text.Bytes();
     TStringList lines;
+    lines.SetText(text);
+    return lines;
+}
+
+bool TStringList::HoldsLine(const TText& text) const {
+    return std::ranges::any_of(FLines, [&](const TText& line) { return &line == &text; });
+}
+
+void TStringList::SetText(const TText& text) {
+    if (HoldsLine(text)) {
+        SetText(TText(text));  // Clearing would destroy it.
+        return;
+    }
+    FLines.clear();
+    const std::string_view bytes = text.Bytes();
     // One pass over the bytes: a search for either of two bytes would look for each of them at every byte.
-    const auto isBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
     for (std::size_t start = 0; start < bytes.size();) {
         const auto end =
-            static_cast<std::size_t>(std::find_if(bytes.begin() + start, bytes.end(), isBreak) - bytes.begin());
-        lines.Add(text.Sub(start, end - start));
+            static_cast<std::size_t>(std::find_if(bytes.begin() + start, bytes.end(), IsBreak) - bytes.begin());
+        FLines.push_back(text.Sub(start, end - start));
         start = end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
     }
-    return lines;
+}
+
+void TStringList::SetText(TText&& text) {
+    if (text.IsEmpty() || std::ranges::any_of(text.Bytes(), IsBreak) || HoldsLine(text)) {
+        SetText(std::as_const(text));
+        return;
+    }
+    FLines.clear();
+    FLines.push_back(std::move(text));
 }
 
 TText TStringList::Text() const {

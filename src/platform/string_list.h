@@ -20,7 +20,10 @@ public:
 
     /// Every line followed by CR LF.
     TText Text() const;
-    void SetText(const TText& text) { *this = FromText(text); }
+    /// Keeps the list's storage, for lists that are set again and again.
+    void SetText(const TText& text);
+    /// Takes a text of one line as it is.
+    void SetText(TText&& text);
     /// The lines with the separator between them.
     TText Join(const TText& separator) const;
     QStringList Wide() const;
@@ -46,6 +49,8 @@ public:
     friend bool operator==(const TStringList&, const TStringList&) = default;
 
 private:
+    bool HoldsLine(const TText& text) const;
+
     std::vector<TText> FLines;
 };
 

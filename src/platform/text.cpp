@@ -56,6 +56,10 @@ TText::TText(const char* utf8) : TText(FromUtf8(utf8)) {}
 TText::TText(QStringView wide) {
     FBytes.reserve(wide.size());
     for (const QChar unit : wide) {
+        if (unit.unicode() < 0x80) {
+            FBytes += static_cast<char>(unit.unicode());  // The code page keeps ASCII as it is.
+            continue;
+        }
         if (unit.isLowSurrogate()) {
             continue;  // A pair is one character and gets one "?".
         }
@@ -91,6 +95,10 @@ QString TText::Wide() const {
     QChar* out = begin;
     for (std::size_t i = 0; i < Size(); ++i) {
         std::uint16_t code = static_cast<unsigned char>(FBytes[i]);
+        if (code < 0x80) {
+            *out++ = QChar(code);  // ASCII reads the same in the code page.
+            continue;
+        }
         if (CharSize(i) == 2) {
             code = code << 8 | static_cast<unsigned char>(FBytes[++i]);
         }
@@ -150,7 +158,9 @@ TText TText::Truncated(std::size_t maxBytes) const {
 }
 
 TText TText::Trimmed() const {
-    return TrimmedRight().TrimmedLeft();
+    const auto last = std::find_if_not(FBytes.rbegin(), FBytes.rend(), IsBlankByte).base();
+    const auto first = std::find_if_not(FBytes.begin(), last, IsBlankByte);
+    return FromBytes({first, last});
 }
 
 TText TText::TrimmedLeft() const {
@@ -204,7 +214,13 @@ TText& TText::operator+=(char byte) {
 }
 
 bool SameText(const TText& left, const TText& right) {
-    return left.Size() == right.Size() && CompareText(left, right) == 0;
+    if (left.Size() != right.Size()) {
+        return false;
+    }
+    // Most names that are compared are equal or differ at once. Case changes only Latin letters, so bytes that are no
+    // case pair of one stay apart however the characters before them fall.
+    const auto [l, r] = std::ranges::mismatch(left.Bytes(), right.Bytes());
+    return l == left.Bytes().end() || (ToUpper(*l) == ToUpper(*r) && CompareText(left, right) == 0);
 }
 
 int CompareText(const TText& left, const TText& right) {

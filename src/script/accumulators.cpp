@@ -18,8 +18,12 @@ class TSumFunc final : public TAggrFunc {
 public:
     void Accumulate(const TVariant& value) override {
         // By way of its text: a value counts with the digits that it shows, and a date is no number.
-        if (!value.IsNull()) {
-            FSum += StrToFloat(value.ToText());
+        switch (value.Kind()) {
+            case TVariantKind::Null: break;
+            case TVariantKind::Double: FSum += FloatAsWritten(value.ToDouble()); break;
+            // Every integer of 32 bits reads back from its digits exactly.
+            case TVariantKind::Integer: FSum += value.ToDouble(); break;
+            default: FSum += StrToFloat(value.ToText());
         }
     }
     TVariant GetResult() const override { return FSum; }

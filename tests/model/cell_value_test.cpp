@@ -57,6 +57,18 @@ TEST_F(CellValue, FreezesUnlessPageNumbersOrCellsAreRead) {
     EXPECT_EQ(Calculated("=页码#*0+7").GetText(), "7");
 }
 
+TEST_F(CellValue, TellsWhichExpressionsReadOtherCells) {
+    AddFreeCell("Cell1").SetText("x");
+    const std::pair<const char*, bool> cases[] = {
+        {"=Cell1.Text", true},    {"'Cell1.Text", true},     {"=Excellent+1", true}, {"=Orders.Amount", false},
+        {"='Cell1.Text'", false}, {"'Orders.Amount", false}, {"Cell1.Text", false},
+    };
+    for (const auto& [text, reads] : cases) {
+        Cell(0, 0).Memo.SetText(text);
+        EXPECT_EQ(Cell(0, 0).ReadsOtherCells(), reads) << text;
+    }
+}
+
 TEST_F(CellValue, DataThatLooksLikeAFormulaIsNeverRun) {
     Report.SetState(kStatePreparing);
     for (const char* data : {"=1+1", "'Orders.Amount", " =1+1 "}) {

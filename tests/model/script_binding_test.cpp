@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include "model/binding/name_resolution.h"
 #include "model/cell.h"
 #include "model/data/cust_data_builder.h"
 #include "model/data/data_list.h"
@@ -68,6 +69,29 @@ TEST_F(ScriptBinding, ResolvesFieldsVariablesAndConstants) {
     for (const auto& [expression, value] : cases) {
         EXPECT_EQ(Value(expression), value) << expression;
     }
+}
+
+// Names are found once for many records; what they find must follow fields and entries that change meanwhile.
+TEST_F(ScriptBinding, ANameFollowsFieldsAndEntriesThatChange) {
+    TDataSet& orders = *Report.DataSets->FindByDispName("订单")->DataSet();
+    orders.First();
+    const auto fieldOf = [&](const TText& name) { return FindFieldReference(&Report, name).Field; };
+    EXPECT_EQ(Value("订单.单价"), TVariant(2.5));
+    orders.Field(0).SetDisplayLabel("价格");
+    orders.Field(2).SetDisplayLabel("单价");
+    EXPECT_EQ(Value("订单.单价"), TVariant(2));
+    EXPECT_EQ(fieldOf("订单.价格$"), &orders.Field(0));
+
+    Report.DataSets->FindByDispName("订单")->SetDispName("单");
+    EXPECT_EQ(fieldOf("订单.单价"), nullptr);
+    EXPECT_EQ(Value("单.单价"), TVariant(2));
+
+    orders.Close();
+    orders.FieldDefs = {{"单价", TFieldType::ftInteger}};
+    orders.Open();
+    EXPECT_EQ(fieldOf("单.单价"), &orders.Field(0));
+    Report.CustomData->DeleteTable("订单");
+    EXPECT_EQ(fieldOf("单.单价"), nullptr);
 }
 
 TEST_F(ScriptBinding, AssignmentsFindTheirVariableOrMakeOne) {

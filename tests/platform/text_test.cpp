@@ -44,5 +44,18 @@ TEST(StringList, SplitsLinesAndLists) {
     EXPECT_THAT(TText("a,,b,").Split(','), ElementsAre("a", "", "b", ""));
 }
 
+// A list set again keeps its storage, also when the new text is one of its own lines.
+TEST(StringList, SetsItsTextFromOneOfItsLines) {
+    TStringList lines = TStringList::FromText("first line of some length\r\n第二行，比短文本长得多");
+    lines.SetText(lines[1]);
+    EXPECT_EQ(lines, (TStringList{"第二行，比短文本长得多"}));
+    lines.SetText("x\ny");
+    EXPECT_EQ(lines, (TStringList{"x", "y"}));
+    lines.SetText(std::move(lines[1]));
+    EXPECT_EQ(lines, (TStringList{"y"}));
+    lines.SetText("");
+    EXPECT_TRUE(lines.IsEmpty());
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,3 +1,9 @@
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/date_time.h"
@@ -59,6 +65,51 @@ TEST(NumberFormat, ReadsOnlyWholeTexts) {
         EXPECT_FALSE(TryStrToFloat(text)) << text;
     }
     EXPECT_FALSE(TryStrToInt("1.0") || TryStrToInt("2147483648"));
+}
+
+// Sums add what each value's text shows; reading that number without the text must give the very same double.
+TEST(NumberFormat, ReadsAValueAsItsTextWould) {
+    const auto asWritten = [](double value) { return StrToFloat(FloatToStr(value)); };
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  8 * 2.31,
+                                  0.1 + 0.2,
+                                  1.0 / 3,
+                                  999999999999999.5,
+                                  1e15,
+                                  5.55e-17,
+                                  1e-320,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  std::nextafter(1e300, 0.0),
+                                  2.675,
+                                  -1233.035};
+    std::mt19937_64 random(22);
+    for (int i = 0; i < 50000; ++i) {
+        const auto bits = random();
+        values.push_back(std::bit_cast<double>(bits));
+        values.push_back(static_cast<double>(bits % 100000) * (static_cast<double>(bits >> 40 & 0xFFFF) / 100));
+    }
+    for (const double value : values) {
+        if (std::isfinite(value)) {
+            const auto written = std::bit_cast<std::uint64_t>(asWritten(value));
+            // Asked again, the value is one that was read before.
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(FloatAsWritten(value)), written) << FloatToStr(value);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(FloatAsWritten(value)), written) << FloatToStr(value);
+        }
+    }
+    // The digits of one magnitude serve for the next text of it; its sign and a picture's rounding are the caller's.
+    EXPECT_EQ(FormatFloat(",0.00", -1234.565), "-1,234.57");
+    EXPECT_EQ(FloatToStr(1234.565), "1234.565");
+    EXPECT_EQ(FloatToStr(-1234.565), "-1234.565");
+    EXPECT_EQ(FloatToFixed(1234.565, 1), "1234.6");
+    EXPECT_EQ(FloatToStr(1234.5651), "1234.5651");
+    // A text that no double can hold raises either way.
+    for (const double value : {std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(asWritten(value), EConvertError);
+        EXPECT_THROW(FloatAsWritten(value), EConvertError);
+    }
 }
 
 TEST(DateTime, WritesAndReads) {

@@ -1,5 +1,7 @@
 #include "model/binding/name_resolution.h"
 
+#include <unordered_map>
+
 #include <QDialog>
 
 #include "model/data/data_list.h"
@@ -58,18 +60,42 @@ void SetModalResult(const TVariant& value) {
     }
 }
 
-}  // namespace
-
-TFieldReference FindFieldReference(const TQvReport* report, const TText& name) {
+TFieldReference LookUpFieldReference(const TQvDataList& dataSets, const TText& name) {
     const std::size_t point = name.Find('.');
-    const TQvDataItem* item =
-        report && point != TText::npos ? report->DataSets->FindByDispName(name.Sub(0, point)) : nullptr;
+    const TQvDataItem* item = point != TText::npos ? dataSets.FindByDispName(name.Sub(0, point)) : nullptr;
     if (!item) {
         return {};
     }
     const bool asDisplayText = name.Bytes().back() == '$';
     const TText fieldName = name.Sub(point + 1, name.Size() - point - (asDisplayText ? 2 : 1));
     return {item->DataSet()->FindFieldByAnyName(fieldName), asDisplayText};
+}
+
+}  // namespace
+
+TFieldReference FindFieldReference(const TQvReport* report, const TText& name) {
+    // Every record asks for the same few names again. What they found holds until a data set, a field or an entry of a
+    // data list changes, which changes the stamp.
+    struct TFoundNames {
+        const TQvDataList* DataSets = nullptr;
+        std::uint64_t Stamp = 0;
+        std::unordered_map<TText, TFieldReference> References;
+    };
+    constexpr std::size_t kMostNames = 4096;
+    static TFoundNames found;
+    if (!report) {
+        return {};
+    }
+    const TQvDataList& dataSets = *report->DataSets;
+    if (found.DataSets != &dataSets || found.Stamp != DataNamesStamp() || found.References.size() >= kMostNames) {
+        found = {&dataSets, DataNamesStamp(), {}};
+    }
+    if (const auto known = found.References.find(name); known != found.References.end()) {
+        return known->second;
+    }
+    const TFieldReference reference = LookUpFieldReference(dataSets, name);
+    found.References.emplace(name, reference);
+    return reference;
 }
 
 void ParserGetValue(TQvReport* report, const TText& name, TVariant& value) {

@@ -9,7 +9,17 @@
 
 namespace qv {
 
+// Which entry a name finds changes with every entry that comes, goes or changes its name or its data set.
+TQvDataItem::TQvDataItem() {
+    DataNamesChanged();
+}
+
+TQvDataItem::~TQvDataItem() {
+    DataNamesChanged();
+}
+
 void TQvDataItem::SetDataSet(TDataSet* dataSet) {
+    DataNamesChanged();
     const TDataSet* former = DataSet();
     if (dataSet && !dataSet->Name.IsEmpty() && (FDispName.IsEmpty() || !former || SameText(FDispName, former->Name))) {
         FDispName = dataSet->Name;
@@ -22,6 +32,7 @@ void TQvDataItem::SetDataSet(TDataSet* dataSet) {
 }
 
 void TQvDataItem::SetDispName(const TText& name) {
+    DataNamesChanged();
     if (!name.IsEmpty()) {
         FDispName = name;
     } else if (FDataSet) {
@@ -193,6 +204,7 @@ void TQvDataItem::LoadSchema(TStream& stream) {
     SetDataSet(table.get());
     FSchemaTable = std::move(table);
     FDispName = name;
+    DataNamesChanged();
 }
 
 }  // namespace qv

@@ -18,7 +18,8 @@ class TStream;
 
 class TQvDataItem : public TTrackable {
 public:
-    TQvDataItem() = default;
+    TQvDataItem();
+    ~TQvDataItem();
     TQvDataItem(const TQvDataItem&) = delete;
     TQvDataItem& operator=(const TQvDataItem&) = delete;
 

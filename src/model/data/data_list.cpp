@@ -106,6 +106,7 @@ void TQvDataList::ReplaceTempDataSets(std::span<const TNamedDataSet> dataSets) {
 }
 
 void TQvDataList::AddItem(std::unique_ptr<TQvDataItem> item) {
+    DataNamesChanged();  // The entry comes from elsewhere, named already.
     FItems.push_back(std::move(item));
 }
 

@@ -22,8 +22,9 @@ class TValueSplitter {
 public:
     explicit TValueSplitter(const TText& text) : FRest(text.Bytes()) {}
 
-    std::vector<TText> Split() {
-        std::vector<TText> items;
+    /// Fills the list in place, which keeps its storage from record to record.
+    void Split(std::vector<TText>& items) {
+        items.clear();
         for (SkipControls(); !FRest.empty(); SkipControls()) {
             items.push_back(TText::FromOwnedBytes(Take("\"") ? ReadQuoted() : ReadPlain()));
             SkipControls();
@@ -31,7 +32,6 @@ public:
                 items.emplace_back();
             }
         }
-        return items;
     }
 
 private:
@@ -62,7 +62,17 @@ private:
     std::string ReadPlain() {
         std::string item;
         while (!FRest.empty() && FRest.front() != ',' && !AtControl()) {
-            MoveCharacterTo(item);
+            // The characters up to the next one that needs a look of its own go over at once.
+            std::size_t run = 0;
+            while (run < FRest.size() && FRest[run] != ',' && static_cast<unsigned char>(FRest[run]) >= ' ' &&
+                   !FRest.substr(run).starts_with("\\,")) {
+                run += CharSizeAt(FRest, run);
+            }
+            item += FRest.substr(0, run);
+            FRest.remove_prefix(run);
+            if (!FRest.empty() && FRest.front() != ',' && !AtControl()) {
+                MoveCharacterTo(item);
+            }
         }
         return item;
     }
@@ -137,9 +147,9 @@ void OpenWithColumns(TDataSet& table, const TText& tableName, const QJsonArray& 
     }
 }
 
-void LoadRecord(TDataSet& table, const TText& values) {
+void LoadRecord(TDataSet& table, const TText& values, std::vector<TText>& items) {
     static const TText kNull = "null";
-    std::vector<TText> items = TValueSplitter(values).Split();
+    TValueSplitter(values).Split(items);
     table.Append();
     for (int i = 0; i < table.FieldCount() && i < std::ssize(items); ++i) {
         if (!SameText(items[i], kNull)) {
@@ -155,8 +165,9 @@ void LoadJSONTableObject(TQvCustDataBuilder& builder, const TText& tableName, co
     const TText name = tableName.IsEmpty() ? TextAt(object, "name"_L1) : tableName;
     TMemoryTable& table = builder.CreateTable(name);
     OpenWithColumns(table, name, columns);
+    std::vector<TText> items;
     for (const QJsonValue record : records) {
-        LoadRecord(table, TextAt(record, "values"_L1));
+        LoadRecord(table, TextAt(record, "values"_L1), items);
     }
 }
 

@@ -19,6 +19,7 @@ std::vector<TText> SplitFieldNames(const TText& fieldNames) {
 
 TDataSet::~TDataSet() {
     DropWeakRefs();
+    DataNamesChanged();  // Its entry of a data list now finds nothing.
 }
 
 // Opening and closing
@@ -113,7 +114,10 @@ TField& TDataSet::FieldByName(const TText& fieldName) const {
 
 TField* TDataSet::FindFieldByAnyName(const TText& name) const {
     for (const auto& field : FFields) {
-        if (SameText(field->FieldName(), name) || SameText(field->DisplayName(), name)) {
+        // Without a label the display name is the field name, which needs no second look.
+        const TText& displayName = field->DisplayName();
+        if (SameText(field->FieldName(), name) ||
+            (&displayName != &field->FieldName() && SameText(displayName, name))) {
             return field.get();
         }
     }

@@ -165,8 +165,31 @@ int ColumnByName(std::span<const TFieldDef> defs, const TText& name) {
     return static_cast<int>(found - defs.begin());
 }
 
+namespace {
+
+std::uint64_t& DataNames() {
+    static std::uint64_t stamp = 0;
+    return stamp;
+}
+
+}  // namespace
+
+std::uint64_t DataNamesStamp() {
+    return DataNames();
+}
+
+void DataNamesChanged() {
+    ++DataNames();
+}
+
 TField::TField(TDataSet& dataSet, TFieldDef def, bool persistent)
-    : FDataSet(dataSet), FDef(std::move(def)), FPersistent(persistent) {}
+    : FDataSet(dataSet), FDef(std::move(def)), FPersistent(persistent) {
+    DataNamesChanged();
+}
+
+TField::~TField() {
+    DataNamesChanged();
+}
 
 bool TField::IsBlob() const {
     const TStorage storage = FactsOf(DataType()).Storage;

@@ -81,6 +81,11 @@ struct TFieldDef {
     TVariant Stored(const TVariant& value) const;
 };
 
+/// Changes whenever a field or a data set comes or goes, a field's label changes, or an entry of a report's data list
+/// comes, goes or changes its name or data set. While it stays, a name finds the field that it found before.
+std::uint64_t DataNamesStamp();
+void DataNamesChanged();
+
 class EFieldNotFound : public EDatabaseError {
 public:
     explicit EFieldNotFound(const TText& name) : EDatabaseError("Field '" + name + "' not found") {}
@@ -100,6 +105,7 @@ struct TFieldLookup {
 class TField : public TTrackable {
 public:
     TField(TDataSet& dataSet, TFieldDef def, bool persistent);
+    ~TField();
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
 
@@ -115,7 +121,10 @@ public:
 
     /// The display label, or the field name when there is none.
     const TText& DisplayName() const { return FDisplayLabel.IsEmpty() ? FDef.Name : FDisplayLabel; }
-    void SetDisplayLabel(TText label) { FDisplayLabel = std::move(label); }
+    void SetDisplayLabel(TText label) {
+        FDisplayLabel = std::move(label);
+        DataNamesChanged();
+    }
 
     /// Null when the data set is closed or has no record. The value of a blob is a text of its bytes.
     TVariant Value() const;

@@ -106,13 +106,20 @@ int TScaledFont::TextWidth(QStringView text, int charExtra) const {
 
 std::shared_ptr<const TScaledFont> ResolveFont(const TLogFont& font) {
     static std::unordered_map<TLogFont, std::shared_ptr<const TScaledFont>, TLogFontHash, TLogFontEqual> cache;
-    if (const auto found = cache.find(font); found != cache.end()) {
-        return found->second;
+    // Cell after cell asks for the same font; the entry asked for last needs no hash.
+    static const std::pair<const TLogFont, std::shared_ptr<const TScaledFont>>* last = nullptr;
+    if (last && TLogFontEqual()(last->first, font)) {
+        return last->second;
     }
-    if (cache.size() >= kMaxCachedFonts) {
-        cache.clear();
+    auto found = cache.find(font);
+    if (found == cache.end()) {
+        if (cache.size() >= kMaxCachedFonts) {
+            cache.clear();
+        }
+        found = cache.emplace(font, std::make_shared<const TScaledFont>(font)).first;
     }
-    return cache.emplace(font, std::make_shared<const TScaledFont>(font)).first->second;
+    last = &*found;
+    return found->second;
 }
 
 }  // namespace qv
