@@ -102,11 +102,11 @@ void TextFields(TRecordReader& io, TQvReportCell& cell) {
     } else {
         io.String(cell.DisplayValue);
     }
-    const TText text = cell.GetText();
+    TText text = cell.GetText();
     if (cell.DisplayValue.isEmpty() && !HasFormulaMark(text)) {
         cell.DisplayValue = text.Wide();
     }
-    cell.LoadedText = text.Trimmed();
+    cell.LoadedText = std::move(text).Trimmed();
 }
 
 void TextFields(TRecordWriter& io, const TQvReportCell& cell) {

@@ -48,13 +48,17 @@ void TStream::Require(std::int64_t count) const {
 }
 
 TText TStream::ReadString() {
+    return TText::FromOwnedBytes(ReadStringBytes());
+}
+
+std::string TStream::ReadStringBytes() {
     const int size = ReadCount();
-    if (size == 0) {
-        return {};
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(size);
+        Read(bytes.data(), size);
     }
-    std::string bytes(size, '\0');
-    Read(bytes.data(), size);
-    return TText::FromOwnedBytes(std::move(bytes));
+    return bytes;
 }
 
 QString TStream::ReadWideString() {
@@ -93,6 +97,18 @@ void TStream::WriteString(const TText& text) {
     const std::int32_t size = ToStoredSize(std::ssize(text.Bytes()));
     WriteInteger(size);
     Write(text.Bytes().data(), size);
+}
+
+void TStream::WriteLines(std::span<const TText> lines) {
+    std::int64_t size = 0;
+    for (const TText& line : lines) {
+        size += std::ssize(line.Bytes()) + 2;
+    }
+    WriteInteger(ToStoredSize(size));
+    for (const TText& line : lines) {
+        Write(line.Bytes().data(), std::ssize(line.Bytes()));
+        Write("\r\n", 2);
+    }
 }
 
 void TStream::WriteWideString(QStringView text) {

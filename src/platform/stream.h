@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include <QByteArray>
@@ -72,6 +73,8 @@ public:
     bool ReadBoolean() { return ReadByte() != 0; }
     double ReadDouble() { return ReadValue<double>(); }
     TText ReadString();
+    /// A string, as its own bytes.
+    std::string ReadStringBytes();
     QString ReadWideString();
     QByteArray ReadBytes(std::int64_t count);
     QByteArray ReadToEnd() { return ReadBytes(Remaining()); }
@@ -88,6 +91,8 @@ public:
     void WriteDouble(double value) { WriteValue(value); }
     void WriteString(const TText& text);
     void WriteWideString(QStringView text);
+    /// The lines as one string in which every line ends with CR LF, without joining them first.
+    void WriteLines(std::span<const TText> lines);
     void WriteBytes(QByteArrayView bytes) { Write(bytes.data(), bytes.size()); }
     /// Leaves room for a 32-bit position and returns where; PatchEndPosition later stores the then current position.
     std::int64_t ReserveEndPosition();

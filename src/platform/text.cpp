@@ -149,8 +149,14 @@ TText TText::Truncated(std::size_t maxBytes) const {
     return Sub(0, IsCharStart(maxBytes, 0) ? maxBytes : maxBytes - 1);
 }
 
-TText TText::Trimmed() const {
-    return TrimmedRight().TrimmedLeft();
+TText TText::Trimmed() const& {
+    return TText(*this).Trimmed();
+}
+
+TText TText::Trimmed() && {
+    FBytes.erase(std::find_if_not(FBytes.rbegin(), FBytes.rend(), IsBlankByte).base(), FBytes.end());
+    FBytes.erase(FBytes.begin(), std::ranges::find_if_not(FBytes, IsBlankByte));
+    return std::move(*this);
 }
 
 TText TText::TrimmedLeft() const {

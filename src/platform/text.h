@@ -58,7 +58,9 @@ public:
     /// The whole characters that fit into the given number of bytes.
     TText Truncated(std::size_t maxBytes) const;
     /// Trimming removes blanks and control characters.
-    TText Trimmed() const;
+    TText Trimmed() const&;
+    /// The same, trimming these bytes in place.
+    TText Trimmed() &&;
     TText TrimmedLeft() const;
     TText TrimmedRight() const;
     /// Only the single-byte Latin letters have a case.

@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/record_io.h"
 #include "support/failing_disk.h"
 #include "support/test_support.h"
 
@@ -24,6 +25,24 @@ TEST(Stream, StoresStringsBehindTheirByteCount) {
     EXPECT_EQ(odd.ReadString(), "");
     EXPECT_EQ(odd.ReadWideString(), "a");
     EXPECT_EQ(odd.ReadByte(), 7);
+}
+
+TEST(Stream, StoresALineListAsTheTextOfItsLines) {
+    for (const char* stored :
+         {"", "a", "a\r\n", "a\r", "a\n", "\r\n", "\n\n", "主页\r\n", "a\r\nb\n\nc\r", "a\rb\r\n"}) {
+        TMemoryStream stream;
+        stream.WriteString(stored);
+        stream.Seek(0);
+        TStringList lines{"before"};
+        TRecordReader(stream).Lines(lines);
+        EXPECT_EQ(lines, TStringList::FromText(stored)) << stored;
+
+        TMemoryStream written;
+        TRecordWriter(written).Lines(lines);
+        TMemoryStream joined;
+        joined.WriteString(lines.Text());
+        EXPECT_EQ(written.Bytes(), joined.Bytes()) << stored;
+    }
 }
 
 TEST(Stream, RefusesWhatItCannotHold) {
