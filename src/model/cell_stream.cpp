@@ -96,7 +96,12 @@ void FormatFields(TIo& io, TCell& cell) {
 
 // Plain text is its own value, which is therefore not stored.
 void TextFields(TRecordReader& io, TQvReportCell& cell) {
-    io.Lines(cell.Memo);
+    // The view's part of the record holds the memo too. Those lines came from bytes and hold no breaks, so a second
+    // copy of the same bytes gives the same lines.
+    const bool hasViewMemo = io.Version() > kLastViewlessVersion;
+    if (!hasViewMemo || !io.Stream().SkipStoredLines({cell.Memo.begin(), cell.Memo.end()})) {
+        io.Lines(cell.Memo);
+    }
     if (io.Version() > 28) {
         io.WideString(cell.DisplayValue);
     } else {

@@ -74,7 +74,8 @@ public:
     void Lines(TStringList& field) {
         std::string bytes = Stream().ReadStringBytes();
         // Most stored lists hold one line, which then keeps the bytes just read instead of a copy of them.
-        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const auto end = static_cast<std::size_t>(
+            std::ranges::find_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; }) - bytes.begin());
         const std::string_view breaks = std::string_view(bytes).substr(end);
         if (bytes.empty() || !(breaks.empty() || breaks == "\r\n" || breaks == "\r" || breaks == "\n")) {
             field.SetText(TText::FromOwnedBytes(std::move(bytes)));

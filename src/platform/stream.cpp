@@ -99,6 +99,32 @@ void TStream::WriteString(const TText& text) {
     Write(text.Bytes().data(), size);
 }
 
+bool TStream::SkipStoredLines(std::span<const TText> lines) {
+    const std::int64_t start = Position();
+    std::int64_t size = 0;
+    for (const TText& line : lines) {
+        size += std::ssize(line.Bytes()) + 2;
+    }
+    // Only bytes already in memory are compared; anything else is read as usual.
+    const bool same = ReadCount() == size && size <= FReadEnd - FCursor && [&] {
+        const char* stored = FCursor;
+        for (const TText& line : lines) {
+            if (std::memcmp(stored, line.Bytes().data(), line.Size()) != 0 ||
+                std::memcmp(stored + line.Size(), "\r\n", 2) != 0) {
+                return false;
+            }
+            stored += line.Size() + 2;
+        }
+        return true;
+    }();
+    if (same) {
+        FCursor += size;
+    } else {
+        Seek(start);
+    }
+    return same;
+}
+
 void TStream::WriteLines(std::span<const TText> lines) {
     std::int64_t size = 0;
     for (const TText& line : lines) {

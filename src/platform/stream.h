@@ -75,6 +75,9 @@ public:
     TText ReadString();
     /// A string, as its own bytes.
     std::string ReadStringBytes();
+    /// Passes over a stored string whose bytes are these lines, each followed by CR LF, and answers whether it did;
+    /// otherwise the stream stays where it was.
+    bool SkipStoredLines(std::span<const TText> lines);
     QString ReadWideString();
     QByteArray ReadBytes(std::int64_t count);
     QByteArray ReadToEnd() { return ReadBytes(Remaining()); }

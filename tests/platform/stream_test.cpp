@@ -45,6 +45,21 @@ TEST(Stream, StoresALineListAsTheTextOfItsLines) {
     }
 }
 
+TEST(Stream, PassesOverAStoredLineListOnlyWhenItsBytesAreTheLines) {
+    TMemoryStream stream;
+    stream.WriteString("a\r\n主页\r\n");
+    stream.WriteInteger(7);
+    for (const TStringList& other :
+         {TStringList{"a"}, TStringList{"a", "主"}, TStringList{"a", "主页", ""}, TStringList{}}) {
+        stream.Seek(0);
+        EXPECT_FALSE(stream.SkipStoredLines({other.begin(), other.end()}));
+        EXPECT_EQ(stream.Position(), 0);
+    }
+    const TStringList same{"a", "主页"};
+    EXPECT_TRUE(stream.SkipStoredLines({same.begin(), same.end()}));
+    EXPECT_EQ(stream.ReadInteger(), 7);
+}
+
 TEST(Stream, RefusesWhatItCannotHold) {
     const std::function<void(TStream&)> reads[] = {
         &TStream::ReadString,
