@@ -72,7 +72,16 @@ void TQvReportCell::MemoLinesChanged() {
 }
 
 void TQvReportCell::CopyText(const TQvReportCell& source) {
-    Memo.SetText(source.GetText().Trimmed());
+    TText text = source.GetText().Trimmed();
+    // Every record placed copies its row: a text without line breaks is that one line, which keeps these bytes.
+    if (std::ranges::none_of(text.Bytes(), [](char byte) { return byte == '\r' || byte == '\n'; })) {
+        Memo.Clear();
+        if (!text.IsEmpty()) {
+            Memo.Add(std::move(text));
+        }
+    } else {
+        Memo.SetText(text);
+    }
     FFrozen = source.FFrozen;
     if (&source.Class() == &kClass) {
         DisplayValue = source.DisplayValue;
