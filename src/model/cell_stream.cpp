@@ -1,4 +1,6 @@
 // The record of a cell, in every version of the template format.
+#include <algorithm>
+
 #include "model/cell.h"
 #include "model/cell_expression.h"
 #include "model/report.h"
@@ -114,10 +116,18 @@ void TextFields(TRecordReader& io, TQvReportCell& cell) {
     cell.LoadedText = std::move(text).Trimmed();
 }
 
+// What GetText() gives is empty or marked as a formula, told from the lines without joining them: it is empty when they
+// hold nothing but line breaks, and otherwise begins with the first line.
+bool StoresDisplayValue(const TQvReportCell& cell) {
+    const auto isBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
+    return std::ranges::all_of(cell.Memo,
+                               [&](const TText& line) { return std::ranges::all_of(line.Bytes(), isBreak); }) ||
+           HasFormulaMark(cell.Memo[0]);
+}
+
 void TextFields(TRecordWriter& io, const TQvReportCell& cell) {
     io.Lines(cell.Memo);
-    const TText text = cell.GetText();
-    io.WideString(text.IsEmpty() || HasFormulaMark(text) ? cell.DisplayValue : QString());
+    io.WideString(StoresDisplayValue(cell) ? cell.DisplayValue : QString());
 }
 
 template <class TIo, class TCell>

@@ -122,8 +122,9 @@ public:
     void WideString(const QString& field) { Stream().WriteWideString(field); }
     void Lines(const TStringList& field) { Stream().WriteLines({field.begin(), field.end()}); }
     void Reserved(int byteCount) {
-        for (int i = 0; i < byteCount; ++i) {
-            Stream().WriteByte(0);
+        static constexpr char kZeros[8]{};
+        for (; byteCount > 0; byteCount -= std::ssize(kZeros)) {
+            Stream().Write(kZeros, std::min<std::int64_t>(byteCount, std::ssize(kZeros)));
         }
     }
 };

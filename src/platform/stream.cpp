@@ -37,6 +37,10 @@ void TStream::Seek(std::int64_t position) {
 }
 
 void TStream::Skip(std::int64_t count) {
+    if (count >= 0 && count <= FReadEnd - FCursor) {
+        FCursor += count;  // within the window, as Read would move
+        return;
+    }
     Require(count);
     SeekDevice(Position() + count);
 }

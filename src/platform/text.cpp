@@ -67,12 +67,6 @@ TText::TText(QStringView wide) {
     }
 }
 
-TText TText::FromOwnedBytes(std::string bytes) {
-    TText text;
-    text.FBytes = std::move(bytes);
-    return text;
-}
-
 TText TText::FromUtf8(std::string_view utf8) {
     return IsAscii(utf8) ? FromBytes(utf8) : TText(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }

@@ -27,7 +27,11 @@ public:
     explicit TText(QStringView wide);
 
     static TText FromBytes(std::string_view bytes) { return FromOwnedBytes(std::string(bytes)); }
-    static TText FromOwnedBytes(std::string bytes);
+    static TText FromOwnedBytes(std::string bytes) {
+        TText text;
+        text.FBytes = std::move(bytes);
+        return text;
+    }
     static TText FromUtf8(std::string_view utf8);
     static TText Number(std::int64_t value);
 
