@@ -36,6 +36,16 @@ bool CouldBecomeFormula(const TText& text) {
     return first != text.Bytes().end() && (*first == '=' || *first == '\'');
 }
 
+// The same for the text of the lines, without joining them: that adds only line breaks, which are blanks.
+bool MemoCouldBecomeFormula(const TStringList& memo) {
+    for (const TText& line : memo) {
+        if (std::ranges::any_of(line.Bytes(), [](unsigned char byte) { return byte > ' '; })) {
+            return CouldBecomeFormula(line);
+        }
+    }
+    return false;
+}
+
 // A value that the cell's kind cannot take marks the cell and does not stop the report.
 template <class TStore>
 bool TryStore(TStore store) {
@@ -216,7 +226,7 @@ bool TQvReportCell::IsFrozenFormula(const TText& text) const {
 }
 
 void TQvReportCell::RecogniseFrozenValue() {
-    FFrozen = !Memo.IsEmpty() && CouldBecomeFormula(GetText()) && GetText().Wide() == DisplayValue;
+    FFrozen = MemoCouldBecomeFormula(Memo) && GetText().Wide() == DisplayValue;
 }
 
 TField* TQvReportCell::GetDataField() const {
