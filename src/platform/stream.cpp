@@ -51,17 +51,10 @@ void TStream::Require(std::int64_t count) const {
     }
 }
 
-TText TStream::ReadString() {
-    return TText::FromOwnedBytes(ReadStringBytes());
-}
-
-std::string TStream::ReadStringBytes() {
-    const int size = ReadCount();
-    std::string bytes;
-    if (size > 0) {
-        bytes.resize(size);
-        Read(bytes.data(), size);
-    }
+std::string TStream::ReadStringBody(std::int32_t size) {
+    Require(size);
+    std::string bytes(size, '\0');
+    Read(bytes.data(), size);
     return bytes;
 }
 

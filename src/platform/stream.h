@@ -72,9 +72,12 @@ public:
     std::uint8_t ReadByte() { return ReadValue<std::uint8_t>(); }
     bool ReadBoolean() { return ReadByte() != 0; }
     double ReadDouble() { return ReadValue<double>(); }
-    TText ReadString();
-    /// A string, as its own bytes.
-    std::string ReadStringBytes();
+    TText ReadString() { return TText::FromOwnedBytes(ReadStringBytes()); }
+    /// A string, as its own bytes. Most strings of a record are empty, and those take no call.
+    std::string ReadStringBytes() {
+        const std::int32_t size = ReadInteger();
+        return size > 0 ? ReadStringBody(size) : std::string();
+    }
     /// Passes over a stored string whose bytes are these lines, each followed by CR LF, and answers whether it did;
     /// otherwise the stream stays where it was.
     bool SkipStoredLines(std::span<const TText> lines);
@@ -102,6 +105,9 @@ public:
     void PatchEndPosition(std::int64_t reserved);
 
 protected:
+    /// The bytes of a string whose count is read.
+    std::string ReadStringBody(std::int32_t size);
+
     // Called with checked arguments; each does all that is asked or raises.
     virtual void ReadDevice(void* buffer, std::int64_t count) = 0;
     virtual void WriteDevice(const void* buffer, std::int64_t count) = 0;
