@@ -304,6 +304,10 @@ TEST_F(TemplateStream, SchemaAndVariableNamesOutliveSubPagesAndScratchPages) {
     }
     EXPECT_TRUE(loaded.DataSets->FindField("Orders.金额"));
     EXPECT_TRUE(loaded.GetPage(0).Variants->FindVariable("单位"));
+    TQvReport copy;
+    copy.AssignReport(Report, true);
+    EXPECT_TRUE(copy.DataSets->FindField("Orders.金额"));
+    EXPECT_TRUE(copy.GetPage(0).Variants->FindVariable("单位"));
     loaded.ClearObjects();
     EXPECT_EQ(loaded.DataSets->Count() + loaded.Variants->Count(), 0);
 }
