@@ -1,6 +1,8 @@
 // A cell's life, its format, copying, and its link to the grid control.
 #include "model/cell.h"
 
+#include <charconv>
+
 #include "model/bits.h"
 #include "model/designer_link.h"
 #include "model/page_observer.h"
@@ -60,6 +62,24 @@ void CopyGeometry(TQvReportCell& cell, const TQvReportCell& source) {
     cell.TextHeight = static_cast<std::uint16_t>(source.RequiredHeight);
 }
 
+// Every cell starts with it, also one that a record fills in next, so it is made again only when the options change.
+const TLogFont& NewCellFont() {
+    struct TMadeFont {
+        TText Name;
+        int Size = 0;
+        std::optional<TLogFont> Font;
+    };
+    static TMadeFont made;
+    const TQvEditorOptions& options = EditorOptions();
+    if (!made.Font || made.Name != options.CellFontName || made.Size != options.CellFontSize) {
+        TLogFont font;
+        font.SetName(options.CellFontName);
+        font.SetSize(options.CellFontSize);
+        made = {options.CellFontName, options.CellFontSize, font};
+    }
+    return *made.Font;
+}
+
 }  // namespace
 
 const TQvClass TQvReportCell::kClass{"TQvReportCell", 980, 1268, CreateView<TQvReportCell>};
@@ -70,9 +90,7 @@ TQvReportCell::TQvReportCell(TSize size) {
     Width = size.Width;
     Height = size.Height;
     CellRect = ViewRect();
-    const TQvEditorOptions& options = EditorOptions();
-    LogFont.SetName(options.CellFontName);
-    LogFont.SetSize(options.CellFontSize);
+    LogFont = NewCellFont();
 }
 
 TQvReportCell::~TQvReportCell() {
@@ -93,8 +111,14 @@ TText TQvReportCell::GetViewName() const {
     if (!Name.IsEmpty() || !Line || !Line->Report) {
         return Name;
     }
-    static const TText kPrefix = "Cell_";
-    return kPrefix + TText::Number(std::int64_t{Line->Index} + 1) + '_' + TText::Number(std::int64_t{ColIndex} + 1);
+    // Every record of an unnamed cell stores this name, so it is formatted without passing through texts.
+    char row[24];
+    char column[24];
+    char* rowEnd = std::to_chars(std::begin(row), std::end(row), std::int64_t{Line->Index} + 1).ptr;
+    char* columnEnd = std::to_chars(std::begin(column), std::end(column), std::int64_t{ColIndex} + 1).ptr;
+    std::string name = "Cell_";
+    name.append(row, rowEnd - row).append(1, '_').append(column, columnEnd - column);
+    return TText::FromOwnedBytes(std::move(name));
 }
 
 void TQvReportCell::SetViewName(const TText& name) {

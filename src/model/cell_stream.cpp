@@ -1,4 +1,6 @@
 // The record of a cell, in every version of the template format.
+#include <algorithm>
+
 #include "model/cell.h"
 #include "model/cell_expression.h"
 #include "model/report.h"
@@ -96,23 +98,36 @@ void FormatFields(TIo& io, TCell& cell) {
 
 // Plain text is its own value, which is therefore not stored.
 void TextFields(TRecordReader& io, TQvReportCell& cell) {
-    io.Lines(cell.Memo);
+    // The view's part of the record holds the memo too. Those lines came from bytes and hold no breaks, so a second
+    // copy of the same bytes gives the same lines.
+    const bool hasViewMemo = io.Version() > kLastViewlessVersion;
+    if (!hasViewMemo || !io.Stream().SkipStoredLines({cell.Memo.begin(), cell.Memo.end()})) {
+        io.Lines(cell.Memo);
+    }
     if (io.Version() > 28) {
         io.WideString(cell.DisplayValue);
     } else {
         io.String(cell.DisplayValue);
     }
-    const TText text = cell.GetText();
+    TText text = cell.GetText();
     if (cell.DisplayValue.isEmpty() && !HasFormulaMark(text)) {
         cell.DisplayValue = text.Wide();
     }
-    cell.LoadedText = text.Trimmed();
+    cell.LoadedText = std::move(text).Trimmed();
+}
+
+// What GetText() gives is empty or marked as a formula, told from the lines without joining them: it is empty when they
+// hold nothing but line breaks, and otherwise begins with the first line.
+bool StoresDisplayValue(const TQvReportCell& cell) {
+    const auto isBreak = [](char byte) { return byte == '\r' || byte == '\n'; };
+    return std::ranges::all_of(cell.Memo,
+                               [&](const TText& line) { return std::ranges::all_of(line.Bytes(), isBreak); }) ||
+           HasFormulaMark(cell.Memo[0]);
 }
 
 void TextFields(TRecordWriter& io, const TQvReportCell& cell) {
     io.Lines(cell.Memo);
-    const TText text = cell.GetText();
-    io.WideString(text.IsEmpty() || HasFormulaMark(text) ? cell.DisplayValue : QString());
+    io.WideString(StoresDisplayValue(cell) ? cell.DisplayValue : QString());
 }
 
 template <class TIo, class TCell>

@@ -36,6 +36,16 @@ bool CouldBecomeFormula(const TText& text) {
     return first != text.Bytes().end() && (*first == '=' || *first == '\'');
 }
 
+// The same for the text of the lines, without joining them: that adds only line breaks, which are blanks.
+bool MemoCouldBecomeFormula(const TStringList& memo) {
+    for (const TText& line : memo) {
+        if (std::ranges::any_of(line.Bytes(), [](unsigned char byte) { return byte > ' '; })) {
+            return CouldBecomeFormula(line);
+        }
+    }
+    return false;
+}
+
 // A value that the cell's kind cannot take marks the cell and does not stop the report.
 template <class TStore>
 bool TryStore(TStore store) {
@@ -72,7 +82,16 @@ void TQvReportCell::MemoLinesChanged() {
 }
 
 void TQvReportCell::CopyText(const TQvReportCell& source) {
-    Memo.SetText(source.GetText().Trimmed());
+    TText text = source.GetText().Trimmed();
+    // Every record placed copies its row: a text without line breaks is that one line, which keeps these bytes.
+    if (std::ranges::none_of(text.Bytes(), [](char byte) { return byte == '\r' || byte == '\n'; })) {
+        Memo.Clear();
+        if (!text.IsEmpty()) {
+            Memo.Add(std::move(text));
+        }
+    } else {
+        Memo.SetText(text);
+    }
     FFrozen = source.FFrozen;
     if (&source.Class() == &kClass) {
         DisplayValue = source.DisplayValue;
@@ -212,7 +231,7 @@ bool TQvReportCell::IsFrozenFormula(const TText& text) const {
 }
 
 void TQvReportCell::RecogniseFrozenValue() {
-    FFrozen = !Memo.IsEmpty() && CouldBecomeFormula(GetText()) && GetText().Wide() == DisplayValue;
+    FFrozen = MemoCouldBecomeFormula(Memo) && GetText().Wide() == DisplayValue;
 }
 
 TField* TQvReportCell::GetDataField() const {

@@ -198,9 +198,10 @@ void ReadSchema(TStream& stream, TQvReport& page) {
     }
 }
 
-void WriteSchema(TStream& stream, const TQvReport& page) {
-    stream.WriteSmallInt(page.IsQptObject ? kSchemaMarker : 0);
-    if (page.IsQptObject) {
+void WriteSchema(TStream& stream, const TQvReport& page, bool withSchema) {
+    withSchema = withSchema && page.IsQptObject;
+    stream.WriteSmallInt(withSchema ? kSchemaMarker : 0);
+    if (withSchema) {
         page.DataSets->SaveToStream(stream);
         page.Variants->SaveToStream(stream);
     }
@@ -263,6 +264,29 @@ void ReadPage(TStream& stream, TQvReport& page, int version) {
     page.UpdatePixelSize();
 }
 
+void WritePage(TStream& stream, TQvReport& page, bool withPages, bool withSchema) {
+    page.BuildCustomData();
+    page.Zoom = kStoredZoom;
+    TRecordWriter io(stream);
+    io.Word(kCurrentVersionTag);
+    PaperFields(io, page);
+    OptionFields(io, page);
+    io.Integer(page.Styler->StyleClass().Code);
+    page.Styler->SaveToStream(stream);
+    page.Header.SaveToStream(stream);
+    page.Footer.SaveToStream(stream);
+    WriteRows(stream, page);
+    FormFields(io, page);
+    WriteObjects(stream, page);
+    page.Macros.SaveToStream(stream);
+    WriteSchema(stream, page, withSchema);
+    io.String(page.PageName);
+    io.Integer(withPages ? page.PageCount() : 0);
+    for (int i = 0; withPages && i < page.PageCount(); ++i) {
+        WritePage(stream, *page.Pages[i], true, withSchema);
+    }
+}
+
 }  // namespace
 
 bool TQvReport::LoadFromStream(TStream& stream) {
@@ -292,26 +316,7 @@ bool TQvReport::LoadFromStream(TStream& stream) {
 }
 
 void TQvReport::WriteToStream(TStream& stream, bool withPages) {
-    BuildCustomData();
-    Zoom = kStoredZoom;
-    TRecordWriter io(stream);
-    io.Word(kCurrentVersionTag);
-    PaperFields(io, *this);
-    OptionFields(io, *this);
-    io.Integer(Styler->StyleClass().Code);
-    Styler->SaveToStream(stream);
-    Header.SaveToStream(stream);
-    Footer.SaveToStream(stream);
-    WriteRows(stream, *this);
-    FormFields(io, *this);
-    WriteObjects(stream, *this);
-    Macros.SaveToStream(stream);
-    WriteSchema(stream, *this);
-    io.String(PageName);
-    io.Integer(withPages ? PageCount() : 0);
-    for (int i = 0; withPages && i < PageCount(); ++i) {
-        Pages[i]->WriteToStream(stream, true);
-    }
+    WritePage(stream, *this, withPages, true);
 }
 
 bool TQvReport::SaveToStream(TStream& stream, bool withPages) {
@@ -325,7 +330,9 @@ bool TQvReport::SaveToStream(TStream& stream, bool withPages) {
 
 void TQvReport::AssignReport(TQvReport& source, bool withPages) {
     TMemoryStream record;
-    source.WriteToStream(record, withPages);
+    // A page that borrows its data lists, as a scratch page does for every page it prepares, reads past the schema and
+    // keeps none of it, so its copy goes without.
+    WritePage(record, source, withPages, TopReport().OwnsDataSets());
     record.Seek(0);
     LoadFromStream(record);
     PrepareObjects();

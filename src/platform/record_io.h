@@ -10,8 +10,12 @@
 // A member names the stored form; the field may be any integer, enumeration or bool.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/stream.h"
@@ -67,7 +71,21 @@ public:
     void String(QString& field) { field = Stream().ReadString().Wide(); }
     void WideString(QString& field) { field = Stream().ReadWideString(); }
     /// One string in which every line ends with CR LF.
-    void Lines(TStringList& field) { field.SetText(Stream().ReadString()); }
+    void Lines(TStringList& field) {
+        std::string bytes = Stream().ReadStringBytes();
+        // Most stored lists hold one line, which then keeps the bytes just read instead of a copy of them.
+        const auto end = static_cast<std::size_t>(
+            std::ranges::find_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; }) - bytes.begin());
+        const std::string_view breaks = std::string_view(bytes).substr(end);
+        if (bytes.empty() || !(breaks.empty() || breaks == "\r\n" || breaks == "\r" || breaks == "\n")) {
+            field.SetText(TText::FromOwnedBytes(std::move(bytes)));
+            return;
+        }
+        bytes.resize(end);
+        std::vector<TText> lines;
+        lines.push_back(TText::FromOwnedBytes(std::move(bytes)));
+        field = TStringList(std::move(lines));
+    }
     void Reserved(int byteCount) { Stream().Skip(byteCount); }
 };
 
@@ -102,10 +120,11 @@ public:
     void String(const TText& field) { Stream().WriteString(field); }
     void String(const QString& field) { Stream().WriteString(TText(field)); }
     void WideString(const QString& field) { Stream().WriteWideString(field); }
-    void Lines(const TStringList& field) { Stream().WriteString(field.Text()); }
+    void Lines(const TStringList& field) { Stream().WriteLines({field.begin(), field.end()}); }
     void Reserved(int byteCount) {
-        for (int i = 0; i < byteCount; ++i) {
-            Stream().WriteByte(0);
+        static constexpr char kZeros[8]{};
+        for (; byteCount > 0; byteCount -= std::ssize(kZeros)) {
+            Stream().Write(kZeros, std::min<std::int64_t>(byteCount, std::ssize(kZeros)));
         }
     }
 };

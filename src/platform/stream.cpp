@@ -37,6 +37,10 @@ void TStream::Seek(std::int64_t position) {
 }
 
 void TStream::Skip(std::int64_t count) {
+    if (count >= 0 && count <= FReadEnd - FCursor) {
+        FCursor += count;  // within the window, as Read would move
+        return;
+    }
     Require(count);
     SeekDevice(Position() + count);
 }
@@ -47,14 +51,11 @@ void TStream::Require(std::int64_t count) const {
     }
 }
 
-TText TStream::ReadString() {
-    const int size = ReadCount();
-    if (size == 0) {
-        return {};
-    }
+std::string TStream::ReadStringBody(std::int32_t size) {
+    Require(size);
     std::string bytes(size, '\0');
     Read(bytes.data(), size);
-    return TText::FromOwnedBytes(std::move(bytes));
+    return bytes;
 }
 
 QString TStream::ReadWideString() {
@@ -93,6 +94,44 @@ void TStream::WriteString(const TText& text) {
     const std::int32_t size = ToStoredSize(std::ssize(text.Bytes()));
     WriteInteger(size);
     Write(text.Bytes().data(), size);
+}
+
+bool TStream::SkipStoredLines(std::span<const TText> lines) {
+    const std::int64_t start = Position();
+    std::int64_t size = 0;
+    for (const TText& line : lines) {
+        size += std::ssize(line.Bytes()) + 2;
+    }
+    // Only bytes already in memory are compared; anything else is read as usual.
+    const bool same = ReadCount() == size && size <= FReadEnd - FCursor && [&] {
+        const char* stored = FCursor;
+        for (const TText& line : lines) {
+            if (std::memcmp(stored, line.Bytes().data(), line.Size()) != 0 ||
+                std::memcmp(stored + line.Size(), "\r\n", 2) != 0) {
+                return false;
+            }
+            stored += line.Size() + 2;
+        }
+        return true;
+    }();
+    if (same) {
+        FCursor += size;
+    } else {
+        Seek(start);
+    }
+    return same;
+}
+
+void TStream::WriteLines(std::span<const TText> lines) {
+    std::int64_t size = 0;
+    for (const TText& line : lines) {
+        size += std::ssize(line.Bytes()) + 2;
+    }
+    WriteInteger(ToStoredSize(size));
+    for (const TText& line : lines) {
+        Write(line.Bytes().data(), std::ssize(line.Bytes()));
+        Write("\r\n", 2);
+    }
 }
 
 void TStream::WriteWideString(QStringView text) {

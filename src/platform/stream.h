@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include <QByteArray>
@@ -71,7 +72,15 @@ public:
     std::uint8_t ReadByte() { return ReadValue<std::uint8_t>(); }
     bool ReadBoolean() { return ReadByte() != 0; }
     double ReadDouble() { return ReadValue<double>(); }
-    TText ReadString();
+    TText ReadString() { return TText::FromOwnedBytes(ReadStringBytes()); }
+    /// A string, as its own bytes. Most strings of a record are empty, and those take no call.
+    std::string ReadStringBytes() {
+        const std::int32_t size = ReadInteger();
+        return size > 0 ? ReadStringBody(size) : std::string();
+    }
+    /// Passes over a stored string whose bytes are these lines, each followed by CR LF, and answers whether it did;
+    /// otherwise the stream stays where it was.
+    bool SkipStoredLines(std::span<const TText> lines);
     QString ReadWideString();
     QByteArray ReadBytes(std::int64_t count);
     QByteArray ReadToEnd() { return ReadBytes(Remaining()); }
@@ -88,12 +97,17 @@ public:
     void WriteDouble(double value) { WriteValue(value); }
     void WriteString(const TText& text);
     void WriteWideString(QStringView text);
+    /// The lines as one string in which every line ends with CR LF, without joining them first.
+    void WriteLines(std::span<const TText> lines);
     void WriteBytes(QByteArrayView bytes) { Write(bytes.data(), bytes.size()); }
     /// Leaves room for a 32-bit position and returns where; PatchEndPosition later stores the then current position.
     std::int64_t ReserveEndPosition();
     void PatchEndPosition(std::int64_t reserved);
 
 protected:
+    /// The bytes of a string whose count is read.
+    std::string ReadStringBody(std::int32_t size);
+
     // Called with checked arguments; each does all that is asked or raises.
     virtual void ReadDevice(void* buffer, std::int64_t count) = 0;
     virtual void WriteDevice(const void* buffer, std::int64_t count) = 0;

@@ -71,12 +71,6 @@ TText::TText(QStringView wide) {
     }
 }
 
-TText TText::FromOwnedBytes(std::string bytes) {
-    TText text;
-    text.FBytes = std::move(bytes);
-    return text;
-}
-
 TText TText::FromUtf8(std::string_view utf8) {
     return IsAscii(utf8) ? FromBytes(utf8) : TText(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }
@@ -157,10 +151,16 @@ TText TText::Truncated(std::size_t maxBytes) const {
     return Sub(0, IsCharStart(maxBytes, 0) ? maxBytes : maxBytes - 1);
 }
 
-TText TText::Trimmed() const {
+TText TText::Trimmed() const& {
     const auto last = std::find_if_not(FBytes.rbegin(), FBytes.rend(), IsBlankByte).base();
     const auto first = std::find_if_not(FBytes.begin(), last, IsBlankByte);
     return FromBytes({first, last});
+}
+
+TText TText::Trimmed() && {
+    FBytes.erase(std::find_if_not(FBytes.rbegin(), FBytes.rend(), IsBlankByte).base(), FBytes.end());
+    FBytes.erase(FBytes.begin(), std::ranges::find_if_not(FBytes, IsBlankByte));
+    return std::move(*this);
 }
 
 TText TText::TrimmedLeft() const {

@@ -27,7 +27,11 @@ public:
     explicit TText(QStringView wide);
 
     static TText FromBytes(std::string_view bytes) { return FromOwnedBytes(std::string(bytes)); }
-    static TText FromOwnedBytes(std::string bytes);
+    static TText FromOwnedBytes(std::string bytes) {
+        TText text;
+        text.FBytes = std::move(bytes);
+        return text;
+    }
     static TText FromUtf8(std::string_view utf8);
     static TText Number(std::int64_t value);
 
@@ -58,7 +62,9 @@ public:
     /// The whole characters that fit into the given number of bytes.
     TText Truncated(std::size_t maxBytes) const;
     /// Trimming removes blanks and control characters.
-    TText Trimmed() const;
+    TText Trimmed() const&;
+    /// The same, trimming these bytes in place.
+    TText Trimmed() &&;
     TText TrimmedLeft() const;
     TText TrimmedRight() const;
     /// Only the single-byte Latin letters have a case.

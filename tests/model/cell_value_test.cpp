@@ -71,7 +71,7 @@ TEST_F(CellValue, TellsWhichExpressionsReadOtherCells) {
 
 TEST_F(CellValue, DataThatLooksLikeAFormulaIsNeverRun) {
     Report.SetState(kStatePreparing);
-    for (const char* data : {"=1+1", "'Orders.Amount", " =1+1 "}) {
+    for (const char* data : {"=1+1", "'Orders.Amount", " =1+1 ", "\r\n=1+1"}) {
         const QString expected = QString(data).trimmed();
         Report.Variants->SetVariable("Data", data);
         Calculated("=Data").Calculate();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "model/cells/numeric_cell.h"
+#include "model/editor_options.h"
 #include "model_fixture.h"
+#include "platform/scope_guard.h"
 
 namespace qv::test {
 namespace {
@@ -195,6 +197,20 @@ TEST_F(RowsAndCells, AnchoredViewsGoWhereTheirRowGoes) {
     EXPECT_FALSE(label);
     EXPECT_EQ(next.ObjectCount(), 0);
     EXPECT_TRUE(loose);
+}
+
+TEST_F(RowsAndCells, NewCellsTakeTheFontTheEditorOptionsHaveThen) {
+    EXPECT_EQ(Cell(0, 0).LogFont.Name(), "宋体");
+    EXPECT_EQ(Cell(0, 0).LogFont.Size(), 10);
+    const TScopedValue keptOptions(EditorOptions());
+    EditorOptions().CellFontName = "黑体";
+    Report.AddRow();
+    EXPECT_EQ(Cell(6, 0).LogFont.Name(), "宋体");  // a copy of the row above
+    EXPECT_EQ(TQvReportCell().LogFont.Name(), "黑体");
+    EditorOptions().CellFontSize = 12;
+    const TQvReportCell cell;
+    EXPECT_EQ(cell.LogFont.Name(), "黑体");
+    EXPECT_EQ(cell.LogFont.Size(), 12);
 }
 
 TEST_F(RowsAndCells, FreeCellGrowsToItsValue) {

@@ -143,6 +143,26 @@ TEST_F(TemplateStream, IndependentReaderUnderstandsTheRecord) {
         "对话框1 [] []\n");
 }
 
+TEST_F(TemplateStream, ShownValueIsStoredBesideAnEmptyTextOrAFormulaOnly) {
+    struct TCase {
+        TStringList Memo;
+        QString Loaded;  // the shown value after reading the record back
+    };
+    const TCase cases[] = {
+        {{}, "显示"},       {{"", ""}, "显示"},     {{"=1+2"}, "显示"},       {{"'账.数量"}, "显示"},
+        {{"金额"}, "金额"}, {{"", "=1"}, "\r\n=1"}, {{"a", "=1"}, "a\r\n=1"},
+    };
+    Report.NewTable(1, 1);
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Memo.Text().Utf8());
+        Cell(0, 0).Memo = test.Memo;
+        Cell(0, 0).DisplayValue = "显示";
+        TQvReport copy;
+        LoadRecord(copy, RecordOf(Report));
+        EXPECT_EQ(copy.GetCell(0, 0)->DisplayValue, test.Loaded);
+    }
+}
+
 TEST_F(TemplateStream, FrameWidthsReadBackAsThemselvesOrNone) {
     const std::pair<float, float> cases[] = {{0, 0},      {0.5F, 0.5F}, {3, 3},           {12, 12},
                                              {0.005F, 0}, {0.0104F, 0}, {0.011F, 0.011F}, {-0.5F, 0}};
@@ -284,6 +304,10 @@ TEST_F(TemplateStream, SchemaAndVariableNamesOutliveSubPagesAndScratchPages) {
     }
     EXPECT_TRUE(loaded.DataSets->FindField("Orders.金额"));
     EXPECT_TRUE(loaded.GetPage(0).Variants->FindVariable("单位"));
+    TQvReport copy;
+    copy.AssignReport(Report, true);
+    EXPECT_TRUE(copy.DataSets->FindField("Orders.金额"));
+    EXPECT_TRUE(copy.GetPage(0).Variants->FindVariable("单位"));
     loaded.ClearObjects();
     EXPECT_EQ(loaded.DataSets->Count() + loaded.Variants->Count(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/record_io.h"
 #include "support/failing_disk.h"
 #include "support/test_support.h"
 
@@ -24,6 +25,39 @@ TEST(Stream, StoresStringsBehindTheirByteCount) {
     EXPECT_EQ(odd.ReadString(), "");
     EXPECT_EQ(odd.ReadWideString(), "a");
     EXPECT_EQ(odd.ReadByte(), 7);
+}
+
+TEST(Stream, StoresALineListAsTheTextOfItsLines) {
+    for (const char* stored :
+         {"", "a", "a\r\n", "a\r", "a\n", "\r\n", "\n\n", "主页\r\n", "a\r\nb\n\nc\r", "a\rb\r\n"}) {
+        TMemoryStream stream;
+        stream.WriteString(stored);
+        stream.Seek(0);
+        TStringList lines{"before"};
+        TRecordReader(stream).Lines(lines);
+        EXPECT_EQ(lines, TStringList::FromText(stored)) << stored;
+
+        TMemoryStream written;
+        TRecordWriter(written).Lines(lines);
+        TMemoryStream joined;
+        joined.WriteString(lines.Text());
+        EXPECT_EQ(written.Bytes(), joined.Bytes()) << stored;
+    }
+}
+
+TEST(Stream, PassesOverAStoredLineListOnlyWhenItsBytesAreTheLines) {
+    TMemoryStream stream;
+    stream.WriteString("a\r\n主页\r\n");
+    stream.WriteInteger(7);
+    for (const TStringList& other :
+         {TStringList{"a"}, TStringList{"a", "主"}, TStringList{"a", "主页", ""}, TStringList{}}) {
+        stream.Seek(0);
+        EXPECT_FALSE(stream.SkipStoredLines({other.begin(), other.end()}));
+        EXPECT_EQ(stream.Position(), 0);
+    }
+    const TStringList same{"a", "主页"};
+    EXPECT_TRUE(stream.SkipStoredLines({same.begin(), same.end()}));
+    EXPECT_EQ(stream.ReadInteger(), 7);
 }
 
 TEST(Stream, RefusesWhatItCannotHold) {

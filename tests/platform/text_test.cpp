@@ -35,6 +35,16 @@ TEST(Text, NeverTakesATrailByteForAsciiText) {
     EXPECT_FALSE(TText("主页").Contains(TText::FromBytes("\xF7\xD2")));
 }
 
+TEST(Text, TrimsBlanksAndControlCharactersAtBothEnds) {
+    const std::pair<TText, TText> cases[] = {
+        {"", ""}, {" \t\r\n", ""}, {"a", "a"}, {" 主 页\r\n", "主 页"}, {"\x01 a b\x7F", "a b\x7F"},
+    };
+    for (const auto& [text, trimmed] : cases) {
+        EXPECT_EQ(text.Trimmed(), trimmed);
+        EXPECT_EQ(TText(text).Trimmed(), trimmed);
+    }
+}
+
 TEST(StringList, SplitsLinesAndLists) {
     const TStringList lines = TStringList::FromText("a\r\nb\n\nc\r");
     EXPECT_EQ(lines, (TStringList{"a", "b", "", "c"}));
