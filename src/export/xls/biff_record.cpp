@@ -70,6 +70,10 @@ void WriteBiffRecord(TBiffBytes& stream, TBiffId id, const TBiffBytes& body) {
     } while (!rest.empty());
 }
 
+TBiffBytes& BeginBiffRecord(TBiffBytes& stream, TBiffId id, std::size_t bodySize) {
+    return stream.Word(static_cast<int>(id)).Word(bodySize);
+}
+
 void WriteWordRecord(TBiffBytes& stream, TBiffId id, int value) {
     WriteBiffRecord(stream, id, TBiffBytes().Word(value));
 }

@@ -119,6 +119,8 @@ public:
     void Patch(std::size_t position, const TBiffBytes& bytes);
 
     std::size_t Size() const { return FBytes.size(); }
+    /// Makes room for this many bytes in all, so that appending them moves nothing.
+    void Reserve(std::size_t size) { FBytes.reserve(size); }
     const std::string& Data() const { return FBytes; }
 
 private:
@@ -132,6 +134,10 @@ void CheckBiffTextLength(QStringView text, int limit);
 
 /// Appends one record; what its body holds beyond the record limit goes into CONTINUE records.
 void WriteBiffRecord(TBiffBytes& stream, TBiffId id, const TBiffBytes& body = {});
+
+/// Appends the header of a record whose body, of `bodySize` bytes within the record limit, the caller appends next:
+/// for the many small cell records, which need no body of their own.
+TBiffBytes& BeginBiffRecord(TBiffBytes& stream, TBiffId id, std::size_t bodySize);
 
 /// Appends a record whose body is one 16-bit value.
 void WriteWordRecord(TBiffBytes& stream, TBiffId id, int value);

@@ -129,8 +129,14 @@ TBiffStyles::TBiffStyles(const TQvXLSWorkbook& workbook) {
     }
     for (int sheetIndex = 0; sheetIndex < workbook.GetSheetCount(); ++sheetIndex) {
         const TQvXLSWorksheet& sheet = workbook.GetSheet(sheetIndex);
+        const TQvXLSFont* previous = nullptr;
         for (int i = 0; i < sheet.GetRangeCount(); ++i) {
-            FFonts.IndexOf(sheet.GetRange(i).Font);
+            // Asking again for the font just asked for would change nothing, and neighbouring cells mostly share one.
+            const TQvXLSFont& font = sheet.GetRange(i).Font;
+            if (!previous || !(font == *previous)) {
+                FFonts.IndexOf(font);
+            }
+            previous = &font;
         }
     }
     for (const TQvXLSFont& font : FFonts.Values()) {

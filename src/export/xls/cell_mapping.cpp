@@ -1,6 +1,7 @@
 #include "export/xls/cell_mapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -62,9 +63,20 @@ const QString& Converted(const TText& text, Convert convert) {
     return lastResult;
 }
 
+/// As Converted, keyed by the stored bytes of the face, which spares reading the name out of them for every cell.
+const QString& FaceNameOf(const TLogFont& font) {
+    static std::array<char, sizeof font.FaceName> lastFace{};
+    static QString lastName = TLogFont().Name().Wide();
+    if (font.FaceName != lastFace) {
+        lastName = font.Name().Wide();
+        lastFace = font.FaceName;
+    }
+    return lastName;
+}
+
 TQvXLSFont FontOf(const TQvReportCell& cell) {
     const TLogFont& font = cell.LogFont;
-    return {.Name = Converted(font.Name(), [](const TText& name) { return name.Wide(); }),
+    return {.Name = FaceNameOf(font),
             .Size = font.Size(),
             .Color = cell.FontColor,
             .Bold = font.IsBold(),
@@ -77,7 +89,9 @@ TQvXLSFont FontOf(const TQvReportCell& cell) {
 
 /// None where no format of the spreadsheet shows the value as the report does.
 std::optional<QString> FormatOf(const TQvReportCell& cell) {
-    const auto* date = dynamic_cast<const TQVDateTime*>(&cell);
+    // Most cells are plain texts and numbers, which are known without a search of the class tree.
+    const bool plain = &cell.Class() == &TQvReportCell::kClass || &cell.Class() == &TQVNumeric::kClass;
+    const auto* date = plain ? nullptr : dynamic_cast<const TQVDateTime*>(&cell);
     if (cell.DisplayFormat.IsEmpty()) {
         // Without a format a date would show as its serial number.
         return !date ? QString() : date->Value == std::trunc(date->Value) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:mm:ss";
@@ -133,9 +147,12 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
 }
 
 void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, bool formattedText) {
-    const QString text = cell.GetValueText();
+    // A plain number's value text, its digits, is never empty, and only a text cell's own is exported: the number
+    // need not be written out.
+    const bool plainNumber = &cell.Class() == &TQVNumeric::kClass;
+    const QString text = plainNumber ? QString() : cell.GetValueText();
     const std::optional<QString> format = FormatOf(cell);
-    if (text.isEmpty()) {
+    if (!plainNumber && text.isEmpty()) {
         range.SetValue(" ");
     } else if (!format) {
         range.SetValue(TText(cell.GetDisplayText()));

@@ -77,21 +77,22 @@ private:
 
     void CollectRanges(const TQvXLSWorksheet& sheet) {
         CheckLimits(sheet);
-        FSheets.push_back({sheet});
-        std::vector<TBiffRangeInfo>& infos = FSheets.back().Ranges;
-        infos.resize(sheet.GetRangeCount());
+        TBiffSheet& tables = FSheets.emplace_back(TBiffSheet{sheet});
+        tables.Ranges.resize(sheet.GetRangeCount());
         for (int i = 0; i < sheet.GetRangeCount(); ++i) {
-            CollectRange(sheet.GetRange(i), infos[i]);
+            CollectRange(sheet.GetRange(i), tables.Ranges[i], tables.Formulas);
         }
     }
 
-    void CollectRange(const TQvXLSRange& range, TBiffRangeInfo& info) {
+    void CollectRange(const TQvXLSRange& range, TBiffRangeInfo& info, std::vector<TBiffBytes>& formulas) {
         info.Xf = FStyles.XfIndex(range);
         const TXLSCellType type = range.GetCellType();
         if (type == TXLSCellType::Formula) {
-            info.Formula = FCompiler.CompileFormula(range.Formula);
+            info.Formula = static_cast<int>(formulas.size());
+            formulas.push_back(FCompiler.CompileFormula(range.Formula));
         } else if (type == TXLSCellType::String) {
-            if (const QString text = range.Value().ToText().Wide(); !text.isEmpty()) {
+            const TText* own = range.Value().TextIf();
+            if (const QString text = own ? own->Wide() : range.Value().ToText().Wide(); !text.isEmpty()) {
                 info.String = FStrings.Add(text);
             }
         }

@@ -1,5 +1,7 @@
 #include "export/xls/range.h"
 
+#include <utility>
+
 #include <QHashFunctions>
 
 namespace qv {
@@ -8,9 +10,9 @@ std::size_t qHash(const TQvXLSFont& font, std::size_t seed) {
     return qHashMulti(seed, font.Name, font.Size, font.Color, font.Bold, font.Italic, font.Underline);
 }
 
-void TQvXLSRange::SetValue(const TVariant& value) {
+void TQvXLSRange::SetValue(TVariant value) {
     const TText* text = value.TextIf();
-    FValue = text && text->Contains('\r') ? TVariant(text->Replaced("\r\n", "\n")) : value;
+    FValue = text && text->Contains('\r') ? TVariant(text->Replaced("\r\n", "\n")) : std::move(value);
 }
 
 TXLSCellType TQvXLSRange::GetCellType() const {

@@ -114,7 +114,7 @@ public:
     const TXLSPlace& Place() const { return FPlace; }
     const TVariant& Value() const { return FValue; }
     /// In a text, every CR LF becomes one LF.
-    void SetValue(const TVariant& value);
+    void SetValue(TVariant value);
     /// Dates, booleans and empty values count as strings.
     TXLSCellType GetCellType() const;
 
