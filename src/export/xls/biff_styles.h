@@ -1,8 +1,9 @@
 // The fonts, number formats, cell formats (XF) and palette of a BIFF8 workbook that is being saved.
 #pragma once
 
-#include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 #include <QString>
 
@@ -31,19 +32,18 @@ public:
     void Write(TBiffBytes& stream);
 
 private:
-    /// As XfIndex, by the XF's fields, which XfIndex's check of recent ranges must compare all.
-    int NewXfIndex(const TQvXLSRange& range);
+    /// As XfIndex, by the XF's fields.
+    int NewXfIndex(const TQvXLSLook& look, bool merged);
     int FormatIndex(const QString& format);
     unsigned BorderColorIndex(const TQvXLSBorder& border);
-    void AppendBorders(TBiffBytes& xf, const TQvXLSRange& range);
+    void AppendBorders(TBiffBytes& xf, const TQvXLSLook& look);
 
     TBiffPalette FPalette;
     TFirstUseTable<TQvXLSFont> FFonts;
     TFirstUseTable<QString> FFormats;  ///< Keyed without regard to case.
     TFirstUseTable<std::string> FCellXfs;
-    /// Ranges whose XF was asked for lately, with its index: neighbouring cells mostly look alike.
-    std::array<std::pair<const TQvXLSRange*, int>, 8> FRecentXfs{};
-    std::size_t FNextRecentXf = 0;
+    /// The XF of each look that was asked for, merged or not: a sheet keeps one copy of each look.
+    std::map<std::pair<const TQvXLSLook*, bool>, int> FLookXfs;
 };
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -127,26 +128,26 @@ TXLSImageSpan Inset(const TXLSImageSpan& outer, int before, int after, int offse
 
 }  // namespace
 
-void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
+void CopyCellLook(const TQvReportCell& cell, TQvXLSLook& look) {
     if (const TColor fill = cell.GetFillColor(); fill != kColorNone && fill != kColorWhite) {
-        range.FillPattern = TXLSPattern::Solid;
-        range.ForegroundFillColor = fill;
-        range.BackgroundFillColor = kColorWhite;
+        look.FillPattern = TXLSPattern::Solid;
+        look.ForegroundFillColor = fill;
+        look.BackgroundFillColor = kColorWhite;
     }
-    range.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
-    range.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
+    look.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
+    look.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
     // A text that its cell cuts starts at the top on the page, whatever its alignment, and shows its first lines.
     if (cell.WrapMode == TQvWrapMode::Clip && MeasureCellText(cell, cell.TextRect.Width()) > cell.TextRect.Height()) {
-        range.VerticalAlignment = TXLSVAlign::Top;
+        look.VerticalAlignment = TXLSVAlign::Top;
     }
     for (const auto& [reportSide, sheetSide] : kSides) {
         if (cell.HasBorder(reportSide)) {
-            range.Borders.GetItem(sheetSide) = BorderOf(cell.GetBorder(reportSide));
+            look.Borders.GetItem(sheetSide) = BorderOf(cell.GetBorder(reportSide));
         }
     }
 }
 
-void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, bool formattedText) {
+void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, TQvXLSLook& look, bool formattedText) {
     // A plain number's value text, its digits, is never empty, and only a text cell's own is exported: the number
     // need not be written out.
     const bool plainNumber = &cell.Class() == &TQVNumeric::kClass;
@@ -162,12 +163,12 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, bool formattedT
         range.SetValue(cell.GetValue());
     }
     if (formattedText && range.GetCellType() == TXLSCellType::Number) {
-        range.FormattedText = TText(cell.GetDisplayText());
+        range.FormattedText = std::make_unique<const TText>(cell.GetDisplayText());
     }
-    range.Format = format.value_or(QString());
+    look.Format = format.value_or(QString());
     // The page breaks the lines of every text but a shrinking one.
-    range.WrapText = cell.WrapMode != TQvWrapMode::Shrink;
-    range.Font = FontOf(cell);
+    look.WrapText = cell.WrapMode != TQvWrapMode::Shrink;
+    look.Font = FontOf(cell);
 }
 
 TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {

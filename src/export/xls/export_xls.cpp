@@ -138,10 +138,18 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
     const int row = FPageTop + rowIndex;
     const TXLSPlace place{columns.First, row, columns.First + columns.Count - 1, row + ShownCoveredRows(cell)};
     TQvXLSRange& range = FSheet->AddRange(place);
-    CopyCellLook(cell, range);
-    if (!cell.ExportsAsPicture()) {
-        CopyCellText(cell, range, FFormattedTexts);
-    } else if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
+    // A cell in the place of an earlier one changes only what it has of its own.
+    TQvXLSLook look = range.Look();
+    CopyCellLook(cell, look);
+    const bool asPicture = cell.ExportsAsPicture();
+    if (!asPicture) {
+        CopyCellText(cell, range, look, FFormattedTexts);
+    }
+    FSheet->SetLook(range, look);
+    if (!asPicture) {
+        return;
+    }
+    if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
         TQvImage& image = FSheet->AddImage({place.FirstCol, place.FirstRow, place.LastCol + 1, place.LastRow + 1},
                                            std::move(picture));
         FPictureInsets.push_back({FSheet, &image, BorderInsets(cell)});

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include <QString>
 
@@ -107,17 +107,8 @@ struct TQvXLSFont {
 
 std::size_t qHash(const TQvXLSFont& font, std::size_t seed = 0);
 
-class TQvXLSRange {
-public:
-    explicit TQvXLSRange(const TXLSPlace& place) : FPlace(place) {}
-
-    const TXLSPlace& Place() const { return FPlace; }
-    const TVariant& Value() const { return FValue; }
-    /// In a text, every CR LF becomes one LF.
-    void SetValue(TVariant value);
-    /// Dates, booleans and empty values count as strings.
-    TXLSCellType GetCellType() const;
-
+/// Everything that a range shows but its value: what makes up its cell format, bar whether it is merged.
+struct TQvXLSLook {
     TQvXLSBorders Borders;
     TQvXLSFont Font;
     TXLSHAlign HorizontalAlignment = TXLSHAlign::General;
@@ -127,15 +118,39 @@ public:
     TXLSPattern FillPattern = TXLSPattern::None;
     TColor ForegroundFillColor = kColorBlack;
     TColor BackgroundFillColor = kColorBlack;
-    QString Format;   ///< The number format; empty for the general one.
+    QString Format;  ///< The number format; empty for the general one.
+
+    bool operator==(const TQvXLSLook&) const = default;
+};
+
+std::size_t qHash(const TQvXLSLook& look, std::size_t seed = 0);
+
+class TQvXLSRange {
+public:
+    explicit TQvXLSRange(const TXLSPlace& place) : FPlace(place) {}
+
+    const TXLSPlace& Place() const { return FPlace; }
+    /// Ranges mostly look like many others: a sheet keeps one copy of each look, which TQvXLSWorksheet::SetLook
+    /// gives. A range of no sheet has the default look.
+    const TQvXLSLook& Look() const { return *FLook; }
+    const TVariant& Value() const { return FValue; }
+    /// In a text, every CR LF becomes one LF.
+    void SetValue(TVariant value);
+    /// Dates, booleans and empty values count as strings.
+    TXLSCellType GetCellType() const;
+
     QString Formula;  ///< Without a leading "="; empty when there is none.
     /// The value as its format shows it, for a writer that cannot apply formats; unset, the value's own text serves.
-    std::optional<TText> FormattedText;
+    /// Only one writer asks for it, so it is held apart.
+    std::unique_ptr<const TText> FormattedText;
 
 private:
-    friend class TQvXLSWorksheet;  // renumbers the columns
+    friend class TQvXLSWorksheet;  // renumbers the columns and gives the looks
+
+    static const TQvXLSLook kDefaultLook;
 
     TXLSPlace FPlace;
+    const TQvXLSLook* FLook = &kDefaultLook;
     TVariant FValue;
 };
 

@@ -120,6 +120,20 @@ TQvXLSRange& TQvXLSWorksheet::AddRange(const TXLSPlace& place) {
     return **FRanges.insert(FirstRangeBelow(place.FirstRow), &NewRange(place));
 }
 
+void TQvXLSWorksheet::SetLook(TQvXLSRange& range, const TQvXLSLook& look) {
+    // The cells of a column mostly look alike from row to row, so the look last given in the column is compared
+    // before the table is searched.
+    const auto column = static_cast<std::size_t>(range.Place().FirstCol);
+    if (column >= FColumnLooks.size()) {
+        FColumnLooks.resize(column + 1);
+    }
+    const TQvXLSLook*& last = FColumnLooks[column];
+    if (!last || !(*last == look)) {
+        last = &*FLooks.insert(look).first;
+    }
+    range.FLook = last;
+}
+
 TQvXLSRange& TQvXLSWorksheet::NewRange(const TXLSPlace& place) {
     constexpr std::size_t kRangesPerBlock = 1024;
     if (FRangeBlocks.empty() || FRangeBlocks.back().size() == kRangesPerBlock) {
