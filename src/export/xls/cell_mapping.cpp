@@ -1,7 +1,6 @@
 #include "export/xls/cell_mapping.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -52,7 +51,7 @@ TQvXLSBorder BorderOf(const TQvCellBorder& border) {
     return {border.Color, Mapped(kLineStyles, border.Style, TXLSLineStyle::Thin), weight};
 }
 
-/// Cells mostly share a few fonts and formats: the last conversion of each serves the next cell that has the same.
+/// Cells mostly share a few formats: the last conversion serves the next cell that has the same.
 template <class Convert>
 const QString& Converted(const TText& text, Convert convert) {
     static TText lastText;
@@ -64,28 +63,29 @@ const QString& Converted(const TText& text, Convert convert) {
     return lastResult;
 }
 
-/// As Converted, keyed by the stored bytes of the face, which spares reading the name out of them for every cell.
-const QString& FaceNameOf(const TLogFont& font) {
-    static std::array<char, sizeof font.FaceName> lastFace{};
-    static QString lastName = TLogFont().Name().Wide();
-    if (font.FaceName != lastFace) {
-        lastName = font.Name().Wide();
-        lastFace = font.FaceName;
-    }
-    return lastName;
-}
-
-TQvXLSFont FontOf(const TQvReportCell& cell) {
-    const TLogFont& font = cell.LogFont;
-    return {.Name = FaceNameOf(font),
+TQvXLSFont MakeFont(const TLogFont& font, TColor color) {
+    return {.Name = font.Name().Wide(),
             .Size = font.Size(),
-            .Color = cell.FontColor,
+            .Color = color,
             .Bold = font.IsBold(),
             .Italic = font.Italic != 0,
             .Underline = font.Underline != 0,
             .StrikeOut = font.StrikeOut != 0,
             .Charset = font.CharSet,
             .PitchAndFamily = font.PitchAndFamily};
+}
+
+/// Cells mostly share a few fonts: the last one made serves the next cell with the same font and colour.
+const TQvXLSFont& FontOf(const TQvReportCell& cell) {
+    static TLogFont lastFont;
+    static TColor lastColor = kColorBlack;
+    static TQvXLSFont lastResult = MakeFont(lastFont, lastColor);
+    if (!(cell.LogFont == lastFont) || cell.FontColor != lastColor) {
+        lastResult = MakeFont(cell.LogFont, cell.FontColor);
+        lastFont = cell.LogFont;
+        lastColor = cell.FontColor;
+    }
+    return lastResult;
 }
 
 /// None where no format of the spreadsheet shows the value as the report does.

@@ -202,7 +202,7 @@ TBiffBytes TQvExcelWriter::WriteWorkbook(const TQvXLSWorkbook& workbook) {
 
 void TQvExcelWriter::Save(const TQvXLSWorkbook& workbook, const QString& fileName) {
     const TBiffBytes stream = WriteWorkbook(workbook);
-    WriteFile(fileName, MakeCompoundFile({{"Workbook", stream.Data()}}));
+    MakeCompoundFile({{"Workbook", stream.Data()}}, [&](QByteArrayView file) { WriteFile(fileName, file); });
 }
 
 }  // namespace qv

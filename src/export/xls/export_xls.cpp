@@ -116,7 +116,14 @@ void TQVExportXls::RenumberPageColumns() {
     const std::vector<int>& edges = FGrid.Edges();
     std::vector<int> renumbered;
     const TPageColumns* renumberedPage = nullptr;
+    const auto holds = [&](const TPageColumns* page, int row) {
+        return row >= page->Top && (page == &FPageColumns.back() || row < page[1].Top);
+    };
     FSheet->RenumberColumns([&](int row) -> std::span<const int> {
+        // The ranges come in order of their rows, so nearly always from the page of the range before.
+        if (renumberedPage && holds(renumberedPage, row)) {
+            return renumbered;
+        }
         const auto page = std::ranges::upper_bound(FPageColumns, row, {}, &TPageColumns::Top) - 1;
         if (&*page != renumberedPage) {
             renumberedPage = &*page;
