@@ -50,8 +50,8 @@ TBiffBytes& TBiffBytes::ShortText(QStringView text) {
     return Byte(text.size()).Byte(kBiffWideFlag).Chars(text);
 }
 
-void TBiffBytes::Patch(std::size_t position, const TBiffBytes& bytes) {
-    FBytes.replace(position, bytes.Size(), bytes.FBytes);
+void TBiffBytes::Patch(std::size_t position, std::string_view bytes) {
+    FBytes.replace(position, bytes.size(), bytes);
 }
 
 void CheckBiffTextLength(QStringView text, int limit) {
@@ -68,10 +68,6 @@ void WriteBiffRecord(TBiffBytes& stream, TBiffId id, const TBiffBytes& body) {
         rest.remove_prefix(piece.size());
         id = TBiffId::Continue;
     } while (!rest.empty());
-}
-
-TBiffBytes& BeginBiffRecord(TBiffBytes& stream, TBiffId id, std::size_t bodySize) {
-    return stream.Word(static_cast<int>(id)).Word(bodySize);
 }
 
 void WriteWordRecord(TBiffBytes& stream, TBiffId id, int value) {

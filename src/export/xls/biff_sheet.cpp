@@ -191,7 +191,7 @@ private:
         std::size_t offset = (endRow - firstRow - 1) * kRowRecordSize;
         for (int row = firstRow; row < endRow; ++row) {
             AdvanceTo(row);
-            FStream.Patch(blockStart + (row - firstRow) * kRowRecordSize, RowRecord(row));
+            FStream.Patch(blockStart + (row - firstRow) * kRowRecordSize, RowRecord(row).View());
             cellOffsets.Word(offset);
             const std::size_t rowStart = FStream.Size();
             for (const int range : FRowRanges) {
@@ -214,29 +214,31 @@ private:
         std::ranges::sort(FRowRanges, {}, [&](int range) { return std::pair(PlaceOf(range).FirstCol, range); });
     }
 
-    TBiffBytes RowRecord(int row) const {
-        TBiffBytes body;
-        body.Word(row);
+    /// The whole record, header included.
+    TBiffFields<kRowRecordSize> RowRecord(int row) const {
+        TBiffFields<kRowRecordSize> record;
+        record.Word(static_cast<int>(TBiffId::Row)).Word(kRowRecordSize - kBiffHeaderSize).Word(row);
         if (FRowRanges.empty()) {
-            body.Word(0).Word(0);
+            record.Word(0).Word(0);
         } else {
-            body.Word(PlaceOf(FRowRanges.front()).FirstCol).Word(PlaceOf(FRowRanges.back()).LastCol + 1);
+            record.Word(PlaceOf(FRowRanges.front()).FirstCol).Word(PlaceOf(FRowRanges.back()).LastCol + 1);
         }
 
         if (const TQvXLSRow* sized = FSheet.FindRow(row)) {
             const int height = std::clamp(sized->Height, 0, kMaxRowHeight);
-            body.Word(height).Fill(4).Word(kRowSized | (height == 0 ? kRowHidden : 0)).Word(kBiffDefaultXf);
+            record.Word(height).Long(0).Word(kRowSized | (height == 0 ? kRowHidden : 0)).Word(kBiffDefaultXf);
         } else {
-            body.Word(kXLSDefaultRowHeight).Fill(8);
+            record.Word(kXLSDefaultRowHeight).Long(0).Long(0);
         }
-        TBiffBytes record;
-        WriteBiffRecord(record, TBiffId::Row, body);
         return record;
     }
 
-    /// Appends a cell record up to its cell fields, for a body of `bodySize` bytes in all.
-    TBiffBytes& BeginCell(TBiffId id, std::size_t bodySize, int row, int col, int xf) {
-        return BeginBiffRecord(FStream, id, bodySize).Word(row).Word(col).Word(xf);
+    /// A cell record with a body of `BodySize` bytes, up to its cell fields.
+    template <std::size_t BodySize>
+    static TBiffFields<kBiffHeaderSize + BodySize> CellRecord(TBiffId id, int row, int col, int xf) {
+        TBiffFields<kBiffHeaderSize + BodySize> record;
+        record.Word(static_cast<int>(id)).Word(BodySize).Word(row).Word(col).Word(xf);
+        return record;
     }
 
     /// The cells of one range in one row: its value in the first cell, blanks with its format in the others.
@@ -247,16 +249,14 @@ private:
         const bool hasValue = row == place.FirstRow && WriteValue(range, info);
         const int firstBlank = place.FirstCol + (hasValue ? 1 : 0);
         if (firstBlank == place.LastCol) {
-            BeginCell(TBiffId::Blank, kCellFieldsSize, row, firstBlank, info.Xf);
+            FStream.Raw(CellRecord<kCellFieldsSize>(TBiffId::Blank, row, firstBlank, info.Xf).View());
         } else if (firstBlank < place.LastCol) {
-            const int count = place.LastCol - firstBlank + 1;
-            // Row, first column, an XF for each cell and the last column.
-            const std::size_t size = (count + 3) * sizeof(std::uint16_t);
-            BeginBiffRecord(FStream, TBiffId::MulBlank, size).Word(row).Word(firstBlank);
-            for (int col = 0; col < count; ++col) {
-                FStream.Word(info.Xf);
+            TBiffBytes body;
+            body.Word(row).Word(firstBlank);
+            for (int col = firstBlank; col <= place.LastCol; ++col) {
+                body.Word(info.Xf);
             }
-            FStream.Word(place.LastCol);
+            Record(TBiffId::MulBlank, body.Word(place.LastCol));
         }
     }
 
@@ -264,15 +264,17 @@ private:
         const TXLSPlace& place = range.Place();
         switch (range.GetCellType()) {
             case TXLSCellType::Number:
-                BeginCell(TBiffId::Number, kNumberBodySize, place.FirstRow, place.FirstCol, info.Xf)
-                    .Double(range.Value().ToDouble());
+                FStream.Raw(CellRecord<kNumberBodySize>(TBiffId::Number, place.FirstRow, place.FirstCol, info.Xf)
+                                .Double(range.Value().ToDouble())
+                                .View());
                 break;
             case TXLSCellType::String:
                 if (info.String < 0) {
                     return false;
                 }
-                BeginCell(TBiffId::LabelSst, kLabelSstBodySize, place.FirstRow, place.FirstCol, info.Xf)
-                    .Long(info.String);
+                FStream.Raw(CellRecord<kLabelSstBodySize>(TBiffId::LabelSst, place.FirstRow, place.FirstCol, info.Xf)
+                                .Long(info.String)
+                                .View());
                 break;
             case TXLSCellType::Formula: {
                 const TBiffBytes& tokens = FTables.Formulas[info.Formula];
