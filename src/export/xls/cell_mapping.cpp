@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -163,7 +162,7 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, TQvXLSLook& loo
         range.SetValue(cell.GetValue());
     }
     if (formattedText && range.GetCellType() == TXLSCellType::Number) {
-        range.FormattedText = std::make_unique<const TText>(cell.GetDisplayText());
+        range.SetFormattedText(TText(cell.GetDisplayText()));
     }
     look.Format = format.value_or(QString());
     // The page breaks the lines of every text but a shrinking one.

@@ -89,7 +89,7 @@ private:
         const TXLSCellType type = range.GetCellType();
         if (type == TXLSCellType::Formula) {
             info.Formula = static_cast<int>(formulas.size());
-            formulas.push_back(FCompiler.CompileFormula(range.Formula));
+            formulas.push_back(FCompiler.CompileFormula(range.Formula()));
         } else if (type == TXLSCellType::String) {
             const TText* own = range.Value().TextIf();
             if (const QString text = own ? own->Wide() : range.Value().ToText().Wide(); !text.isEmpty()) {

@@ -178,7 +178,7 @@ private:
         }
         if (cell.Range != kNone) {
             const TQvXLSRange& range = FSheet.GetRange(cell.Range);
-            const TText text = range.FormattedText ? *range.FormattedText : range.Value().ToText();
+            const TText text = range.FormattedText() ? *range.FormattedText() : range.Value().ToText();
             const QString fontClass = QString::number(FRangeClasses[cell.Range].Font);
             FPage.WriteLine("<SPAN CLASS=c" + fontClass + ">" + HtmlEscape(text.Wide()) + "</SPAN>", 2);
         }

@@ -29,8 +29,32 @@ void TQvXLSRange::SetValue(TVariant value) {
     FValue = text && text->Contains('\r') ? TVariant(text->Replaced("\r\n", "\n")) : std::move(value);
 }
 
+const QString& TQvXLSRange::Formula() const {
+    static const QString none;
+    return FExtras ? FExtras->Formula : none;
+}
+
+void TQvXLSRange::SetFormula(const QString& formula) {
+    Extras().Formula = formula;
+}
+
+const TText* TQvXLSRange::FormattedText() const {
+    return FExtras && FExtras->FormattedText ? &*FExtras->FormattedText : nullptr;
+}
+
+void TQvXLSRange::SetFormattedText(TText text) {
+    Extras().FormattedText = std::move(text);
+}
+
+TQvXLSRange::TExtras& TQvXLSRange::Extras() {
+    if (!FExtras) {
+        FExtras = std::make_unique<TExtras>();
+    }
+    return *FExtras;
+}
+
 TXLSCellType TQvXLSRange::GetCellType() const {
-    if (!Formula.isEmpty()) {
+    if (!Formula().isEmpty()) {
         return TXLSCellType::Formula;
     }
     return FValue.IsNumber() ? TXLSCellType::Number : TXLSCellType::String;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -139,19 +140,31 @@ public:
     /// Dates, booleans and empty values count as strings.
     TXLSCellType GetCellType() const;
 
-    QString Formula;  ///< Without a leading "="; empty when there is none.
-    /// The value as its format shows it, for a writer that cannot apply formats; unset, the value's own text serves.
-    /// Only one writer asks for it, so it is held apart.
-    std::unique_ptr<const TText> FormattedText;
+    /// Without a leading "="; empty when there is none.
+    const QString& Formula() const;
+    void SetFormula(const QString& formula);
+    /// The value as its format shows it, for a writer that cannot apply formats; null where the value's own text
+    /// serves.
+    const TText* FormattedText() const;
+    void SetFormattedText(TText text);
 
 private:
     friend class TQvXLSWorksheet;  // renumbers the columns and gives the looks
+
+    /// What few ranges have, or only one writer asks for: held apart, since a sheet has a range for nearly every cell.
+    struct TExtras {
+        QString Formula;
+        std::optional<TText> FormattedText;
+    };
+
+    TExtras& Extras();
 
     static const TQvXLSLook kDefaultLook;
 
     TXLSPlace FPlace;
     const TQvXLSLook* FLook = &kDefaultLook;
     TVariant FValue;
+    std::unique_ptr<TExtras> FExtras;
 };
 
 }  // namespace qv

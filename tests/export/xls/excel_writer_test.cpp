@@ -181,7 +181,7 @@ TEST_F(ExcelWriter, RefusesWhatTheFormatCannotHoldAndKeepsTheOldFile) {
         {[](auto& sheet) { sheet.RowByIndex(65536); }, "65537行"},
         {[](auto& sheet) { sheet.ColByIndex(256); }, "257列"},
         {[](auto& sheet) { sheet.AddRange({}).SetValue(TText(QString(32768, 'x'))); }, "32768个字符"},
-        {[](auto& sheet) { sheet.AddRange({}).Formula = "SUM(1;2"; }, "Invalid brackets"},
+        {[](auto& sheet) { sheet.AddRange({}).SetFormula("SUM(1;2"); }, "Invalid brackets"},
     };
     WriteFile(Path, "old");
     for (const auto& [fill, message] : cases) {
@@ -208,7 +208,7 @@ TEST_F(ExcelWriter, AnchorsPicturesByCellsOrByScale) {
 TEST_F(ExcelWriter, ASpreadsheetProgramCalculatesFormulasAndShowsPictures) {
     Workbook.AddSheet().AddRange({}).SetValue(40);
     Cell(0, 0).SetValue(1);
-    Cell(0, 1).Formula = "SUM(A1;Sheet2!A1)- -1&\"元\"";
+    Cell(0, 1).SetFormula("SUM(A1;Sheet2!A1)- -1&\"元\"");
     QImage image(101, 60, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = 0; y < 30; ++y) {
