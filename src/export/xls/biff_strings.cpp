@@ -9,7 +9,9 @@ constexpr std::size_t kStringHeaderSize = 3;
 
 }  // namespace
 
-TBiffStringTable::TBiffStringTable() : FBodies{TBiffBytes().Fill(kCountsSize)} {}
+TBiffStringTable::TBiffStringTable() {
+    NewBody().Fill(kCountsSize);
+}
 
 int TBiffStringTable::Add(QStringView text) {
     CheckBiffTextLength(text, kBiffMaxTextLength);
@@ -17,7 +19,7 @@ int TBiffStringTable::Add(QStringView text) {
     // The header stays in one record with the first character.
     const std::size_t firstUnits = !text.isEmpty() && text.front().isHighSurrogate() ? 2 : 1;
     if (Room() < kStringHeaderSize + firstUnits * sizeof(char16_t)) {
-        FBodies.emplace_back();
+        NewBody();
     }
     if (FCount % kStringsPerBucket == 0) {
         FBuckets.push_back({FBodies.size() - 1, kBiffHeaderSize + FBodies.back().Size()});
@@ -26,6 +28,12 @@ int TBiffStringTable::Add(QStringView text) {
     FBodies.back().Word(text.size()).Byte(kBiffWideFlag);
     AddChars(text);
     return FCount++;
+}
+
+TBiffBytes& TBiffStringTable::NewBody() {
+    // Every body but the last fills up to the limit, so each gets all its room at once.
+    FBodies.emplace_back().Reserve(kBiffMaxBodySize);
+    return FBodies.back();
 }
 
 void TBiffStringTable::AddChars(QStringView text) {
@@ -37,7 +45,7 @@ void TBiffStringTable::AddChars(QStringView text) {
         }
         FBodies.back().Chars(text.first(units));
         text = text.sliced(units);
-        FBodies.emplace_back().Byte(kBiffWideFlag);
+        NewBody().Byte(kBiffWideFlag);
     }
     FBodies.back().Chars(text);
 }

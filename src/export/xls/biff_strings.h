@@ -27,6 +27,7 @@ private:
     };
 
     std::size_t Room() const { return kBiffMaxBodySize - FBodies.back().Size(); }
+    TBiffBytes& NewBody();
     void AddChars(QStringView text);
 
     std::vector<TBiffBytes> FBodies;
