@@ -6,6 +6,9 @@ namespace {
 constexpr int kStringsPerBucket = 8;
 constexpr std::size_t kCountsSize = 8;
 constexpr std::size_t kStringHeaderSize = 3;
+/// EXTSST holds the strings per bucket, then for each bucket where it begins and a reserved field.
+constexpr std::size_t kBucketsHeaderSize = 2;
+constexpr std::size_t kBucketSize = 8;
 
 }  // namespace
 
@@ -48,6 +51,17 @@ void TBiffStringTable::AddChars(QStringView text) {
         NewBody().Byte(kBiffWideFlag);
     }
     FBodies.back().Chars(text);
+}
+
+std::size_t TBiffStringTable::WrittenSize() const {
+    if (FCount == 0) {
+        return 0;
+    }
+    std::size_t size = kBiffHeaderSize + kBucketsHeaderSize + FBuckets.size() * kBucketSize;
+    for (const TBiffBytes& body : FBodies) {
+        size += kBiffHeaderSize + body.Size();
+    }
+    return size;
 }
 
 void TBiffStringTable::Write(TBiffBytes& stream) const {

@@ -18,6 +18,8 @@ public:
     int Add(QStringView text);
     /// Writes SST with its CONTINUE records, then EXTSST; nothing for an empty table.
     void Write(TBiffBytes& stream) const;
+    /// Nearly what Write appends: a long EXTSST record takes a few bytes more for its continuations.
+    std::size_t WrittenSize() const;
 
 private:
     /// Where a string that the EXTSST record lists begins.

@@ -22,6 +22,8 @@ constexpr std::size_t kWriteAccessSize = 112;
 constexpr int kMaxUserNameLength = 54;
 constexpr int kOwnWorkbookMark = 0x0401;
 constexpr QChar kEncodedPathMark = u'\1';
+/// Enough for the records of a workbook's globals but its strings, mostly.
+constexpr std::size_t kGlobalRecordsRoom = 64 * 1024;
 
 void CheckLimits(const TQvXLSWorksheet& sheet) {
     int rows = sheet.UsedArea().LastRow + 1;
@@ -54,6 +56,9 @@ public:
     }
 
     TBiffBytes Write() && {
+        // The strings make up nearly all of the globals, which then have their room at once; each sheet makes room
+        // for its own records.
+        FStream.Reserve(kGlobalRecordsRoom + FStrings.WrittenSize());
         WriteIdentification();
         WriteSettings();
         FStyles.Write(FStream);
