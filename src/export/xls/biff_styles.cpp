@@ -176,12 +176,11 @@ void TBiffStyles::AppendBorders(TBiffBytes& xf, const TQvXLSLook& look) {
 
 int TBiffStyles::XfIndex(const TQvXLSRange& range) {
     // Asking again for what was asked before changes none of the tables, so the first answer holds.
-    const auto key = std::pair(&range.Look(), range.Place().IsMerged());
-    if (const auto known = FLookXfs.find(key); known != FLookXfs.end()) {
-        return known->second;
+    const bool merged = range.Place().IsMerged();
+    int& index = FLookXfs.try_emplace(&range.Look(), std::array{-1, -1}).first->second[merged];
+    if (index < 0) {
+        index = NewXfIndex(range.Look(), merged);
     }
-    const int index = NewXfIndex(*key.first, key.second);
-    FLookXfs.emplace(key, index);
     return index;
 }
 

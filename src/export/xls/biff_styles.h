@@ -1,9 +1,9 @@
 // The fonts, number formats, cell formats (XF) and palette of a BIFF8 workbook that is being saved.
 #pragma once
 
-#include <map>
+#include <array>
 #include <string>
-#include <utility>
+#include <unordered_map>
 
 #include <QString>
 
@@ -42,8 +42,8 @@ private:
     TFirstUseTable<TQvXLSFont> FFonts;
     TFirstUseTable<QString> FFormats;  ///< Keyed without regard to case.
     TFirstUseTable<std::string> FCellXfs;
-    /// The XF of each look that was asked for, merged or not: a sheet keeps one copy of each look.
-    std::map<std::pair<const TQvXLSLook*, bool>, int> FLookXfs;
+    /// The XFs of each look that was asked for, unmerged and merged, or -1: a sheet keeps one copy of each look.
+    std::unordered_map<const TQvXLSLook*, std::array<int, 2>> FLookXfs;
 };
 
 }  // namespace qv

@@ -53,11 +53,4 @@ TQvXLSRange::TExtras& TQvXLSRange::Extras() {
     return *FExtras;
 }
 
-TXLSCellType TQvXLSRange::GetCellType() const {
-    if (!Formula().isEmpty()) {
-        return TXLSCellType::Formula;
-    }
-    return FValue.IsNumber() ? TXLSCellType::Number : TXLSCellType::String;
-}
-
 }  // namespace qv

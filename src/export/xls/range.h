@@ -138,7 +138,12 @@ public:
     /// In a text, every CR LF becomes one LF.
     void SetValue(TVariant value);
     /// Dates, booleans and empty values count as strings.
-    TXLSCellType GetCellType() const;
+    TXLSCellType GetCellType() const {
+        if (FExtras && !FExtras->Formula.isEmpty()) {
+            return TXLSCellType::Formula;
+        }
+        return FValue.IsNumber() ? TXLSCellType::Number : TXLSCellType::String;
+    }
 
     /// Without a leading "="; empty when there is none.
     const QString& Formula() const;
