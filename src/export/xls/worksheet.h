@@ -188,7 +188,7 @@ private:
     };
     /// Its elements keep their addresses, which the ranges point to.
     std::unordered_set<TQvXLSLook, TLookHash> FLooks;
-    /// By first column, the look last given there, or null.
+    /// By first column, the look last given there, or null; for the first columns only.
     std::vector<const TQvXLSLook*> FColumnLooks;
     std::deque<TQvXLSCol> FCols;
     std::unordered_map<int, std::size_t> FColPositions;
