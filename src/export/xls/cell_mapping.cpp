@@ -151,7 +151,7 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, TQvXLSLook& loo
     // need not be written out.
     const bool plainNumber = &cell.Class() == &TQVNumeric::kClass;
     const QString text = plainNumber ? QString() : cell.GetValueText();
-    const std::optional<QString> format = FormatOf(cell);
+    std::optional<QString> format = FormatOf(cell);
     if (!plainNumber && text.isEmpty()) {
         range.SetValue(" ");
     } else if (!format) {
@@ -164,7 +164,7 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, TQvXLSLook& loo
     if (formattedText && range.GetCellType() == TXLSCellType::Number) {
         range.SetFormattedText(TText(cell.GetDisplayText()));
     }
-    look.Format = format.value_or(QString());
+    look.Format = std::move(format).value_or(QString());
     // The page breaks the lines of every text but a shrinking one.
     look.WrapText = cell.WrapMode != TQvWrapMode::Shrink;
     look.Font = FontOf(cell);
