@@ -141,6 +141,12 @@ std::optional<QByteArray> TCompoundFile::ReadStream(const QString& name) const {
 }
 
 QByteArray MakeCompoundFile(const std::vector<TCompoundStream>& streams) {
+    QByteArray file;
+    MakeCompoundFile(streams, [&](QByteArrayView bytes) { file = bytes.toByteArray(); });
+    return file;
+}
+
+void MakeCompoundFile(const std::vector<TCompoundStream>& streams, const std::function<void(QByteArrayView)>& use) {
     TGsf& gsf = TGsf::Library();
     const TGObject<GsfOutput> sink(gsf.OutputMemoryNew());
     const TGObject<GsfOutfile> root(gsf.OutfileMsoleNew(sink.get()));
@@ -151,7 +157,7 @@ QByteArray MakeCompoundFile(const std::vector<TCompoundStream>& streams) {
     }
     CheckWritten(gsf.OutputClose(reinterpret_cast<GsfOutput*>(root.get())));
     const guint8* bytes = gsf.OutputMemoryGetBytes(reinterpret_cast<GsfOutputMemory*>(sink.get()));
-    return {reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(gsf.OutputSize(sink.get()))};
+    use({reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(gsf.OutputSize(sink.get()))});
 }
 
 }  // namespace qv

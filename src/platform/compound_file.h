@@ -2,6 +2,7 @@
 // reach the streams of the root storage only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,5 +38,7 @@ struct TCompoundStream {
 
 /// The bytes of a new compound file with these streams.
 QByteArray MakeCompoundFile(const std::vector<TCompoundStream>& streams);
+/// The same bytes, handed to `use` while they last: a large file is then not copied once more.
+void MakeCompoundFile(const std::vector<TCompoundStream>& streams, const std::function<void(QByteArrayView)>& use);
 
 }  // namespace qv

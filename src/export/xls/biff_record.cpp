@@ -50,8 +50,8 @@ TBiffBytes& TBiffBytes::ShortText(QStringView text) {
     return Byte(text.size()).Byte(kBiffWideFlag).Chars(text);
 }
 
-void TBiffBytes::Patch(std::size_t position, const TBiffBytes& bytes) {
-    FBytes.replace(position, bytes.Size(), bytes.FBytes);
+void TBiffBytes::Patch(std::size_t position, std::string_view bytes) {
+    FBytes.replace(position, bytes.size(), bytes);
 }
 
 void CheckBiffTextLength(QStringView text, int limit) {

@@ -1,12 +1,16 @@
 // The bytes of a BIFF8 workbook stream: its limits, record ids, value encodings and record framing.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include <QStringView>
+#include <QtEndian>
 
 namespace qv {
 
@@ -116,15 +120,43 @@ public:
     TBiffBytes& ShortText(QStringView text);
 
     /// Overwrites bytes appended earlier: a position or length that was not known yet.
-    void Patch(std::size_t position, const TBiffBytes& bytes);
+    void Patch(std::size_t position, std::string_view bytes);
+    void Patch(std::size_t position, const TBiffBytes& bytes) { Patch(position, bytes.Data()); }
 
     std::size_t Size() const { return FBytes.size(); }
+    /// Makes room for this many bytes in all, so that appending them moves nothing.
+    void Reserve(std::size_t size) { FBytes.reserve(size); }
     const std::string& Data() const { return FBytes; }
 
 private:
     TBiffBytes& Integer(std::uint64_t value, std::size_t size);
 
     std::string FBytes;
+};
+
+/// A few little-endian fields put together in place and appended in one piece: for the many small records of a
+/// sheet, where appending them one by one would cost more than the fields.
+template <std::size_t Capacity>
+class TBiffFields {
+public:
+    TBiffFields& Word(std::uint16_t value) { return Put(value); }
+    TBiffFields& Long(std::uint32_t value) { return Put(value); }
+    TBiffFields& Double(double value) { return Put(std::bit_cast<std::uint64_t>(value)); }
+
+    std::string_view View() const { return {FBytes.data(), FSize}; }
+
+private:
+    template <class Value>
+    TBiffFields& Put(Value value) {
+        static_assert(sizeof value <= Capacity);
+        assert(FSize + sizeof value <= Capacity);
+        qToLittleEndian(value, FBytes.data() + FSize);
+        FSize += sizeof value;
+        return *this;
+    }
+
+    std::array<char, Capacity> FBytes;
+    std::size_t FSize = 0;
 };
 
 /// Raises when a text of this length does not fit a field that holds `limit` characters.

@@ -13,6 +13,12 @@ namespace {
 constexpr int kWorksheetStream = 0x0010;
 constexpr int kRowsPerBlock = 32;
 constexpr std::size_t kRowRecordSize = 20;
+/// Row, column and XF, with which every cell record begins.
+constexpr std::size_t kCellFieldsSize = 6;
+constexpr std::size_t kNumberBodySize = kCellFieldsSize + sizeof(double);
+constexpr std::size_t kLabelSstBodySize = kCellFieldsSize + sizeof(std::uint32_t);
+/// Before the tokens: the cell fields, the result, the options, a reserved field and the tokens' length.
+constexpr std::size_t kFormulaFieldsSize = kCellFieldsSize + 8 + 2 + 4 + 2;
 constexpr int kMaxRowHeight = 8190;
 constexpr int kMaxColWidth = 255 * 256;
 
@@ -57,6 +63,7 @@ public:
         : FStream(stream), FTables(sheet), FSheet(sheet.Sheet), FUsed(sheet.Sheet.UsedArea()) {}
 
     void Write(bool selected) {
+        FStream.Reserve(FStream.Size() + RowBlocksRoom());
         Record(TBiffId::Bof, BofBody(kWorksheetStream, 0));
         const std::size_t blockPositionsField = WriteIndex();
         WriteCalculationSettings();
@@ -77,6 +84,24 @@ private:
     const TXLSPlace& PlaceOf(int range) const { return FSheet.GetRange(range).Place(); }
     int FirstRow() const { return std::max(FUsed.FirstRow, 0); }
     int EndRow() const { return FUsed.LastRow + 1; }
+
+    /// At least the size of the row blocks, which make up nearly all of a sheet, so that the stream grows only once.
+    std::size_t RowBlocksRoom() const {
+        const std::size_t rows = std::max(EndRow() - FirstRow(), 0);
+        const std::size_t blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
+        // A ROW record and an offset in DBCELL for each row, and the rest of the DBCELL record for each block.
+        std::size_t room = rows * (kRowRecordSize + sizeof(std::uint16_t)) + blocks * (kBiffHeaderSize + 4);
+        for (int index = 0; index < FSheet.GetRangeCount(); ++index) {
+            const TXLSPlace& place = PlaceOf(index);
+            // A plain value, the largest of which is a number, and blanks across every row.
+            const std::size_t blanks = kBiffHeaderSize + kCellFieldsSize + place.ColCount() * sizeof(std::uint16_t);
+            room += kBiffHeaderSize + kNumberBodySize + place.RowCount() * blanks;
+        }
+        for (const TBiffBytes& tokens : FTables.Formulas) {
+            room += kBiffHeaderSize + kFormulaFieldsSize + tokens.Size();
+        }
+        return room;
+    }
 
     /// Returns where the positions of the row blocks belong.
     std::size_t WriteIndex() {
@@ -159,21 +184,21 @@ private:
 
     std::size_t WriteRowBlock(int firstRow, int endRow) {
         const std::size_t blockStart = FStream.Size();
-        TBiffBytes cells;
+        // The ROW records come first, each filled in once its row's ranges are known; the cells follow them.
+        FStream.Fill((endRow - firstRow) * kRowRecordSize);
         TBiffBytes cellOffsets;
         // The first offset counts from the second ROW record, each further one from the row before.
         std::size_t offset = (endRow - firstRow - 1) * kRowRecordSize;
         for (int row = firstRow; row < endRow; ++row) {
             AdvanceTo(row);
-            WriteRow(row);
+            FStream.Patch(blockStart + (row - firstRow) * kRowRecordSize, RowRecord(row).View());
             cellOffsets.Word(offset);
-            const std::size_t rowStart = cells.Size();
+            const std::size_t rowStart = FStream.Size();
             for (const int range : FRowRanges) {
-                WriteCell(cells, range, row);
+                WriteCell(range, row);
             }
-            offset = cells.Size() - rowStart;
+            offset = FStream.Size() - rowStart;
         }
-        FStream.Raw(cells.Data());
 
         const std::size_t position = FStream.Size();
         Record(TBiffId::DbCell, TBiffBytes().Long(position - blockStart).Raw(cellOffsets.Data()));
@@ -189,67 +214,79 @@ private:
         std::ranges::sort(FRowRanges, {}, [&](int range) { return std::pair(PlaceOf(range).FirstCol, range); });
     }
 
-    void WriteRow(int row) {
-        TBiffBytes body;
-        body.Word(row);
+    /// The whole record, header included.
+    TBiffFields<kRowRecordSize> RowRecord(int row) const {
+        TBiffFields<kRowRecordSize> record;
+        record.Word(static_cast<int>(TBiffId::Row)).Word(kRowRecordSize - kBiffHeaderSize).Word(row);
         if (FRowRanges.empty()) {
-            body.Word(0).Word(0);
+            record.Word(0).Word(0);
         } else {
-            body.Word(PlaceOf(FRowRanges.front()).FirstCol).Word(PlaceOf(FRowRanges.back()).LastCol + 1);
+            record.Word(PlaceOf(FRowRanges.front()).FirstCol).Word(PlaceOf(FRowRanges.back()).LastCol + 1);
         }
 
         if (const TQvXLSRow* sized = FSheet.FindRow(row)) {
             const int height = std::clamp(sized->Height, 0, kMaxRowHeight);
-            body.Word(height).Fill(4).Word(kRowSized | (height == 0 ? kRowHidden : 0)).Word(kBiffDefaultXf);
+            record.Word(height).Long(0).Word(kRowSized | (height == 0 ? kRowHidden : 0)).Word(kBiffDefaultXf);
         } else {
-            body.Word(kXLSDefaultRowHeight).Fill(8);
+            record.Word(kXLSDefaultRowHeight).Long(0).Long(0);
         }
-        Record(TBiffId::Row, body);
+        return record;
+    }
+
+    /// A cell record with a body of `BodySize` bytes, up to its cell fields.
+    template <std::size_t BodySize>
+    static TBiffFields<kBiffHeaderSize + BodySize> CellRecord(TBiffId id, int row, int col, int xf) {
+        TBiffFields<kBiffHeaderSize + BodySize> record;
+        record.Word(static_cast<int>(id)).Word(BodySize).Word(row).Word(col).Word(xf);
+        return record;
     }
 
     /// The cells of one range in one row: its value in the first cell, blanks with its format in the others.
-    void WriteCell(TBiffBytes& cells, int index, int row) const {
+    void WriteCell(int index, int row) {
         const TQvXLSRange& range = FSheet.GetRange(index);
         const TBiffRangeInfo& info = FTables.Ranges[index];
         const TXLSPlace& place = range.Place();
-        const bool hasValue = row == place.FirstRow && WriteValue(cells, range, info);
+        const bool hasValue = row == place.FirstRow && WriteValue(range, info);
         const int firstBlank = place.FirstCol + (hasValue ? 1 : 0);
-        if (firstBlank > place.LastCol) {
-            return;
-        }
-
-        TBiffBytes body;
-        body.Word(row).Word(firstBlank);
-        for (int col = firstBlank; col <= place.LastCol; ++col) {
-            body.Word(info.Xf);
-        }
         if (firstBlank == place.LastCol) {
-            WriteBiffRecord(cells, TBiffId::Blank, body);
-        } else {
-            WriteBiffRecord(cells, TBiffId::MulBlank, body.Word(place.LastCol));
+            FStream.Raw(CellRecord<kCellFieldsSize>(TBiffId::Blank, row, firstBlank, info.Xf).View());
+        } else if (firstBlank < place.LastCol) {
+            TBiffBytes body;
+            body.Word(row).Word(firstBlank);
+            for (int col = firstBlank; col <= place.LastCol; ++col) {
+                body.Word(info.Xf);
+            }
+            Record(TBiffId::MulBlank, body.Word(place.LastCol));
         }
     }
 
-    static bool WriteValue(TBiffBytes& cells, const TQvXLSRange& range, const TBiffRangeInfo& info) {
-        TBiffBytes body;
-        body.Word(range.Place().FirstRow).Word(range.Place().FirstCol).Word(info.Xf);
+    bool WriteValue(const TQvXLSRange& range, const TBiffRangeInfo& info) {
+        const TXLSPlace& place = range.Place();
         switch (range.GetCellType()) {
             case TXLSCellType::Number:
-                WriteBiffRecord(cells, TBiffId::Number, body.Double(range.Value().ToDouble()));
+                FStream.Raw(CellRecord<kNumberBodySize>(TBiffId::Number, place.FirstRow, place.FirstCol, info.Xf)
+                                .Double(range.Value().ToDouble())
+                                .View());
                 break;
             case TXLSCellType::String:
                 if (info.String < 0) {
                     return false;
                 }
-                WriteBiffRecord(cells, TBiffId::LabelSst, body.Long(info.String));
+                FStream.Raw(CellRecord<kLabelSstBodySize>(TBiffId::LabelSst, place.FirstRow, place.FirstCol, info.Xf)
+                                .Long(info.String)
+                                .View());
                 break;
-            case TXLSCellType::Formula:
-                body.Double(0).Word(kAlwaysCalculate).Long(0).Word(info.Formula.Size()).Raw(info.Formula.Data());
+            case TXLSCellType::Formula: {
+                const TBiffBytes& tokens = FTables.Formulas[info.Formula];
+                TBiffBytes body;
+                body.Word(place.FirstRow).Word(place.FirstCol).Word(info.Xf);
+                body.Double(0).Word(kAlwaysCalculate).Long(0).Word(tokens.Size()).Raw(tokens.Data());
                 if (body.Size() > kBiffMaxBodySize) {
                     throw EError("公式的长度超过了xls文件的上限");
                 }
-                WriteBiffRecord(cells, TBiffId::Formula, body);
+                Record(TBiffId::Formula, body);
                 break;
+            }
         }
         return true;
     }

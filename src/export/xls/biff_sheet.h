@@ -9,11 +9,12 @@ namespace qv {
 
 class TQvXLSWorksheet;
 
-/// What the cell records of one range need from the workbook's tables.
+/// What the cell records of one range need from the workbook's tables. A sheet has one for nearly every cell, so
+/// the few compiled formulas are kept apart.
 struct TBiffRangeInfo {
     int Xf = 0;
-    int String = -1;  ///< Index in the string table; -1 for a range without text.
-    TBiffBytes Formula;
+    int String = -1;   ///< Index in the string table; -1 for a range without text.
+    int Formula = -1;  ///< Index in the sheet's formulas; -1 for a range without one.
 };
 
 /// The palette indices of one picture.
@@ -26,6 +27,7 @@ struct TBiffImageColors {
 struct TBiffSheet {
     const TQvXLSWorksheet& Sheet;
     std::vector<TBiffRangeInfo> Ranges{};
+    std::vector<TBiffBytes> Formulas{};  ///< Token arrays.
     std::vector<TBiffImageColors> Images{};
 };
 

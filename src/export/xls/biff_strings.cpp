@@ -6,10 +6,15 @@ namespace {
 constexpr int kStringsPerBucket = 8;
 constexpr std::size_t kCountsSize = 8;
 constexpr std::size_t kStringHeaderSize = 3;
+/// EXTSST holds the strings per bucket, then for each bucket where it begins and a reserved field.
+constexpr std::size_t kBucketsHeaderSize = 2;
+constexpr std::size_t kBucketSize = 8;
 
 }  // namespace
 
-TBiffStringTable::TBiffStringTable() : FBodies{TBiffBytes().Fill(kCountsSize)} {}
+TBiffStringTable::TBiffStringTable() {
+    NewBody().Fill(kCountsSize);
+}
 
 int TBiffStringTable::Add(QStringView text) {
     CheckBiffTextLength(text, kBiffMaxTextLength);
@@ -17,7 +22,7 @@ int TBiffStringTable::Add(QStringView text) {
     // The header stays in one record with the first character.
     const std::size_t firstUnits = !text.isEmpty() && text.front().isHighSurrogate() ? 2 : 1;
     if (Room() < kStringHeaderSize + firstUnits * sizeof(char16_t)) {
-        FBodies.emplace_back();
+        NewBody();
     }
     if (FCount % kStringsPerBucket == 0) {
         FBuckets.push_back({FBodies.size() - 1, kBiffHeaderSize + FBodies.back().Size()});
@@ -26,6 +31,12 @@ int TBiffStringTable::Add(QStringView text) {
     FBodies.back().Word(text.size()).Byte(kBiffWideFlag);
     AddChars(text);
     return FCount++;
+}
+
+TBiffBytes& TBiffStringTable::NewBody() {
+    // Every body but the last fills up to the limit, so each gets all its room at once.
+    FBodies.emplace_back().Reserve(kBiffMaxBodySize);
+    return FBodies.back();
 }
 
 void TBiffStringTable::AddChars(QStringView text) {
@@ -37,9 +48,20 @@ void TBiffStringTable::AddChars(QStringView text) {
         }
         FBodies.back().Chars(text.first(units));
         text = text.sliced(units);
-        FBodies.emplace_back().Byte(kBiffWideFlag);
+        NewBody().Byte(kBiffWideFlag);
     }
     FBodies.back().Chars(text);
+}
+
+std::size_t TBiffStringTable::WrittenSize() const {
+    if (FCount == 0) {
+        return 0;
+    }
+    std::size_t size = kBiffHeaderSize + kBucketsHeaderSize + FBuckets.size() * kBucketSize;
+    for (const TBiffBytes& body : FBodies) {
+        size += kBiffHeaderSize + body.Size();
+    }
+    return size;
 }
 
 void TBiffStringTable::Write(TBiffBytes& stream) const {

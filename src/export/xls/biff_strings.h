@@ -18,6 +18,8 @@ public:
     int Add(QStringView text);
     /// Writes SST with its CONTINUE records, then EXTSST; nothing for an empty table.
     void Write(TBiffBytes& stream) const;
+    /// Nearly what Write appends: a long EXTSST record takes a few bytes more for its continuations.
+    std::size_t WrittenSize() const;
 
 private:
     /// Where a string that the EXTSST record lists begins.
@@ -27,6 +29,7 @@ private:
     };
 
     std::size_t Room() const { return kBiffMaxBodySize - FBodies.back().Size(); }
+    TBiffBytes& NewBody();
     void AddChars(QStringView text);
 
     std::vector<TBiffBytes> FBodies;

@@ -109,16 +109,6 @@ void WriteFormatRecord(TBiffBytes& stream, const QString& format, int index) {
     WriteBiffRecord(stream, TBiffId::Format, TBiffBytes().Word(index).Text(format));
 }
 
-/// Whether two ranges agree in every field that their XF is made of.
-bool HaveSameXf(const TQvXLSRange& one, const TQvXLSRange& other) {
-    return one.Font == other.Font && one.Format == other.Format &&
-           one.HorizontalAlignment == other.HorizontalAlignment && one.WrapText == other.WrapText &&
-           one.VerticalAlignment == other.VerticalAlignment && one.Rotation == other.Rotation &&
-           one.Place().IsMerged() == other.Place().IsMerged() && one.Borders == other.Borders &&
-           one.FillPattern == other.FillPattern && one.ForegroundFillColor == other.ForegroundFillColor &&
-           one.BackgroundFillColor == other.BackgroundFillColor;
-}
-
 }  // namespace
 
 TBiffStyles::TBiffStyles(const TQvXLSWorkbook& workbook) {
@@ -129,8 +119,14 @@ TBiffStyles::TBiffStyles(const TQvXLSWorkbook& workbook) {
     }
     for (int sheetIndex = 0; sheetIndex < workbook.GetSheetCount(); ++sheetIndex) {
         const TQvXLSWorksheet& sheet = workbook.GetSheet(sheetIndex);
+        const TQvXLSLook* previous = nullptr;
         for (int i = 0; i < sheet.GetRangeCount(); ++i) {
-            FFonts.IndexOf(sheet.GetRange(i).Font);
+            // Asking again for the font just asked for would change nothing, and neighbouring cells mostly share one.
+            const TQvXLSLook& look = sheet.GetRange(i).Look();
+            if (&look != previous) {
+                FFonts.IndexOf(look.Font);
+            }
+            previous = &look;
         }
     }
     for (const TQvXLSFont& font : FFonts.Values()) {
@@ -153,13 +149,13 @@ unsigned TBiffStyles::BorderColorIndex(const TQvXLSBorder& border) {
     return border.IsDrawn() ? ColorIndex(border.Color) : 0;
 }
 
-void TBiffStyles::AppendBorders(TBiffBytes& xf, const TQvXLSRange& range) {
-    const TQvXLSBorder& down = range.Borders.GetItem(TXLSSide::DiagonalDown);
-    const TQvXLSBorder& up = range.Borders.GetItem(TXLSSide::DiagonalUp);
-    const TQvXLSBorder& left = range.Borders.GetItem(TXLSSide::Left);
-    const TQvXLSBorder& right = range.Borders.GetItem(TXLSSide::Right);
-    const TQvXLSBorder& top = range.Borders.GetItem(TXLSSide::Top);
-    const TQvXLSBorder& bottom = range.Borders.GetItem(TXLSSide::Bottom);
+void TBiffStyles::AppendBorders(TBiffBytes& xf, const TQvXLSLook& look) {
+    const TQvXLSBorder& down = look.Borders.GetItem(TXLSSide::DiagonalDown);
+    const TQvXLSBorder& up = look.Borders.GetItem(TXLSSide::DiagonalUp);
+    const TQvXLSBorder& left = look.Borders.GetItem(TXLSSide::Left);
+    const TQvXLSBorder& right = look.Borders.GetItem(TXLSSide::Right);
+    const TQvXLSBorder& top = look.Borders.GetItem(TXLSSide::Top);
+    const TQvXLSBorder& bottom = look.Borders.GetItem(TXLSSide::Bottom);
 
     // One statement each: the order of asking decides which palette entry a colour gets.
     const unsigned downColor = BorderColorIndex(down);
@@ -172,37 +168,34 @@ void TBiffStyles::AppendBorders(TBiffBytes& xf, const TQvXLSRange& range) {
     // Both diagonals share one line, and the fill pattern shares their field.
     const unsigned diagonalColor = up.IsDrawn() ? upColor : downColor;
     const unsigned diagonalStyle = StyleCode(up.IsDrawn() ? up : down);
-    const unsigned pattern = kPatternCodes[static_cast<std::size_t>(range.FillPattern)];
+    const unsigned pattern = kPatternCodes[static_cast<std::size_t>(look.FillPattern)];
     xf.Word(StyleCode(left) | StyleCode(right) << 4 | StyleCode(top) << 8 | StyleCode(bottom) << 12)
         .Word(leftColor | rightColor << 7 | down.IsDrawn() << 14 | up.IsDrawn() << 15)
         .Long(topColor | bottomColor << 7 | diagonalColor << 14 | diagonalStyle << 21 | pattern << 26);
 }
 
 int TBiffStyles::XfIndex(const TQvXLSRange& range) {
-    // Asking again for what was asked before changes none of the tables, so a recent answer holds.
-    for (const auto& [recent, index] : FRecentXfs) {
-        if (recent && HaveSameXf(*recent, range)) {
-            return index;
-        }
+    // Asking again for what was asked before changes none of the tables, so the first answer holds.
+    const bool merged = range.Place().IsMerged();
+    int& index = FLookXfs.try_emplace(&range.Look(), std::array{-1, -1}).first->second[merged];
+    if (index < 0) {
+        index = NewXfIndex(range.Look(), merged);
     }
-    const int index = NewXfIndex(range);
-    FRecentXfs[FNextRecentXf] = {&range, index};
-    FNextRecentXf = (FNextRecentXf + 1) % FRecentXfs.size();
     return index;
 }
 
-int TBiffStyles::NewXfIndex(const TQvXLSRange& range) {
+int TBiffStyles::NewXfIndex(const TQvXLSLook& look, bool merged) {
     TBiffBytes xf;
-    xf.Word(CheckedIndex(FFonts.IndexOf(range.Font) + 1))
-        .Word(CheckedIndex(FormatIndex(range.Format)))
+    xf.Word(CheckedIndex(FFonts.IndexOf(look.Font) + 1))
+        .Word(CheckedIndex(FormatIndex(look.Format)))
         .Word(kLockedCellXf)
-        .Byte(static_cast<unsigned>(range.HorizontalAlignment) | (range.WrapText ? kWrapText : 0) |
-              static_cast<unsigned>(range.VerticalAlignment) << 4)
-        .Byte(range.Rotation)
-        .Word(kOwnAttributes | (range.Place().IsMerged() ? kMergedCell : 0));
-    AppendBorders(xf, range);
-    const int foreground = ColorIndex(range.ForegroundFillColor);
-    xf.Word(foreground | ColorIndex(range.BackgroundFillColor) << 7);
+        .Byte(static_cast<unsigned>(look.HorizontalAlignment) | (look.WrapText ? kWrapText : 0) |
+              static_cast<unsigned>(look.VerticalAlignment) << 4)
+        .Byte(look.Rotation)
+        .Word(kOwnAttributes | (merged ? kMergedCell : 0));
+    AppendBorders(xf, look);
+    const int foreground = ColorIndex(look.ForegroundFillColor);
+    xf.Word(foreground | ColorIndex(look.BackgroundFillColor) << 7);
     return CheckedIndex(kBiffDefaultXf + FCellXfs.IndexOf(xf.Data()));
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include <QString>
 
@@ -31,19 +32,18 @@ public:
     void Write(TBiffBytes& stream);
 
 private:
-    /// As XfIndex, by the XF's fields, which XfIndex's check of recent ranges must compare all.
-    int NewXfIndex(const TQvXLSRange& range);
+    /// As XfIndex, by the XF's fields.
+    int NewXfIndex(const TQvXLSLook& look, bool merged);
     int FormatIndex(const QString& format);
     unsigned BorderColorIndex(const TQvXLSBorder& border);
-    void AppendBorders(TBiffBytes& xf, const TQvXLSRange& range);
+    void AppendBorders(TBiffBytes& xf, const TQvXLSLook& look);
 
     TBiffPalette FPalette;
     TFirstUseTable<TQvXLSFont> FFonts;
     TFirstUseTable<QString> FFormats;  ///< Keyed without regard to case.
     TFirstUseTable<std::string> FCellXfs;
-    /// Ranges whose XF was asked for lately, with its index: neighbouring cells mostly look alike.
-    std::array<std::pair<const TQvXLSRange*, int>, 8> FRecentXfs{};
-    std::size_t FNextRecentXf = 0;
+    /// The XFs of each look that was asked for, unmerged and merged, or -1: a sheet keeps one copy of each look.
+    std::unordered_map<const TQvXLSLook*, std::array<int, 2>> FLookXfs;
 };
 
 }  // namespace qv

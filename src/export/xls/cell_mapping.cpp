@@ -50,7 +50,7 @@ TQvXLSBorder BorderOf(const TQvCellBorder& border) {
     return {border.Color, Mapped(kLineStyles, border.Style, TXLSLineStyle::Thin), weight};
 }
 
-/// Cells mostly share a few fonts and formats: the last conversion of each serves the next cell that has the same.
+/// Cells mostly share a few formats: the last conversion serves the next cell that has the same.
 template <class Convert>
 const QString& Converted(const TText& text, Convert convert) {
     static TText lastText;
@@ -62,11 +62,10 @@ const QString& Converted(const TText& text, Convert convert) {
     return lastResult;
 }
 
-TQvXLSFont FontOf(const TQvReportCell& cell) {
-    const TLogFont& font = cell.LogFont;
-    return {.Name = Converted(font.Name(), [](const TText& name) { return name.Wide(); }),
+TQvXLSFont MakeFont(const TLogFont& font, TColor color) {
+    return {.Name = font.Name().Wide(),
             .Size = font.Size(),
-            .Color = cell.FontColor,
+            .Color = color,
             .Bold = font.IsBold(),
             .Italic = font.Italic != 0,
             .Underline = font.Underline != 0,
@@ -75,9 +74,24 @@ TQvXLSFont FontOf(const TQvReportCell& cell) {
             .PitchAndFamily = font.PitchAndFamily};
 }
 
+/// Cells mostly share a few fonts: the last one made serves the next cell with the same font and colour.
+const TQvXLSFont& FontOf(const TQvReportCell& cell) {
+    static TLogFont lastFont;
+    static TColor lastColor = kColorBlack;
+    static TQvXLSFont lastResult = MakeFont(lastFont, lastColor);
+    if (!(cell.LogFont == lastFont) || cell.FontColor != lastColor) {
+        lastResult = MakeFont(cell.LogFont, cell.FontColor);
+        lastFont = cell.LogFont;
+        lastColor = cell.FontColor;
+    }
+    return lastResult;
+}
+
 /// None where no format of the spreadsheet shows the value as the report does.
 std::optional<QString> FormatOf(const TQvReportCell& cell) {
-    const auto* date = dynamic_cast<const TQVDateTime*>(&cell);
+    // Most cells are plain texts and numbers, which are known without a search of the class tree.
+    const bool plain = &cell.Class() == &TQvReportCell::kClass || &cell.Class() == &TQVNumeric::kClass;
+    const auto* date = plain ? nullptr : dynamic_cast<const TQVDateTime*>(&cell);
     if (cell.DisplayFormat.IsEmpty()) {
         // Without a format a date would show as its serial number.
         return !date ? QString() : date->Value == std::trunc(date->Value) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:mm:ss";
@@ -113,29 +127,32 @@ TXLSImageSpan Inset(const TXLSImageSpan& outer, int before, int after, int offse
 
 }  // namespace
 
-void CopyCellLook(const TQvReportCell& cell, TQvXLSRange& range) {
+void CopyCellLook(const TQvReportCell& cell, TQvXLSLook& look) {
     if (const TColor fill = cell.GetFillColor(); fill != kColorNone && fill != kColorWhite) {
-        range.FillPattern = TXLSPattern::Solid;
-        range.ForegroundFillColor = fill;
-        range.BackgroundFillColor = kColorWhite;
+        look.FillPattern = TXLSPattern::Solid;
+        look.ForegroundFillColor = fill;
+        look.BackgroundFillColor = kColorWhite;
     }
-    range.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
-    range.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
+    look.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
+    look.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
     // A text that its cell cuts starts at the top on the page, whatever its alignment, and shows its first lines.
     if (cell.WrapMode == TQvWrapMode::Clip && MeasureCellText(cell, cell.TextRect.Width()) > cell.TextRect.Height()) {
-        range.VerticalAlignment = TXLSVAlign::Top;
+        look.VerticalAlignment = TXLSVAlign::Top;
     }
     for (const auto& [reportSide, sheetSide] : kSides) {
         if (cell.HasBorder(reportSide)) {
-            range.Borders.GetItem(sheetSide) = BorderOf(cell.GetBorder(reportSide));
+            look.Borders.GetItem(sheetSide) = BorderOf(cell.GetBorder(reportSide));
         }
     }
 }
 
-void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, bool formattedText) {
-    const QString text = cell.GetValueText();
-    const std::optional<QString> format = FormatOf(cell);
-    if (text.isEmpty()) {
+void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, TQvXLSLook& look, bool formattedText) {
+    // A plain number's value text, its digits, is never empty, and only a text cell's own is exported: the number
+    // need not be written out.
+    const bool plainNumber = &cell.Class() == &TQVNumeric::kClass;
+    const QString text = plainNumber ? QString() : cell.GetValueText();
+    std::optional<QString> format = FormatOf(cell);
+    if (!plainNumber && text.isEmpty()) {
         range.SetValue(" ");
     } else if (!format) {
         range.SetValue(TText(cell.GetDisplayText()));
@@ -145,12 +162,12 @@ void CopyCellText(const TQvReportCell& cell, TQvXLSRange& range, bool formattedT
         range.SetValue(cell.GetValue());
     }
     if (formattedText && range.GetCellType() == TXLSCellType::Number) {
-        range.FormattedText = TText(cell.GetDisplayText());
+        range.SetFormattedText(TText(cell.GetDisplayText()));
     }
-    range.Format = format.value_or(QString());
+    look.Format = std::move(format).value_or(QString());
     // The page breaks the lines of every text but a shrinking one.
-    range.WrapText = cell.WrapMode != TQvWrapMode::Shrink;
-    range.Font = FontOf(cell);
+    look.WrapText = cell.WrapMode != TQvWrapMode::Shrink;
+    look.Font = FontOf(cell);
 }
 
 TPicture PictureOfCell(TQvReportCell& cell, bool sourcePicture) {

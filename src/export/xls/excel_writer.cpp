@@ -22,6 +22,8 @@ constexpr std::size_t kWriteAccessSize = 112;
 constexpr int kMaxUserNameLength = 54;
 constexpr int kOwnWorkbookMark = 0x0401;
 constexpr QChar kEncodedPathMark = u'\1';
+/// Enough for the records of a workbook's globals but its strings, mostly.
+constexpr std::size_t kGlobalRecordsRoom = 64 * 1024;
 
 void CheckLimits(const TQvXLSWorksheet& sheet) {
     int rows = sheet.UsedArea().LastRow + 1;
@@ -54,6 +56,9 @@ public:
     }
 
     TBiffBytes Write() && {
+        // The strings make up nearly all of the globals, which then have their room at once; each sheet makes room
+        // for its own records.
+        FStream.Reserve(kGlobalRecordsRoom + FStrings.WrittenSize());
         WriteIdentification();
         WriteSettings();
         FStyles.Write(FStream);
@@ -77,21 +82,22 @@ private:
 
     void CollectRanges(const TQvXLSWorksheet& sheet) {
         CheckLimits(sheet);
-        FSheets.push_back({sheet});
-        std::vector<TBiffRangeInfo>& infos = FSheets.back().Ranges;
-        infos.resize(sheet.GetRangeCount());
+        TBiffSheet& tables = FSheets.emplace_back(TBiffSheet{sheet});
+        tables.Ranges.resize(sheet.GetRangeCount());
         for (int i = 0; i < sheet.GetRangeCount(); ++i) {
-            CollectRange(sheet.GetRange(i), infos[i]);
+            CollectRange(sheet.GetRange(i), tables.Ranges[i], tables.Formulas);
         }
     }
 
-    void CollectRange(const TQvXLSRange& range, TBiffRangeInfo& info) {
+    void CollectRange(const TQvXLSRange& range, TBiffRangeInfo& info, std::vector<TBiffBytes>& formulas) {
         info.Xf = FStyles.XfIndex(range);
         const TXLSCellType type = range.GetCellType();
         if (type == TXLSCellType::Formula) {
-            info.Formula = FCompiler.CompileFormula(range.Formula);
+            info.Formula = static_cast<int>(formulas.size());
+            formulas.push_back(FCompiler.CompileFormula(range.Formula()));
         } else if (type == TXLSCellType::String) {
-            if (const QString text = range.Value().ToText().Wide(); !text.isEmpty()) {
+            const TText* own = range.Value().TextIf();
+            if (const QString text = own ? own->Wide() : range.Value().ToText().Wide(); !text.isEmpty()) {
                 info.String = FStrings.Add(text);
             }
         }
@@ -201,7 +207,7 @@ TBiffBytes TQvExcelWriter::WriteWorkbook(const TQvXLSWorkbook& workbook) {
 
 void TQvExcelWriter::Save(const TQvXLSWorkbook& workbook, const QString& fileName) {
     const TBiffBytes stream = WriteWorkbook(workbook);
-    WriteFile(fileName, MakeCompoundFile({{"Workbook", stream.Data()}}));
+    MakeCompoundFile({{"Workbook", stream.Data()}}, [&](QByteArrayView file) { WriteFile(fileName, file); });
 }
 
 }  // namespace qv

@@ -116,7 +116,14 @@ void TQVExportXls::RenumberPageColumns() {
     const std::vector<int>& edges = FGrid.Edges();
     std::vector<int> renumbered;
     const TPageColumns* renumberedPage = nullptr;
+    const auto holds = [&](const TPageColumns* page, int row) {
+        return row >= page->Top && (page == &FPageColumns.back() || row < page[1].Top);
+    };
     FSheet->RenumberColumns([&](int row) -> std::span<const int> {
+        // The ranges come in order of their rows, so nearly always from the page of the range before.
+        if (renumberedPage && holds(renumberedPage, row)) {
+            return renumbered;
+        }
         const auto page = std::ranges::upper_bound(FPageColumns, row, {}, &TPageColumns::Top) - 1;
         if (&*page != renumberedPage) {
             renumberedPage = &*page;
@@ -138,10 +145,18 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
     const int row = FPageTop + rowIndex;
     const TXLSPlace place{columns.First, row, columns.First + columns.Count - 1, row + ShownCoveredRows(cell)};
     TQvXLSRange& range = FSheet->AddRange(place);
-    CopyCellLook(cell, range);
-    if (!cell.ExportsAsPicture()) {
-        CopyCellText(cell, range, FFormattedTexts);
-    } else if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
+    // A cell in the place of an earlier one changes only what it has of its own.
+    TQvXLSLook look = range.Look();
+    CopyCellLook(cell, look);
+    const bool asPicture = cell.ExportsAsPicture();
+    if (!asPicture) {
+        CopyCellText(cell, range, look, FFormattedTexts);
+    }
+    FSheet->SetLook(range, look);
+    if (!asPicture) {
+        return;
+    }
+    if (TPicture picture = PictureOfCell(cell, FOptions.PictureSource); picture.Width() > 0) {
         TQvImage& image = FSheet->AddImage({place.FirstCol, place.FirstRow, place.LastCol + 1, place.LastRow + 1},
                                            std::move(picture));
         FPictureInsets.push_back({FSheet, &image, BorderInsets(cell)});

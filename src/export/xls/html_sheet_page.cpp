@@ -49,11 +49,12 @@ public:
         QHash<TQvXLSFont, int> fontClasses;
         for (int i = 0; i < sheet.GetRangeCount(); ++i) {
             const TQvXLSRange& range = sheet.GetRange(i);
+            const TQvXLSLook& look = range.Look();
             Occupy(range.Place()).Range = i;
-            if (!fontClasses.contains(range.Font)) {
-                fontClasses.insert(range.Font, ClassOf(FontDeclaration(range.Font)));
+            if (!fontClasses.contains(look.Font)) {
+                fontClasses.insert(look.Font, ClassOf(FontDeclaration(look.Font)));
             }
-            FRangeClasses.push_back({fontClasses.value(range.Font), ClassOf(CellDeclaration(range))});
+            FRangeClasses.push_back({fontClasses.value(look.Font), ClassOf(CellDeclaration(look))});
         }
     }
 
@@ -177,7 +178,7 @@ private:
         }
         if (cell.Range != kNone) {
             const TQvXLSRange& range = FSheet.GetRange(cell.Range);
-            const TText text = range.FormattedText ? *range.FormattedText : range.Value().ToText();
+            const TText text = range.FormattedText() ? *range.FormattedText() : range.Value().ToText();
             const QString fontClass = QString::number(FRangeClasses[cell.Range].Font);
             FPage.WriteLine("<SPAN CLASS=c" + fontClass + ">" + HtmlEscape(text.Wide()) + "</SPAN>", 2);
         }

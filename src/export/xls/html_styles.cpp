@@ -90,13 +90,13 @@ QString FontDeclaration(const TQvXLSFont& font) {
              font.Italic ? "italic" : "normal", Decoration(font), ColorText(font.Color));
 }
 
-QString CellDeclaration(const TQvXLSRange& range) {
+QString CellDeclaration(const TQvXLSLook& look) {
     QString background;
-    if (range.FillPattern != TXLSPattern::None) {
-        background = "background-color:" + ColorText(range.ForegroundFillColor) + ";";
+    if (look.FillPattern != TXLSPattern::None) {
+        background = "background-color:" + ColorText(look.ForegroundFillColor) + ";";
     }
-    const QStringList parts{BorderPart(range.Borders), background, TextOf(kVAlignTexts, range.VerticalAlignment),
-                            TextOf(kHAlignTexts, range.HorizontalAlignment)};
+    const QStringList parts{BorderPart(look.Borders), background, TextOf(kVAlignTexts, look.VerticalAlignment),
+                            TextOf(kHAlignTexts, look.HorizontalAlignment)};
     return parts.join(u' ');
 }
 

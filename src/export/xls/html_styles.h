@@ -9,7 +9,7 @@ namespace qv {
 
 QString FontDeclaration(const TQvXLSFont& font);
 /// Borders, background and alignment.
-QString CellDeclaration(const TQvXLSRange& range);
+QString CellDeclaration(const TQvXLSLook& look);
 QString PictureStyle(const TQvImage& image);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -107,17 +108,8 @@ struct TQvXLSFont {
 
 std::size_t qHash(const TQvXLSFont& font, std::size_t seed = 0);
 
-class TQvXLSRange {
-public:
-    explicit TQvXLSRange(const TXLSPlace& place) : FPlace(place) {}
-
-    const TXLSPlace& Place() const { return FPlace; }
-    const TVariant& Value() const { return FValue; }
-    /// In a text, every CR LF becomes one LF.
-    void SetValue(const TVariant& value);
-    /// Dates, booleans and empty values count as strings.
-    TXLSCellType GetCellType() const;
-
+/// Everything that a range shows but its value: what makes up its cell format, bar whether it is merged.
+struct TQvXLSLook {
     TQvXLSBorders Borders;
     TQvXLSFont Font;
     TXLSHAlign HorizontalAlignment = TXLSHAlign::General;
@@ -127,16 +119,57 @@ public:
     TXLSPattern FillPattern = TXLSPattern::None;
     TColor ForegroundFillColor = kColorBlack;
     TColor BackgroundFillColor = kColorBlack;
-    QString Format;   ///< The number format; empty for the general one.
-    QString Formula;  ///< Without a leading "="; empty when there is none.
-    /// The value as its format shows it, for a writer that cannot apply formats; unset, the value's own text serves.
-    std::optional<TText> FormattedText;
+    QString Format;  ///< The number format; empty for the general one.
+
+    bool operator==(const TQvXLSLook&) const = default;
+};
+
+std::size_t qHash(const TQvXLSLook& look, std::size_t seed = 0);
+
+class TQvXLSRange {
+public:
+    explicit TQvXLSRange(const TXLSPlace& place) : FPlace(place) {}
+
+    const TXLSPlace& Place() const { return FPlace; }
+    /// Ranges mostly look like many others: a sheet keeps one copy of each look, which TQvXLSWorksheet::SetLook
+    /// gives. A range of no sheet has the default look.
+    const TQvXLSLook& Look() const { return *FLook; }
+    const TVariant& Value() const { return FValue; }
+    /// In a text, every CR LF becomes one LF.
+    void SetValue(TVariant value);
+    /// Dates, booleans and empty values count as strings.
+    TXLSCellType GetCellType() const {
+        if (FExtras && !FExtras->Formula.isEmpty()) {
+            return TXLSCellType::Formula;
+        }
+        return FValue.IsNumber() ? TXLSCellType::Number : TXLSCellType::String;
+    }
+
+    /// Without a leading "="; empty when there is none.
+    const QString& Formula() const;
+    void SetFormula(const QString& formula);
+    /// The value as its format shows it, for a writer that cannot apply formats; null where the value's own text
+    /// serves.
+    const TText* FormattedText() const;
+    void SetFormattedText(TText text);
 
 private:
-    friend class TQvXLSWorksheet;  // renumbers the columns
+    friend class TQvXLSWorksheet;  // renumbers the columns and gives the looks
+
+    /// What few ranges have, or only one writer asks for: held apart, since a sheet has a range for nearly every cell.
+    struct TExtras {
+        QString Formula;
+        std::optional<TText> FormattedText;
+    };
+
+    TExtras& Extras();
+
+    static const TQvXLSLook kDefaultLook;
 
     TXLSPlace FPlace;
+    const TQvXLSLook* FLook = &kDefaultLook;
     TVariant FValue;
+    std::unique_ptr<TExtras> FExtras;
 };
 
 }  // namespace qv

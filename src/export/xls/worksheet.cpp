@@ -1,6 +1,7 @@
 #include "export/xls/worksheet.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "export/xls/workbook.h"
 #include "platform/errors.h"
@@ -118,6 +119,25 @@ TQvXLSRange& TQvXLSWorksheet::AddRange(const TXLSPlace& place) {
 
     FLargestRowSpan = std::max(FLargestRowSpan, place.RowCount());
     return **FRanges.insert(FirstRangeBelow(place.FirstRow), &NewRange(place));
+}
+
+void TQvXLSWorksheet::SetLook(TQvXLSRange& range, const TQvXLSLook& look) {
+    // The cells of a column mostly look alike from row to row, so the look last given in the column is compared
+    // before the table is searched.
+    constexpr int kHintedColumns = 1024;
+    const int column = range.Place().FirstCol;
+    if (column < 0 || column >= kHintedColumns) {
+        range.FLook = &*FLooks.insert(look).first;
+        return;
+    }
+    if (column >= std::ssize(FColumnLooks)) {
+        FColumnLooks.resize(column + 1);
+    }
+    const TQvXLSLook*& last = FColumnLooks[column];
+    if (!last || !(*last == look)) {
+        last = &*FLooks.insert(look).first;
+    }
+    range.FLook = last;
 }
 
 TQvXLSRange& TQvXLSWorksheet::NewRange(const TXLSPlace& place) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <QString>
@@ -134,6 +135,8 @@ public:
     int GetRangeCount() const { return static_cast<int>(FRanges.size()); }
     /// Ranges are ordered by first row, then by age.
     const TQvXLSRange& GetRange(int index) const { return *FRanges[index]; }
+    /// Gives the range this look, from the sheet's single copy of it.
+    void SetLook(TQvXLSRange& range, const TQvXLSLook& look);
 
     /// Creates the column when it is missing.
     TQvXLSCol& ColByIndex(int index);
@@ -180,6 +183,13 @@ private:
     /// A sheet has a range for nearly every cell: they are made in blocks, where they keep their addresses. One that a
     /// later range replaces stays until the sheet goes.
     std::vector<std::vector<TQvXLSRange>> FRangeBlocks;
+    struct TLookHash {
+        std::size_t operator()(const TQvXLSLook& look) const { return qHash(look); }
+    };
+    /// Its elements keep their addresses, which the ranges point to.
+    std::unordered_set<TQvXLSLook, TLookHash> FLooks;
+    /// By first column, the look last given there, or null; for the first columns only.
+    std::vector<const TQvXLSLook*> FColumnLooks;
     std::deque<TQvXLSCol> FCols;
     std::unordered_map<int, std::size_t> FColPositions;
     std::unordered_map<int, TQvXLSRow> FRows;

@@ -81,16 +81,18 @@ print(len(bodies(0xD7)), unpack('<II', index, 4), rows == list(range(2, 42))))")
 TEST_F(ExcelWriter, AMergedRangeCarriesItsFormatIntoEveryCell) {
     TQvXLSRange& range = Sheet.AddRange({1, 1, 3, 2});
     range.SetValue(2.5);
-    range.Format = "0.000";
-    range.Font = {.Name = "宋体", .Size = 14, .Color = 0x123456, .Bold = true, .Underline = true};
-    range.HorizontalAlignment = TXLSHAlign::Right;
-    range.VerticalAlignment = TXLSVAlign::Center;
-    range.WrapText = true;
-    range.FillPattern = TXLSPattern::Solid;
-    range.ForegroundFillColor = 0x00FFFF;
-    range.Borders.GetItem(TXLSSide::Left) = {kColorRed, TXLSLineStyle::Dashed};
-    range.Borders.GetItem(TXLSSide::Bottom) = {kColorBlue, TXLSLineStyle::Double};
-    range.Borders.GetItem(TXLSSide::DiagonalUp) = {kColorGreen, TXLSLineStyle::Thin};
+    TQvXLSLook look;
+    look.Format = "0.000";
+    look.Font = {.Name = "宋体", .Size = 14, .Color = 0x123456, .Bold = true, .Underline = true};
+    look.HorizontalAlignment = TXLSHAlign::Right;
+    look.VerticalAlignment = TXLSVAlign::Center;
+    look.WrapText = true;
+    look.FillPattern = TXLSPattern::Solid;
+    look.ForegroundFillColor = 0x00FFFF;
+    look.Borders.GetItem(TXLSSide::Left) = {kColorRed, TXLSLineStyle::Dashed};
+    look.Borders.GetItem(TXLSSide::Bottom) = {kColorBlue, TXLSLineStyle::Double};
+    look.Borders.GetItem(TXLSSide::DiagonalUp) = {kColorGreen, TXLSLineStyle::Thin};
+    Sheet.SetLook(range, look);
     EXPECT_EQ(Read(R"(
 print(sheet.merged_cells, sheet.cell_value(1, 1), [hex(id) for _, id, _ in records if id in (0x203, 0xBE, 0x201)])
 x = xf(2, 3)
@@ -109,29 +111,29 @@ print(x.background.fill_pattern, book.colour_map[x.background.pattern_colour_ind
 }
 
 TEST_F(ExcelWriter, CellsThatDifferInAnyPartOfTheirFormatGetTheirOwnXf) {
-    const std::function<void(TQvXLSRange&)> changes[] = {
-        [](TQvXLSRange&) {},
-        [](TQvXLSRange& range) { range.Font.Bold = true; },
-        [](TQvXLSRange& range) { range.Font.Name = "宋体"; },
-        [](TQvXLSRange& range) { range.Format = "0.00"; },
-        [](TQvXLSRange& range) { range.HorizontalAlignment = TXLSHAlign::Right; },
-        [](TQvXLSRange& range) { range.VerticalAlignment = TXLSVAlign::Center; },
-        [](TQvXLSRange& range) { range.WrapText = true; },
-        [](TQvXLSRange& range) { range.Rotation = 90; },
-        [](TQvXLSRange& range) {
-            range.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::Thin};
+    const std::function<void(TQvXLSLook&)> changes[] = {
+        [](TQvXLSLook&) {},
+        [](TQvXLSLook& look) { look.Font.Bold = true; },
+        [](TQvXLSLook& look) { look.Font.Name = "宋体"; },
+        [](TQvXLSLook& look) { look.Format = "0.00"; },
+        [](TQvXLSLook& look) { look.HorizontalAlignment = TXLSHAlign::Right; },
+        [](TQvXLSLook& look) { look.VerticalAlignment = TXLSVAlign::Center; },
+        [](TQvXLSLook& look) { look.WrapText = true; },
+        [](TQvXLSLook& look) { look.Rotation = 90; },
+        [](TQvXLSLook& look) {
+            look.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::Thin};
         },
-        [](TQvXLSRange& range) {
-            range.Borders.GetItem(TXLSSide::Top) = {kColorBlue, TXLSLineStyle::Thin};
+        [](TQvXLSLook& look) {
+            look.Borders.GetItem(TXLSSide::Top) = {kColorBlue, TXLSLineStyle::Thin};
         },
-        [](TQvXLSRange& range) { range.FillPattern = TXLSPattern::Solid; },
-        [](TQvXLSRange& range) {
-            range.FillPattern = TXLSPattern::Solid;
-            range.ForegroundFillColor = kColorGreen;
+        [](TQvXLSLook& look) { look.FillPattern = TXLSPattern::Solid; },
+        [](TQvXLSLook& look) {
+            look.FillPattern = TXLSPattern::Solid;
+            look.ForegroundFillColor = kColorGreen;
         },
-        [](TQvXLSRange& range) {
-            range.FillPattern = TXLSPattern::Gray50;
-            range.BackgroundFillColor = kColorRed;
+        [](TQvXLSLook& look) {
+            look.FillPattern = TXLSPattern::Gray50;
+            look.BackgroundFillColor = kColorRed;
         },
     };
     // Twice over, and with neighbours alike and unlike, in the order in which the cells are written.
@@ -139,7 +141,9 @@ TEST_F(ExcelWriter, CellsThatDifferInAnyPartOfTheirFormatGetTheirOwnXf) {
     for (int row = 0; row < 4 * count; ++row) {
         TQvXLSRange& range = Cell(row, 0);
         range.SetValue(row);
-        changes[(row / 2) % count](range);
+        TQvXLSLook look;
+        changes[(row / 2) % count](look);
+        Sheet.SetLook(range, look);
         Sheet.AddRange({1, row, 2, row});
     }
     EXPECT_EQ(Read(QString(R"(
@@ -152,7 +156,9 @@ print(xfs[:%1] == xfs[%1:], sheet.cell_xf_index(0, 1) not in xfs))")
 
 TEST_F(ExcelWriter, AFullPaletteGivesTheNearestColour) {
     for (int row = 0; row < 60; ++row) {
-        Cell(row, 0).ForegroundFillColor = MakeColor(100 + row, 200, 220);
+        TQvXLSLook look;
+        look.ForegroundFillColor = MakeColor(100 + row, 200, 220);
+        Sheet.SetLook(Cell(row, 0), look);
     }
     EXPECT_EQ(Read("print(book.colour_map[xf(59, 0).background.pattern_colour_index])"), "(131, 200, 220)");
 }
@@ -175,7 +181,7 @@ TEST_F(ExcelWriter, RefusesWhatTheFormatCannotHoldAndKeepsTheOldFile) {
         {[](auto& sheet) { sheet.RowByIndex(65536); }, "65537行"},
         {[](auto& sheet) { sheet.ColByIndex(256); }, "257列"},
         {[](auto& sheet) { sheet.AddRange({}).SetValue(TText(QString(32768, 'x'))); }, "32768个字符"},
-        {[](auto& sheet) { sheet.AddRange({}).Formula = "SUM(1;2"; }, "Invalid brackets"},
+        {[](auto& sheet) { sheet.AddRange({}).SetFormula("SUM(1;2"); }, "Invalid brackets"},
     };
     WriteFile(Path, "old");
     for (const auto& [fill, message] : cases) {
@@ -202,7 +208,7 @@ TEST_F(ExcelWriter, AnchorsPicturesByCellsOrByScale) {
 TEST_F(ExcelWriter, ASpreadsheetProgramCalculatesFormulasAndShowsPictures) {
     Workbook.AddSheet().AddRange({}).SetValue(40);
     Cell(0, 0).SetValue(1);
-    Cell(0, 1).Formula = "SUM(A1;Sheet2!A1)- -1&\"元\"";
+    Cell(0, 1).SetFormula("SUM(A1;Sheet2!A1)- -1&\"元\"");
     QImage image(101, 60, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = 0; y < 30; ++y) {

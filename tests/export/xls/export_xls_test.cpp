@@ -97,6 +97,25 @@ print(unpack('<6H', bodies(0xA1)[0]), unpack('<d', bodies(0x26)[0])))"),
               "(8, 100, 1, 1, 1, 0) (0.79,)");
 }
 
+TEST_F(ExportXls, CellsShareACellFormatOnlyWhereTheyLookAlike) {
+    // Down one column: the font in another colour, then bold, then the first look again; below, a cell across both
+    // columns that looks like the first but is merged.
+    const auto page = MakePage({{70, 70}, {70, 70}, {70, 70}, {70, 70}, {140}});
+    page->GetCell(1, 0)->SetFontColor(kColorRed);
+    TFont bold = page->GetCell(2, 0)->GetFont();
+    bold.Style |= kFontBold;
+    page->GetCell(2, 0)->SetFont(bold);
+    AddPrepared(Report, *page);
+
+    ExportTo(Path);
+    EXPECT_EQ(
+        ReadXls(Path, R"(
+xfs = [sheet.cell_xf_index(row, 0) for row in range(5)]
+fonts = [book.font_list[book.xf_list[x].font_index] for x in xfs]
+print(len(set(xfs)), xfs[3] == xfs[0], fonts[4] is fonts[0], [(book.colour_map[f.colour_index], f.weight) for f in fonts]))"),
+        "4 True True [((0, 0, 0), 100), ((255, 0, 0), 100), ((0, 0, 0), 1000), ((0, 0, 0), 100), ((0, 0, 0), 100)]");
+}
+
 TEST_F(ExportXls, NumbersAndDatesStayValuesAndShowAsInTheReport) {
     AddPageOfValues();
     ExportTo(Path);

@@ -42,7 +42,9 @@ TEST_F(HtmlWriter, LinksAndNamesSurviveAnyCharacter) {
     Workbook.AddSheet();
     TQvXLSRange& range = Sheet.AddRange({});
     range.SetValue("<i>金额");
-    range.Font.Name = "'</style>\\誠";
+    TQvXLSLook look;
+    look.Font.Name = "'</style>\\誠";
+    Sheet.SetLook(range, look);
     EXPECT_EQ(Read(R"(
 for link in parse(header).iter('a'):
     print(''.join(link.itertext()), parse(follow(header, link.get('href'))).find('.//title').text.strip())
@@ -65,12 +67,13 @@ TEST_F(HtmlWriter, MergesBecomeSpansBelowARowOfWidths) {
 }
 
 TEST_F(HtmlWriter, FormatsBecomeClasses) {
-    TQvXLSRange& boxed = Sheet.AddRange({});
+    TQvXLSLook boxed;
     for (const TXLSSide side : {TXLSSide::Left, TXLSSide::Top, TXLSSide::Right, TXLSSide::Bottom}) {
         boxed.Borders.GetItem(side).LineStyle = TXLSLineStyle::Thin;
     }
     boxed.VerticalAlignment = TXLSVAlign::Top;
-    TQvXLSRange& filled = Sheet.AddRange({1, 0, 1, 0});
+    Sheet.SetLook(Sheet.AddRange({}), boxed);
+    TQvXLSLook filled;
     filled.Borders.GetItem(TXLSSide::Left) = {kColorRed, TXLSLineStyle::Dotted};
     filled.FillPattern = TXLSPattern::Solid;
     filled.ForegroundFillColor = 0xABCDEF;
@@ -78,6 +81,7 @@ TEST_F(HtmlWriter, FormatsBecomeClasses) {
     // A browser draws no dash-dot line, and a double line of less than three pixels as one.
     filled.Borders.GetItem(TXLSSide::Top) = {kColorRed, TXLSLineStyle::DashDot};
     filled.Borders.GetItem(TXLSSide::Bottom) = {kColorRed, TXLSLineStyle::Double};
+    Sheet.SetLook(Sheet.AddRange({1, 0, 1, 0}), filled);
     EXPECT_EQ(Read("print(page.find('.//style').text)"),
               ".c0 { border-collapse:collapse } \n"
               ".c1 { font-family : 'Arial'; font-size : 10pt; font-weight : normal; font-style : normal;  "

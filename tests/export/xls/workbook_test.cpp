@@ -60,7 +60,7 @@ TEST(Workbook, TheCellTypeFollowsValueAndFormula) {
     EXPECT_EQ(range.GetCellType(), TXLSCellType::String);
     range.SetValue("a\r\nb");
     EXPECT_EQ(range.Value(), TVariant("a\nb"));
-    range.Formula = "1";
+    range.SetFormula("1");
     EXPECT_EQ(range.GetCellType(), TXLSCellType::Formula);
 }
 
