@@ -1,6 +1,7 @@
 #include "pdf/fonts/fonts.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include "pdf/fonts/ansi_subset.h"
 #include "pdf/fonts/sfnt.h"
@@ -84,7 +85,8 @@ TEST_F(PdfFonts, SingleByteFontListsTheWidthsOfItsUsedRange) {
     Text().TextOut({}, 0, "Aa");
     const QByteArray file = Finish();
 
-    EXPECT_TRUE(file.contains("/BaseFont /Liberation#20Sans#20Bold\r\n/FirstChar 65\r\n/LastChar 97"));
+    EXPECT_TRUE(QString::fromLatin1(file).contains(
+        QRegularExpression(R"(/BaseFont /[A-Z]{6}\+Liberation#20Sans#20Bold\r\n/FirstChar 65\r\n/LastChar 97)")));
     const QByteArray zeros = QByteArray("0 ").repeated(15);
     EXPECT_TRUE(file.contains("/Widths [722 " + zeros + "\r\n0 " + zeros + "\r\n556 ]"));
 }
@@ -105,12 +107,17 @@ TEST_F(PdfFonts, EachFaceIsEmbeddedOncePerVariant) {
     }
     Finish();
 
+    // Each embedded subset is named behind a tag of its own, so that no two fonts of the file share a name.
     QStringList fonts = Inspect("pdffonts").trimmed().split('\n').mid(2);
-    fonts.replaceInStrings(QRegularExpression(R"(^(.*?) {2,}(\S+).* (yes|no) +no +(yes|no) .*)"), "\\1/\\2/\\3");
+    fonts.replaceInStrings(QRegularExpression(R"(^(.*?) {2,}(\S+).* (yes|no) +(yes|no) +(yes|no) .*)"),
+                           "\\1/\\2/\\3/\\4");
+    EXPECT_EQ(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
+    fonts.replaceInStrings(QRegularExpression("^[A-Z]{6}\\+"), "+");
     fonts.sort();
     EXPECT_EQ(fonts.join(';'),
-              "AR PL UMing CN/CID/yes;AR PL UMing CN/TrueType/yes;Helvetica/Type/no;Liberation Mono/TrueType/no;"
-              "Liberation Sans/TrueType/yes;WenQuanYi Zen Hei/CID/yes;WenQuanYi Zen Hei/TrueType/yes");
+              "+AR PL UMing CN/CID/yes/yes;+AR PL UMing CN/TrueType/yes/yes;+Liberation Sans/TrueType/yes/yes;"
+              "+WenQuanYi Zen Hei/CID/yes/yes;+WenQuanYi Zen Hei/TrueType/yes/yes;Helvetica/Type/no/no;"
+              "Liberation Mono/TrueType/no/no");
     EXPECT_EQ(ExtractText(), QString("A中 ").repeated(7).trimmed());
 }
 

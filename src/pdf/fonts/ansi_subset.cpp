@@ -197,11 +197,15 @@ private:
 
 }  // namespace
 
+bool IsEmbeddedWhole(const TFontFace& face) {
+    return face.Family().compare(u"Marlett", Qt::CaseInsensitive) == 0;
+}
+
 std::string CreateAnsiFontSubset(const TFontFace& face, std::u16string_view characters) {
     if (characters.empty()) {
         return {};
     }
-    if (face.Family().compare(u"Marlett", Qt::CaseInsensitive) == 0) {
+    if (IsEmbeddedWhole(face)) {
         return face.FileBytes().toStdString();
     }
     std::u16string kept(characters);

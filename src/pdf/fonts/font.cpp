@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kLastCode = 255;
 constexpr int kWidthsPerLine = 16;
+constexpr int kTagLength = 6;
 
 // A subset keeps the face's glyph indices, so its metrics, index and character map are as long as the whole face's:
 // hundreds of kilobytes for a Chinese face. The quickest level packs them nearly as small as the best, in a fraction of
@@ -31,6 +32,24 @@ int SaveFontFile(TPDFObjectWriter& writer, const std::string& fontFile) {
 
 }  // namespace
 
+std::string TSubsetTags::Take(std::string_view seed) {
+    for (std::uint64_t attempt = 0;; ++attempt) {
+        // FNV-1a: the same seed gives the same tag in every run.
+        std::uint64_t hash = 0xCBF29CE484222325ULL ^ attempt;
+        for (const char byte : seed) {
+            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001B3ULL;
+        }
+        std::string tag(kTagLength, 'A');
+        for (char& letter : tag) {
+            letter = static_cast<char>('A' + hash % 26);
+            hash /= 26;
+        }
+        if (FTaken.insert(tag).second) {
+            return tag;
+        }
+    }
+}
+
 TPDFFont::TPDFFont(std::string resourceName, bool unicode)
     : FResourceName(std::move(resourceName)), FUnicode(unicode) {}
 
@@ -40,16 +59,16 @@ void TPDFFont::ReserveObject(TPDFObjectWriter& writer) {
     }
 }
 
-void TPDFFont::Save(TPDFObjectWriter& writer) {
+void TPDFFont::Save(TPDFObjectWriter& writer, TSubsetTags& tags) {
     if (FObjectNumber != 0) {
-        SaveObjects(writer);
+        SaveObjects(writer, tags);
     }
 }
 
 TPDFStandardFont::TPDFStandardFont(TStandardFont font)
     : TPDFFont('F' + std::to_string(font.Index()), false), FFont(font) {}
 
-void TPDFStandardFont::SaveObjects(TPDFObjectWriter& writer) {
+void TPDFStandardFont::SaveObjects(TPDFObjectWriter& writer, TSubsetTags&) {
     writer.StartObject(ObjectNumber());
     writer.WriteLine("/Type /Font");
     writer.WriteLine("/Subtype /Type1");
@@ -71,7 +90,15 @@ int TPDFTrueTypeFont::Ascent() const {
 
 std::string TPDFTrueTypeFont::BaseFont() const {
     const TText name = TText(FFace.Family()) + (FFace.IsBold() ? " Bold" : "") + (FFace.IsItalic() ? " Italic" : "");
-    return '/' + EscapePDFName(name.Bytes());
+    return '/' + (FSubsetTag.empty() ? "" : FSubsetTag + '+') + EscapePDFName(name.Bytes());
+}
+
+// A reader that keeps fonts by name must not take one subset of a face for another, so the tag is drawn from what
+// sets this subset apart: its resource, its kind and its bytes.
+void TPDFTrueTypeFont::TagSubset(TSubsetTags& tags, const std::string& fontFile) {
+    if (!fontFile.empty()) {
+        FSubsetTag = tags.Take(ResourceName() + (IsUnicode() ? 'U' : 'A') + fontFile);
+    }
 }
 
 int TPDFTrueTypeFont::SaveDescriptor(TPDFObjectWriter& writer, const std::string& fontFile) const {
@@ -102,7 +129,7 @@ int TPDFAnsiFont::Width(std::uint16_t code) const {
     return GlyphWidth(*Face(), Face()->GlyphIndex(WinAnsiToUnicode(static_cast<std::uint8_t>(code))));
 }
 
-void TPDFAnsiFont::SaveObjects(TPDFObjectWriter& writer) {
+void TPDFAnsiFont::SaveObjects(TPDFObjectWriter& writer, TSubsetTags& tags) {
     std::u16string characters;
     int first = kLastCode;
     int last = 0;
@@ -113,7 +140,11 @@ void TPDFAnsiFont::SaveObjects(TPDFObjectWriter& writer) {
             last = code;
         }
     }
-    const int descriptor = SaveDescriptor(writer, IsEmbedded() ? CreateAnsiFontSubset(*Face(), characters) : "");
+    const std::string fontFile = IsEmbedded() ? CreateAnsiFontSubset(*Face(), characters) : "";
+    if (!IsEmbeddedWhole(*Face())) {
+        TagSubset(tags, fontFile);
+    }
+    const int descriptor = SaveDescriptor(writer, fontFile);
     const bool symbolic = Face()->Family().compare(u"Wingdings", Qt::CaseInsensitive) == 0;
 
     writer.StartObject(ObjectNumber());
@@ -146,8 +177,12 @@ int TPDFUnicodeFont::Width(std::uint16_t code) const {
     return GlyphWidth(*Face(), code);
 }
 
-void TPDFUnicodeFont::SaveObjects(TPDFObjectWriter& writer) {
-    const int descendant = SaveDescendant(writer, SaveDescriptor(writer, FontFile()));
+void TPDFUnicodeFont::SaveObjects(TPDFObjectWriter& writer, TSubsetTags& tags) {
+    const auto [fontFile, subset] = FontFile();
+    if (subset) {
+        TagSubset(tags, fontFile);
+    }
+    const int descendant = SaveDescendant(writer, SaveDescriptor(writer, fontFile));
     const int toUnicode = SaveToUnicode(writer);
     writer.StartObject(ObjectNumber());
     writer.WriteLine("/Type /Font");
@@ -159,13 +194,15 @@ void TPDFUnicodeFont::SaveObjects(TPDFObjectWriter& writer) {
     writer.CloseObject();
 }
 
-std::string TPDFUnicodeFont::FontFile() {
+std::pair<std::string, bool> TPDFUnicodeFont::FontFile() {
     if (!IsEmbedded()) {
         return {};
     }
-    // A temporary face is a subset already.
-    const bool temporary = Face()->Family().contains(u".tmp", Qt::CaseInsensitive);
-    return temporary ? Face()->FileBytes().toStdString() : FData.SaveSubset();
+    // A temporary face is written whole: it may be a subset already, but not one of ours.
+    if (Face()->Family().contains(u".tmp", Qt::CaseInsensitive)) {
+        return {Face()->FileBytes().toStdString(), false};
+    }
+    return {FData.SaveSubset(), true};
 }
 
 int TPDFUnicodeFont::SaveDescendant(TPDFObjectWriter& writer, int descriptor) const {

@@ -3,7 +3,10 @@
 
 #include <bitset>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "pdf/fonts/standard_fonts.h"
 #include "pdf/fonts/ttf_data.h"
@@ -12,6 +15,16 @@ namespace qv {
 
 class TFontFace;
 class TPDFObjectWriter;
+
+/// Hands out the six-capital tags that begin the names of a document's font subsets, each tag once.
+class TSubsetTags {
+public:
+    /// The tag drawn from `seed`, or from it and a count where another subset has that tag already.
+    std::string Take(std::string_view seed);
+
+private:
+    std::set<std::string> FTaken;
+};
 
 /// Metrics are in 1/1000 em. A code is a WinAnsi byte, or a glyph index in a Unicode font.
 class TPDFFont {
@@ -31,13 +44,13 @@ public:
     /// Called by each page that uses the font; only such a font is saved.
     void ReserveObject(TPDFObjectWriter& writer);
     int ObjectNumber() const { return FObjectNumber; }
-    void Save(TPDFObjectWriter& writer);
+    void Save(TPDFObjectWriter& writer, TSubsetTags& tags);
 
 protected:
     TPDFFont(std::string resourceName, bool unicode);
 
 private:
-    virtual void SaveObjects(TPDFObjectWriter& writer) = 0;
+    virtual void SaveObjects(TPDFObjectWriter& writer, TSubsetTags& tags) = 0;
 
     std::string FResourceName;
     bool FUnicode;
@@ -54,7 +67,7 @@ public:
     void MarkUsed(std::uint16_t, char32_t) override {}
 
 private:
-    void SaveObjects(TPDFObjectWriter& writer) override;
+    void SaveObjects(TPDFObjectWriter& writer, TSubsetTags& tags) override;
 
     TStandardFont FFont;
 };
@@ -68,13 +81,17 @@ protected:
     TPDFTrueTypeFont(std::string resourceName, bool unicode, const TFontFace& face, bool embedded);
 
     bool IsEmbedded() const { return FEmbedded; }
+    /// The font's name as a PDF name, behind its subset tag once `TagSubset` gave it one.
     std::string BaseFont() const;
+    /// Gives an embedded subset its tag; a font embedded whole, or not at all, keeps the face's name.
+    void TagSubset(TSubsetTags& tags, const std::string& fontFile);
     /// Writes the font file, unless it is empty, and the descriptor; returns the descriptor's number.
     int SaveDescriptor(TPDFObjectWriter& writer, const std::string& fontFile) const;
 
 private:
     const TFontFace& FFace;
     bool FEmbedded;
+    std::string FSubsetTag;
 };
 
 class TPDFAnsiFont final : public TPDFTrueTypeFont {
@@ -85,7 +102,7 @@ public:
     void MarkUsed(std::uint16_t code, char32_t) override { FUsedCodes.set(code); }
 
 private:
-    void SaveObjects(TPDFObjectWriter& writer) override;
+    void SaveObjects(TPDFObjectWriter& writer, TSubsetTags& tags) override;
     std::string WidthsText(int first, int last) const;
 
     std::bitset<256> FUsedCodes;
@@ -99,8 +116,9 @@ public:
     void MarkUsed(std::uint16_t code, char32_t character) override { FData.UseGlyph(code, character); }
 
 private:
-    void SaveObjects(TPDFObjectWriter& writer) override;
-    std::string FontFile();
+    void SaveObjects(TPDFObjectWriter& writer, TSubsetTags& tags) override;
+    /// The face's bytes as embedded, and whether they are a subset of it.
+    std::pair<std::string, bool> FontFile();
     int SaveDescendant(TPDFObjectWriter& writer, int descriptor) const;
     int SaveToUnicode(TPDFObjectWriter& writer) const;
 

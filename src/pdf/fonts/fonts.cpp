@@ -96,8 +96,9 @@ TPDFFont& TPDFFonts::GetFont(const TFontFace& face, bool unicode) {
 }
 
 void TPDFFonts::Save(TPDFObjectWriter& writer) const {
+    TSubsetTags tags;
     for (const auto& font : FItems) {
-        font->Save(writer);
+        font->Save(writer, tags);
     }
 }
 
