@@ -67,13 +67,17 @@ void TQvDesignForm::BuildClient() {
 void TQvDesignForm::BindWorkSpace() {
     TQvWorkSpace& grid = WorkSpace();
     grid.installEventFilter(this);
-    grid.OnSelectChange = [this](const TQvCellList&) { UpdateTools(); };
+    grid.OnSelectChange = [this](const TQvCellList&) {
+        EndTyping();
+        UpdateTools();
+    };
     grid.BeforeDocChanged = [this](const QString& description) { SaveUndoSnapshot(description); };
     grid.AfterDocChanged = [this](const QString&) {
         SetModified(true);
         UpdateTools();
     };
-    grid.OnCellEdited = [this] { TextTyped(); };
+    grid.BeforeCellEdited = [this](const TQvReportCell& cell) { BeforeTyping(cell); };
+    grid.OnCellEdited = [this] { SetModified(true); };
     grid.OnRptStyleAreaClick = [this] { Command("NReportStyle").trigger(); };
     grid.OnMouseMove = [this](const QMouseEvent& event) {
         FArea->TrackPointer(event.position().toPoint(), event.buttons() == Qt::LeftButton);

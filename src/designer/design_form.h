@@ -80,8 +80,13 @@ public:
     void SetModified(bool modified) override;
     TUndoHistory& History() { return FHistory; }
     void SaveUndoSnapshot(const QString& description);
-    /// A cell's text is typed: a change that records no step.
-    void TextTyped();
+    /// For a change that a dialog may cancel: `change` answers whether it changed the page, which is then a step.
+    void ChangeWithUndo(const QString& description, const std::function<bool()>& change);
+    /// Before typing changes a cell's text. The first change of one edit of the cell records a step, so that an undo
+    /// takes the typing back, and no other undo loses it.
+    void BeforeTyping(const TQvReportCell& cell);
+    /// The edit of a cell's text is over: typing into it again is a step of its own.
+    void EndTyping() { FTyping = {}; }
     void SaveUndo(TQvUndoKind kind) override;
     void SaveUndo(TQvUndoKind kind, std::span<TQvView* const> objects);
     void ApplyUndo(TUndoHistory::TDirection direction);
@@ -130,6 +135,11 @@ private:
     /// In the order of the tabs.
     std::vector<TWeakRef<TQvReport>> FPages;
     TUndoHistory FHistory;
+    /// The cell whose typing the newest step takes back, while no other step has come since.
+    struct {
+        const TQvReportCell* Cell = nullptr;
+        std::uint64_t Steps = 0;
+    } FTyping;
     /// While the report is prepared its pages come and go, and nothing may look at them.
     bool FRunning = false;
 

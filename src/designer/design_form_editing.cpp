@@ -14,6 +14,11 @@
 namespace qv {
 namespace {
 
+// The captions of the steps that take back a cell's typed text, and any other change to grid cells.
+constexpr const char* kTypingStep = "输入文字";
+constexpr const char* kCellStep = "修改单元格";
+constexpr const char* kPageStep = "修改页面属性";
+
 TQvView* FindByName(const TQvReport& page, const TText& name) {
     const auto found =
         std::ranges::find_if(page.Objects, [&](const auto& object) { return SameText(object->Name, name); });
@@ -49,12 +54,21 @@ void TQvDesignForm::SaveUndoSnapshot(const QString& description) {
     UpdateUndoCommands();
 }
 
-void TQvDesignForm::TextTyped() {
-    SetModified(true);
-    if (FHistory.Has(TUndoHistory::TDirection::Redo)) {
-        FHistory.ForgetRedo();
+void TQvDesignForm::ChangeWithUndo(const QString& description, const std::function<bool()>& change) {
+    TQvUndoRec before = FHistory.Capture(Page());
+    if (change()) {
+        FHistory.RecordCaptured(std::move(before), description);
+        SetModified(true);
         UpdateUndoCommands();
     }
+}
+
+void TQvDesignForm::BeforeTyping(const TQvReportCell& cell) {
+    if (FTyping.Cell != &cell || FTyping.Steps != FHistory.Steps()) {
+        SaveUndoSnapshot(kTypingStep);
+        FTyping = {&cell, FHistory.Steps()};
+    }
+    SetModified(true);
 }
 
 void TQvDesignForm::SaveUndo(TQvUndoKind kind) {
@@ -83,7 +97,12 @@ void TQvDesignForm::ApplyUndo(TUndoHistory::TDirection direction) {
 }
 
 void TQvDesignForm::BeforeChange() {
-    SaveUndo(TQvUndoKind::Modify);
+    if (!GetSelection().empty()) {
+        SaveUndo(TQvUndoKind::Modify);
+        return;
+    }
+    // Grid cells and the page itself are no page objects: a step of the whole page takes their change back.
+    SaveUndoSnapshot(!Page().IsDialog() && WorkSpace().HasSelectedCells() ? kCellStep : kPageStep);
 }
 
 void TQvDesignForm::AfterChange() {

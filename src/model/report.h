@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include <QByteArrayView>
 #include <QString>
 
 #include "model/head_foot.h"
@@ -219,6 +220,8 @@ public:
     bool LoadFromStream(TStream& stream);
     /// Raises when the record cannot be written.
     void WriteToStream(TStream& stream, bool withPages);
+    /// Loads the page from a record written without sub-pages, and keeps the sub-pages that it has now.
+    void LoadKeepingPages(QByteArrayView pageRecord);
     /// WriteToStream that answers false instead of raising.
     bool SaveToStream(TStream& stream, bool withPages = true);
     /// Becomes a copy of the source, with its free views anchored.

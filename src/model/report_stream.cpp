@@ -264,6 +264,8 @@ void ReadPage(TStream& stream, TQvReport& page, int version) {
     page.UpdatePixelSize();
 }
 
+void WritePageList(TStream& stream, TQvReport& page, bool withPages, bool withSchema);
+
 void WritePage(TStream& stream, TQvReport& page, bool withPages, bool withSchema) {
     page.BuildCustomData();
     page.Zoom = kStoredZoom;
@@ -281,7 +283,12 @@ void WritePage(TStream& stream, TQvReport& page, bool withPages, bool withSchema
     page.Macros.SaveToStream(stream);
     WriteSchema(stream, page, withSchema);
     io.String(page.PageName);
-    io.Integer(withPages ? page.PageCount() : 0);
+    WritePageList(stream, page, withPages, withSchema);
+}
+
+/// The end of a page's record: the count of its sub-pages, then their records.
+void WritePageList(TStream& stream, TQvReport& page, bool withPages, bool withSchema) {
+    stream.WriteInteger(withPages ? page.PageCount() : 0);
     for (int i = 0; withPages && i < page.PageCount(); ++i) {
         WritePage(stream, *page.Pages[i], true, withSchema);
     }
@@ -317,6 +324,19 @@ bool TQvReport::LoadFromStream(TStream& stream) {
 
 void TQvReport::WriteToStream(TStream& stream, bool withPages) {
     WritePage(stream, *this, withPages, true);
+}
+
+void TQvReport::LoadKeepingPages(QByteArrayView pageRecord) {
+    constexpr auto kNoPages = static_cast<qsizetype>(sizeof(std::int32_t));
+    if (pageRecord.size() < kNoPages) {
+        throw EStreamError("读数据流出错");
+    }
+    // A record without sub-pages ends with their count, 0: the sub-pages as they are now take its place.
+    TMemoryStream record;
+    record.WriteBytes(pageRecord.first(pageRecord.size() - kNoPages));
+    WritePageList(record, *this, true, true);
+    record.Seek(0);
+    LoadFromStream(record);
 }
 
 bool TQvReport::SaveToStream(TStream& stream, bool withPages) {

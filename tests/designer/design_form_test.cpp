@@ -109,7 +109,7 @@ TEST_F(Designer, ThirtyStepsCanBeUndone) {
     EXPECT_EQ(Form->Command("NRedo").text(), "重复&R");
 }
 
-// A redo puts back the whole page as it was before the undo, so a text typed since would be lost to it.
+// Typing starts a new change, after which nothing can be redone.
 TEST_F(Designer, TypingACellTextLeavesNothingToRedo) {
     Run("AddLine");
     Run("NUndo");
@@ -131,6 +131,88 @@ TEST_F(Designer, TypingACellTextLeavesNothingToRedo) {
     EXPECT_EQ(Cell(1, 2).GetText(), "abc");
     EXPECT_EQ(Cell(2, 2).GetText(), "de");
     EXPECT_EQ(Report.RowCount(), 6);
+}
+
+// Typing is a step of its own, one for each edit of a cell, and a step restores only the page it was recorded on.
+TEST_F(Designer, NoUndoLosesTextTypedSinceItsStep) {
+    // On one page: the typing, then the step before it, and both come back.
+    Run("AddLine");
+    Click(2, 1);
+    QTest::keyClicks(&Grid(), "a");
+    QTest::keyClicks(QApplication::focusWidget(), "bc");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Form->Command("NUndo").text(), "撤消-输入文字");
+    auto& box = Part<QLineEdit>("TextEd");
+    Click(3, 1);
+    QTest::keyClicks(&box, "x");
+    Run("NUndo");
+    EXPECT_EQ(Cell(3, 1).GetText(), "");
+    EXPECT_EQ(Cell(2, 1).GetText(), "abc");
+    Run("NUndo");
+    EXPECT_EQ(Cell(2, 1).GetText(), "");
+    EXPECT_EQ(Report.RowCount(), 7);
+    Run("NUndo");
+    EXPECT_EQ(Report.RowCount(), 6);
+    for (int i = 0; i < 3; ++i) {
+        Run("NRedo");
+    }
+    EXPECT_EQ(Report.RowCount(), 7);
+    EXPECT_EQ(Cell(2, 1).GetText(), "abc");
+    EXPECT_EQ(Cell(3, 1).GetText(), "x");
+
+    // A step of the main page, then typing on a sub-page: the undo on the main page leaves the typing.
+    Click(1, 2);
+    Run("InsertLine");
+    Prompts.Dialogs = {&QDialog::accept};
+    Run("NAddPage");
+    ASSERT_NE(&Form->Page(), &Report);
+    Click(0, 0);
+    QTest::keyClicks(&box, "LATER");
+    auto& tabs = Part<QTabBar>("TabPages");
+    tabs.setCurrentIndex(0);
+    Run("NUndo");
+    EXPECT_EQ(Report.RowCount(), 7);
+    ASSERT_EQ(Report.PageCount(), 1);
+    EXPECT_EQ(Report.Pages[0]->GetCell(0, 0)->GetText(), "LATER");
+    Run("NRedo");
+    EXPECT_EQ(Report.RowCount(), 8);
+    EXPECT_EQ(Report.Pages[0]->GetCell(0, 0)->GetText(), "LATER");
+    EXPECT_EQ(Cell(3, 1).GetText(), "abc");  // below the inserted row
+}
+
+// Changes that once recorded no step: an undo of an earlier step would have taken them with it.
+TEST_F(Designer, ChangesToGridCellsAndThePageAreStepsOfTheirOwn) {
+    Run("AddLine");
+    Grid().SetSelection({&Cell(1, 1), &Cell(2, 2)});
+    const std::pair<const char*, const char*> commands[] = {
+        {"N51", "隐藏行"},           {"BRightBorder", "设置边框"}, {"BInsideBorders", "设置边框"},
+        {"BRight", "设置对齐方式"},  {"BBold", "修改单元格"},      {"N65", "套用区域格式"},
+        {"BLeft1Border", "设置斜线"}};
+    const QByteArray before = [&] {
+        TMemoryStream record;
+        Report.WriteToStream(record, true);
+        return record.TakeBytes();
+    }();
+    for (const auto& [command, caption] : commands) {
+        Grid().SetSelection({&Cell(1, 1), &Cell(2, 2)});
+        Run(command);
+        EXPECT_EQ(Form->Command("NUndo").text(), QString("撤消-") + caption) << command;
+    }
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        Run("NUndo");
+    }
+    TMemoryStream record;
+    Report.WriteToStream(record, true);
+    EXPECT_EQ(record.TakeBytes(), before);
+    Run("NUndo");
+    EXPECT_EQ(Report.RowCount(), 6);
+
+    // A dialog's change is a step once it is confirmed.
+    Prompts.Dialogs = {&QDialog::reject, &QDialog::accept};
+    Run("NPageSetup");
+    EXPECT_FALSE(Form->Command("NUndo").isEnabled());
+    Run("NPageSetup");
+    EXPECT_EQ(Form->Command("NUndo").text(), "撤消-设置报表和页面属性");
 }
 
 TEST_F(Designer, ObjectStepsFindTheirObjectsAfterReorderingAndReloads) {
@@ -189,6 +271,28 @@ TEST_F(Designer, StepsFollowTheirPage) {
     tabs.setCurrentIndex(1);
     Run("NUndo");
     EXPECT_THAT(Objects(), ElementsAre("Cell1@100,100", "Cell2@200,100"));
+}
+
+TEST_F(Designer, TemplatesLoadFromTheTableMenuIntoReportPagesOnly) {
+    const auto names = [this](const char* menu) {
+        QStringList names;
+        for (const QAction* action : Part<QMenu>(menu).actions()) {
+            names += action->objectName();
+        }
+        return names;
+    };
+    EXPECT_TRUE(names("TableMenu").contains("NewTable") && names("TableMenu").contains("N77"));
+    EXPECT_FALSE(names("FileMenu").contains("NewTable") || names("FileMenu").contains("N77"));
+    EXPECT_TRUE(Form->Command("N77").isEnabled());
+
+    Report.SaveToFile(Folder.File("other.qpt"));
+    Run("NAddDlg");
+    AddObject({100, 100, 200, 120});
+    EXPECT_FALSE(Form->Command("N77").isEnabled() || Form->Command("NewTable").isEnabled());
+    Prompts.Files = {{Folder.File("other.qpt")}};
+    Run("N77");
+    EXPECT_TRUE(Form->Page().IsDialog());
+    EXPECT_THAT(Objects(), ElementsAre("Cell1@100,100"));
 }
 
 TEST_F(Designer, APageTakesTenSubPagesAtMost) {

@@ -105,6 +105,10 @@ void NewTable(const TCall& call) {
 }
 
 void LoadIntoPage(const TCall& call) {
+    // A template would turn a dialog or data page into a report page, and its controls would be gone.
+    if (call.Page.IsDialog()) {
+        return;
+    }
     const auto file = AskFileToOpen();
     if (!file) {
         return;
@@ -161,7 +165,7 @@ constexpr TCommand kCommands[] = {
     {"FileSave", "保存(&S)", TIcon::Save, Save, Nothing, nullptr, 0, "Ctrl+S"},
     {"N27", "另存为...", TIcon::SaveAs, SaveAs},
     {"NSavePageAs", "当前页另存为...", {}, SavePageAs},
-    {"N77", "从文件装入到当前页..", {}, LoadIntoPage},
+    {"N77", "从文件装入到当前页..", {}, LoadIntoPage, Nothing, nullptr, kReportPageOnly},
     {"FileClose", "关闭(&C)", TIcon::CloseDocument, Close},
     {"NPreview", "打印预览", TIcon::Preview, Preview},
     {"NPrint", "打印", TIcon::Print, Print, Nothing, nullptr, 0, "Ctrl+P"},

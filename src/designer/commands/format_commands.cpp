@@ -15,6 +15,8 @@ using enum TNeed;
 constexpr const char* kBorders = "设置边框";
 constexpr const char* kWrap = "设置文本控制方式";
 constexpr const char* kAutoMerge = "设置单元格自动向下合并相同的项";
+constexpr const char* kAlign = "设置对齐方式";
+constexpr const char* kDiagonal = "设置斜线";
 constexpr unsigned kSwitch = kToggles | kChanges;
 
 void EditFormat(const TCall& call) {
@@ -27,15 +29,14 @@ void EditSpacing(const TCall& call) {
     const auto spacing =
         cell ? AskCellSpacing({cell->CharExtra, cell->LineExtra, cell->HasOption(kCellKeepWords)}) : std::nullopt;
     if (spacing) {
+        call.Form.SaveUndoSnapshot("设置字符间距和行间距");
         call.Grid.SetSelSpacing(spacing->CharExtra, spacing->LineExtra, spacing->KeepWords);
-        call.Form.SetModified(true);
     }
 }
 
 template <TFontStyles kStyle>
 void SetFontStyle(const TCall& call) {
     if (std::optional<TFont> font = call.Grid.GetSelFont()) {
-        // For free objects this is an undo step; for grid cells it only marks the change.
         call.Form.BeforeChange();
         font->SetStyle(kStyle, call.Checked);
         call.Grid.SetSelFont(*font);
@@ -109,12 +110,12 @@ constexpr TCommand kCommands[] = {
     {"BTextColor", "字体颜色", TIcon::TextColor, SetTextColor, kAny, "设置字体颜色"},
     {"BCellColor", "填充颜色", TIcon::FillColor, SetFillColor, kAny, "设置填充颜色"},
 
-    {"BLeft", "左对齐", TIcon::AlignLeft, kSetHAlign<TQvHAlign::Left>, kAny, nullptr, kSwitch},
-    {"BCenter", "水平居中", TIcon::AlignCenter, kSetHAlign<TQvHAlign::Center>, kAny, nullptr, kSwitch},
-    {"BRight", "右对齐", TIcon::AlignRight, kSetHAlign<TQvHAlign::Right>, kAny, nullptr, kSwitch},
-    {"BTop", "上对齐", TIcon::AlignTop, kSetVAlign<TQvVAlign::Top>, kAny, nullptr, kSwitch},
-    {"BVCenter", "垂直居中", TIcon::AlignMiddle, kSetVAlign<TQvVAlign::Center>, kAny, nullptr, kSwitch},
-    {"BBottom", "下对齐", TIcon::AlignBottom, kSetVAlign<TQvVAlign::Bottom>, kAny, nullptr, kSwitch},
+    {"BLeft", "左对齐", TIcon::AlignLeft, kSetHAlign<TQvHAlign::Left>, kAny, kAlign, kSwitch},
+    {"BCenter", "水平居中", TIcon::AlignCenter, kSetHAlign<TQvHAlign::Center>, kAny, kAlign, kSwitch},
+    {"BRight", "右对齐", TIcon::AlignRight, kSetHAlign<TQvHAlign::Right>, kAny, kAlign, kSwitch},
+    {"BTop", "上对齐", TIcon::AlignTop, kSetVAlign<TQvVAlign::Top>, kAny, kAlign, kSwitch},
+    {"BVCenter", "垂直居中", TIcon::AlignMiddle, kSetVAlign<TQvVAlign::Center>, kAny, kAlign, kSwitch},
+    {"BBottom", "下对齐", TIcon::AlignBottom, kSetVAlign<TQvVAlign::Bottom>, kAny, kAlign, kSwitch},
 
     {"NAutoBreak", "自动换行/根据文本长度自动调整单元格高度", {}, kSetWrap<TQvWrapMode::Grow>, kAny, kWrap, kToggles},
     {"NStretch", "自动调整字体大小/上对齐时会自动换行", {}, kSetWrap<TQvWrapMode::Shrink>, kAny, kWrap, kToggles},
@@ -140,20 +141,21 @@ constexpr TCommand kCommands[] = {
     {"BRemoveBorders", "无边框", TIcon::BorderNone, SetAllBorders<TQvLineStyle::None>, kAny, kBorders, 0, "Ctrl+D"},
     {"BAllBorders", "所有边框", TIcon::BorderAll, SetAllBorders<TQvLineStyle::Solid>, kAny, kBorders},
     {"BFrameBorders", "外边框", TIcon::BorderFrame, DrawLines<kBorderOutline>, kAny, kBorders},
-    {"BInsideBorders", "内边框", TIcon::BorderInside, DrawLines<kBorderInside>, kAny, nullptr, kChanges},
+    {"BInsideBorders", "内边框", TIcon::BorderInside, DrawLines<kBorderInside>, kAny, kBorders},
     {"BLeftBorder", "左边框", TIcon::BorderLeft, ToggleLines<kBorderLeft>, kAny, kBorders, kToggles},
     {"BVMidBorder", "内部竖线", TIcon::BorderInnerVertical, ToggleLines<kBorderInnerVertical>, kAny, kBorders,
      kToggles},
-    {"BRightBorder", "右边框", TIcon::BorderRight, ToggleLines<kBorderRight>, kAny, nullptr, kSwitch},
+    {"BRightBorder", "右边框", TIcon::BorderRight, ToggleLines<kBorderRight>, kAny, kBorders, kToggles},
     {"BTopBorder", "上边框", TIcon::BorderTop, ToggleLines<kBorderTop>, kAny, kBorders, kToggles},
     {"BHMidBorder", "内部横线", TIcon::BorderInnerHorizontal, ToggleLines<kBorderInnerHorizontal>, kAny, kBorders,
      kToggles},
     {"BBottomBorder", "下边框", TIcon::BorderBottom, ToggleLines<kBorderBottom>, kAny, kBorders, kToggles},
-    {"BLeft1Border", "对角斜线", TIcon::DiagonalToCorner, ToggleDiagonal<kDiagonalLeftToCorner>, Cells, nullptr,
-     kSwitch},
-    {"BLeft2Border", "斜线至右边", TIcon::DiagonalToSide, ToggleDiagonal<kDiagonalLeftToSide>, Cells, nullptr, kSwitch},
-    {"BLeft3Border", "斜线至下边", TIcon::DiagonalToBottom, ToggleDiagonal<kDiagonalLeftToBottom>, Cells, nullptr,
-     kSwitch},
+    {"BLeft1Border", "对角斜线", TIcon::DiagonalToCorner, ToggleDiagonal<kDiagonalLeftToCorner>, Cells, kDiagonal,
+     kToggles},
+    {"BLeft2Border", "斜线至右边", TIcon::DiagonalToSide, ToggleDiagonal<kDiagonalLeftToSide>, Cells, kDiagonal,
+     kToggles},
+    {"BLeft3Border", "斜线至下边", TIcon::DiagonalToBottom, ToggleDiagonal<kDiagonalLeftToBottom>, Cells, kDiagonal,
+     kToggles},
 };
 
 }  // namespace

@@ -86,7 +86,7 @@ void RepeatCells(const TCall& call) {
         ShowWarning("当前没有选中的单元格!");
         return;
     }
-    call.Form.SetModified(true);
+    call.Form.SaveUndoSnapshot("套用区域格式");
     if (kBefore) {
         call.Page.CloneCellsInRect(call.Grid.GetSelectionRange());
     } else {
@@ -118,8 +118,8 @@ constexpr TCommand kCommands[] = {
     {"N48", "删除列", TIcon::DeleteColumn, OnGrid<&TGrid::DeleteColumn>, Cells, "删除列"},
     {"N49", "行高...", TIcon::RowHeight, SetRowHeight, Cells},
     {"N78", "宽度...", TIcon::CellWidth, SetCellWidth, Cells},
-    {"N51", "隐藏行", TIcon::HideRow, HideRows, Cells, nullptr, kChanges},
-    {"N82", "取消隐藏", TIcon::ShowRow, ShowRows, Cells, nullptr, kChanges},
+    {"N51", "隐藏行", TIcon::HideRow, HideRows, Cells, "隐藏行"},
+    {"N82", "取消隐藏", TIcon::ShowRow, ShowRows, Cells, "取消隐藏"},
 
     {"N33", "向上套用所选行格式", TIcon::CopyRowsAbove, RepeatRows<&TQvReport::CopyRowsAbove>, Cells, "向上套用格式"},
     {"N34", "向下套用所选行格式", TIcon::CopyRowsBelow, RepeatRows<&TQvReport::CopyRowsBelow>, Cells, "向下套用格式"},

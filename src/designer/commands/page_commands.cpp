@@ -61,23 +61,19 @@ void RenamePage(const TCall& call) {
 }
 
 void SetUpPage(const TCall& call) {
-    // A background picture that was confirmed stays even when the dialog is cancelled.
-    const TPicture background = call.Page.BackPicture;
-    if (EditPageOptions(call.Page, call.Form.EditingPreviewPage()) || call.Page.BackPicture != background) {
-        call.Form.SetModified(true);
-    }
+    call.Form.ChangeWithUndo("设置报表和页面属性", [&] {
+        // A background picture that was confirmed stays even when the dialog is cancelled.
+        const TPicture background = call.Page.BackPicture;
+        return EditPageOptions(call.Page, call.Form.EditingPreviewPage()) || call.Page.BackPicture != background;
+    });
 }
 
 void SetUpHeaderAndFooter(const TCall& call) {
-    if (EditHeaderFooter(call.Page.Header, call.Page.Footer)) {
-        call.Form.SetModified(true);
-    }
+    call.Form.ChangeWithUndo("设置页眉页脚", [&] { return EditHeaderFooter(call.Page.Header, call.Page.Footer); });
 }
 
 void SetUpStyle(const TCall& call) {
-    if (EditReportStyle(call.Page)) {
-        call.Form.SetModified(true);
-    }
+    call.Form.ChangeWithUndo("设置报表样式", [&] { return EditReportStyle(call.Page); });
 }
 
 constexpr TCommand kCommands[] = {

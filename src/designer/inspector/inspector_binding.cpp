@@ -217,7 +217,7 @@ void TInspectorBinding::SetOnCells(const TText& name, const TVariant& value) {
     if (SameText(name, "Name")) {
         return;
     }
-    FDesigner.SaveUndo(TQvUndoKind::Modify);
+    FDesigner.BeforeChange();
     TQvReportCtrl& grid = FDesigner.GetWorkSpace();
     for (TQvReportCell* cell : grid.SelectedCells()) {
         if (MayChange(*cell, name)) {
@@ -231,6 +231,7 @@ void TInspectorBinding::SetOnCells(const TText& name, const TVariant& value) {
 }
 
 void TInspectorBinding::SetOnPage(const TText& name, const TVariant& value) {
+    FDesigner.BeforeChange();
     TQvReport& page = Page();
     const int paper = page.PaperSize;
     const TPrinterOrientation orientation = page.Orientation;

@@ -1,7 +1,9 @@
 // One undo step, and the bounded stack that owns such steps.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -27,7 +29,7 @@ struct TQvUndoRec {
     int PageID = 0;
     std::vector<TQvUndoObj> Objects;
 
-    // For a snapshot: the command, the record of the page with its sub-pages, and the IDs that a record lacks.
+    // For a snapshot: the command, the record of the page without its sub-pages, and the IDs that a record lacks.
     QString Description;
     QByteArray Snapshot;
     TIdentities Identities;
@@ -49,9 +51,15 @@ public:
         }
     }
 
-    TQvUndoRec TakeLast() {
-        TQvUndoRec step = std::move(FSteps.back());
-        FSteps.pop_back();
+    /// The newest step of the page, if it has one.
+    const TQvUndoRec* LastOf(int pageID) const {
+        const auto found = std::ranges::find(FSteps.rbegin(), FSteps.rend(), pageID, &TQvUndoRec::PageID);
+        return found == FSteps.rend() ? nullptr : &*found;
+    }
+    TQvUndoRec TakeLastOf(int pageID) {
+        const auto found = std::ranges::find(FSteps.rbegin(), FSteps.rend(), pageID, &TQvUndoRec::PageID);
+        TQvUndoRec step = std::move(*found);
+        FSteps.erase(std::next(found).base());
         return step;
     }
 

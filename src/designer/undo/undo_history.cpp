@@ -56,16 +56,34 @@ void TUndoHistory::RecordSnapshot(TQvReport& page, const QString& description) {
     FRedo.Buffer.Clear();
 }
 
+TQvUndoRec TUndoHistory::Capture(TQvReport& page) {
+    return SnapshotOf(page, {});
+}
+
+void TUndoHistory::RecordCaptured(TQvUndoRec step, const QString& description) {
+    step.Description = description;
+    FUndo.Buffer.Add(std::move(step));
+    FUndo.Description = description;
+    FRedo.Buffer.Clear();
+    ++FSteps;
+}
+
 void TUndoHistory::RecordObjects(TQvReport& page, TQvUndoKind kind, std::span<TQvView* const> objects) {
     PushObjects(FUndo, page, kind, objects);
     FRedo.Buffer.Clear();
 }
 
-void TUndoHistory::PushSnapshot(TStack& stack, TQvReport& page, const QString& description) {
+TQvUndoRec TUndoHistory::SnapshotOf(TQvReport& page, const QString& description) {
+    // The page alone: a step restores the page on which it was recorded, and its sub-pages keep what they hold.
     TMemoryStream record;
-    page.WriteToStream(record, true);
-    stack.Buffer.Add({Snapshot, PageIDs.Of(page), {}, description, record.Bytes(), PageIDs.Capture(page)});
+    page.WriteToStream(record, false);
+    return {Snapshot, PageIDs.Of(page), {}, description, record.TakeBytes(), PageIDs.Capture(page)};
+}
+
+void TUndoHistory::PushSnapshot(TStack& stack, TQvReport& page, const QString& description) {
+    stack.Buffer.Add(SnapshotOf(page, description));
     stack.Description = description;
+    ++FSteps;
 }
 
 void TUndoHistory::PushObjects(TStack& stack, TQvReport& page, TQvUndoKind kind, std::span<TQvView* const> objects) {
@@ -79,21 +97,26 @@ void TUndoHistory::PushObjects(TStack& stack, TQvReport& page, TQvUndoKind kind,
     }
     if (!step.Objects.empty()) {
         stack.Buffer.Add(std::move(step));
+        ++FSteps;
     }
 }
 
 bool TUndoHistory::Apply(TDirection direction, TQvReport& page) {
     TStack& from = direction == TDirection::Undo ? FUndo : FRedo;
     TStack& inverse = direction == TDirection::Undo ? FRedo : FUndo;
-    if (!from.Buffer.Last() || from.Buffer.Last()->PageID != PageIDs.Of(page)) {
+    // Each step restores only its own page, so the steps of other pages wait, and this page's go in their order.
+    const int pageID = PageIDs.Of(page);
+    if (!from.Buffer.LastOf(pageID)) {
         return false;
     }
-    TQvUndoRec step = from.Buffer.TakeLast();
+    TQvUndoRec step = from.Buffer.TakeLastOf(pageID);
+    ++FSteps;
     if (step.Kind == Snapshot) {
         PushSnapshot(inverse, page, step.Description);
-        TMemoryStream record(step.Snapshot);
-        page.LoadFromStream(record);
-        PageIDs.Restore(page, step.Identities);
+        TIdentities identities = PageIDs.Capture(page);
+        identities.front() = step.Identities.front();
+        page.LoadKeepingPages(step.Snapshot);
+        PageIDs.Restore(page, identities);
     } else {
         ApplyObjectStep(step, page, inverse);
     }
@@ -128,6 +151,7 @@ const QString& TUndoHistory::Description(TDirection direction) const {
 void TUndoHistory::Clear() {
     FUndo = {};
     FRedo = {};
+    ++FSteps;
 }
 
 void TUndoHistory::ForgetPage(TQvReport& page) {

@@ -28,13 +28,15 @@ namespace qv {
 namespace {
 
 // An item is the name of a command, of a submenu or of a format tool; "-" is a separator.
-constexpr const char* kFileMenu[] = {"NewTable",  "FileOpen",   "FileSave", "N27",          "NSavePageAs", "N77",
-                                     "FileClose", "-",          "NAddPage", "NAddDlg",      "N37",         "NDelPage",
-                                     "-",         "NPageSetup", "NPageHF",  "NReportStyle", "-",           "NPreview",
-                                     "NPrint",    "NPrintCon",  "-",        "FileExit"};
+constexpr const char* kFileMenu[] = {"FileOpen", "FileSave",     "N27", "NSavePageAs", "FileClose", "-",
+                                     "NAddPage", "NAddDlg",      "N37", "NDelPage",    "-",         "NPageSetup",
+                                     "NPageHF",  "NReportStyle", "-",   "NPreview",    "NPrint",    "NPrintCon",
+                                     "-",        "FileExit"};
 constexpr const char* kEditMenu[] = {"NUndo", "NRedo", "-", "N61", "N60", "N62", "NDel2", "N4", "-", "NSeltAll"};
-constexpr const char* kTableMenu[] = {"AddLine", "InsertLine", "DeleteLine", "-", "N23", "N22", "N48", "-",
-                                      "AddCell", "InsertCell", "DeleteCell", "-", "N49", "N78", "N51", "N82"};
+// A new table and a file loaded into the page replace the grid, so they go with the other commands on it.
+constexpr const char* kTableMenu[] = {"AddLine", "InsertLine", "DeleteLine", "-",          "N23", "N22", "N48",
+                                      "-",       "AddCell",    "InsertCell", "DeleteCell", "-",   "N49", "N78",
+                                      "N51",     "N82",        "-",          "NewTable",   "N77"};
 constexpr const char* kFormatMenu[] = {
     "N29",        "N89",         "PopTextWrap", "PopAutoMerge", "-",   "CombineCells", "SplitCell", "VSplitCell", "-",
     "BLeftAlign", "BRightAlign", "-",           "N33",          "N34", "N65",          "N66"};

@@ -50,7 +50,7 @@ void TFormulaBox::Edited() {
     const QString typed = text().trimmed();
     FWaiting = typed.startsWith('=') || (typed.startsWith('\'') && typed.contains('.'));
     if (FCell) {
-        FForm.TextTyped();
+        FForm.BeforeTyping(*FCell);
     }
     if (!FWaiting) {
         Write();

@@ -172,6 +172,8 @@ public:
     std::function<void(const QString& infos)> BeforeDocChanged;
     /// After an edge drag, with the same caption; after a cell's editor was opened, with none.
     std::function<void(const QString& infos)> AfterDocChanged;
+    /// The in-place editor is about to store another text in its cell.
+    std::function<void(const TQvReportCell& cell)> BeforeCellEdited;
     /// The in-place editor has stored another text in its cell.
     TNotifyEvent OnCellEdited;
     /// Every move of a selection drag.

@@ -71,6 +71,9 @@ void TQvReportCtrl::CloseEditor() {
 
 void TQvReportCtrl::StoreEditorText() {
     const TText text = FEditor->Text();
+    if (BeforeCellEdited && FEditCell) {
+        BeforeCellEdited(*FEditCell);
+    }
     if (IsFormula(text)) {
         FEditCell->Memo.SetText(text);
     } else {
