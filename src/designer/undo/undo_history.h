@@ -34,8 +34,6 @@ public:
     std::uint64_t Steps() const { return FSteps; }
 
     void Clear();
-    /// After a change that no step records, which a redo of the whole page as it was before the undo would lose.
-    void ForgetRedo() { FRedo.Buffer.Clear(); }
     /// For a page that is about to be deleted, with its sub-pages.
     void ForgetPage(TQvReport& page);
 
