@@ -99,6 +99,23 @@ TEST_F(EmbeddedCells, AReportViewsStoredCopyFillsInItsRichTextFields) {
     }
 }
 
+// Rich text cut short in a database field must not cost the template: each record keeps what its text holds.
+TEST_F(EmbeddedCells, RichTextCutShortLoadsWithWhatItHolds) {
+    AddTextRows(Report, {" ", "after"});
+    CellOfKind<TQVRichText>(0).RichEdit.LoadRtf("{\\rtf1 \\'d6\\'d0{\\b cut");
+    Report.Header.RichText.LoadRtf("{\\rtf1 head{\\i er\\pa");
+    Report.Footer.RichText.LoadRtf("{\\rtf1 foot" + QByteArray(500, '{') + "deep");
+    for (int reload = 0; reload < 2; ++reload) {
+        TQvReport copy;
+        LoadRecord(copy, RecordOf(Report));
+        EXPECT_EQ(static_cast<TQVRichText&>(*copy.GetCell(0, 0)).RichEdit.PlainText(), "中cut");
+        EXPECT_EQ(RowTexts(copy).back(), "after");
+        EXPECT_EQ(copy.Header.RichText.PlainText(), "header");
+        EXPECT_EQ(copy.Footer.RichText.PlainText(), "foot");
+        LoadRecord(Report, RecordOf(copy));
+    }
+}
+
 TEST_F(EmbeddedCells, ASubReportReplacesItsRowInEveryRecord) {
     AddNumberPages(6);
     AddTable(Report, "M", "Name", {{TText("a")}, {TText("b")}});
