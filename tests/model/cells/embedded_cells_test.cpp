@@ -62,7 +62,8 @@ protected:
             QStringList texts;
             for (int row = 0; row < page->RowCount(); ++row) {
                 const auto* view = dynamic_cast<const TQVReportView*>(page->GetCell(row, 0));
-                texts += view ? "[" + RowTexts(*view->StoredReport).join(' ') + "]" : page->GetCell(row, 0)->GetDisplayText();
+                texts += view ? "[" + RowTexts(*view->StoredReport).join(' ') + "]"
+                              : page->GetCell(row, 0)->GetDisplayText();
             }
             pages += texts.join(' ');
         }
