@@ -27,8 +27,9 @@ void Fields(Io io, Self& cell) {
     }
 }
 
-/// A fixed table prints its one page, and the sub-pages of that page as the pages that follow it. A style that walks
-/// records makes pages of its own, and shows the source's pages after its last page itself.
+/// A fixed table stores the sub-pages of its page as the pages that follow it. A style that walks records makes pages
+/// of its own, on each of which the view shows the source's page of that number, and adds the source's further pages
+/// after its last page itself: sub-pages there would repeat the template's records.
 bool FollowsWithSubPages(const TQvReport& templatePage) {
     return dynamic_cast<const TQVStyleLabel*>(templatePage.Styler.get()) != nullptr;
 }

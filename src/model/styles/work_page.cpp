@@ -128,8 +128,10 @@ int TWorkPage::MissingViewPages() const {
         }
     };
     for (int section = 0; section < kSectionCount; ++section) {
-        const TBandRows rows = FTemplateRows[section];
-        for (int row = rows.First; IsRepeatedOnEveryPage(static_cast<TSection>(section)) && row <= rows.Last; ++row) {
+        if (!IsRepeatedOnEveryPage(static_cast<TSection>(section))) {
+            continue;
+        }
+        for (int row = FTemplateRows[section].First; row <= FTemplateRows[section].Last; ++row) {
             for (const auto& cell : report.GetRow(row)->Cells) {
                 take(*cell);
             }
