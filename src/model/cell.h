@@ -118,6 +118,8 @@ public:
     virtual bool AwaitsSecondPass() const;
     /// Whether the text is an expression that reads other cells of the page: it is never frozen.
     bool ReadsOtherCells() const;
+    /// Whether the text or the script that is still to run reads other cells, so that they go first.
+    bool CalculatesFromOtherCells() const;
     /// True for a kind whose Calculate may take the cell's whole row off the page.
     virtual bool ReplacesRow() const { return false; }
     /// The name of the sub-page that the cell brings into the output; empty for most kinds.

@@ -226,6 +226,15 @@ bool TQvReportCell::ReadsOtherCells() const {
     return IsExpressionText(text) && refersToCells() && !IsFrozenFormula(text);
 }
 
+bool TQvReportCell::CalculatesFromOtherCells() const {
+    if (ReadsOtherCells()) {
+        return true;
+    }
+    // Cell, GetCellValue and GetCellText all hold the word, as in an expression.
+    const TQvReport* page = GetReport();
+    return page && Script.Count() > 0 && !Script.IsBlank() && RefersToCells(Script.Text(), *page->DataSets);
+}
+
 bool TQvReportCell::IsFrozenFormula(const TText& text) const {
     return FFrozen && text.Wide() == DisplayValue;
 }

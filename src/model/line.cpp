@@ -188,7 +188,7 @@ TRect TQvReportLine::GetRect() {
 void TQvReportLine::Calc(std::vector<TWeakRef<TQvReportCell>>* readers) {
     for (int i = 0; i < CellCount(); ++i) {
         const bool mayFreeRow = Cells[i]->ReplacesRow();
-        if (readers && !mayFreeRow && Cells[i]->ReadsOtherCells()) {
+        if (readers && !mayFreeRow && Cells[i]->CalculatesFromOtherCells()) {
             readers->emplace_back(Cells[i].get());
             continue;
         }

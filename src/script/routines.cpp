@@ -37,6 +37,15 @@ double Finite(double value) {
     return value;
 }
 
+/// Below it a product's 15 significant digits hold all of its integer digits, so they may decide a half or a cent.
+/// Above it they would change the integer digits themselves.
+constexpr double kWrittenProductLimit = 1e14;
+
+/// The product as its text says it, so that 1.015 * 100 is the half that the amount is, not 101.49999999999999.
+double AsWritten(double product) {
+    return std::fabs(product) < kWrittenProductLimit ? FloatAsWritten(product) : product;
+}
+
 /// Makes a whole number of the first argument at the decimal place that the second one names.
 double AtDecimals(TArguments args, double (*makeWhole)(double)) {
     const double scale = std::pow(10.0, args[1].ToInteger());
@@ -49,6 +58,11 @@ TDateParts PartsOf(const TVariant& value) {
 
 TText DateText(const TVariant& value, TText (*format)(TDateTime)) {
     return value.IsNull() ? TText() : format(value.ToDateTime());
+}
+
+/// A part of a missing date, or a difference to one, is missing too: not a part of the day that dates count from.
+bool HasNullDate(TArguments args) {
+    return std::ranges::any_of(args, &TVariant::IsNull);
 }
 
 TText TwoDigits(int value) {
@@ -134,12 +148,12 @@ TVariant Round(TArguments args) {
 }
 
 TVariant RoundTo(TArguments args) {
-    return AtDecimals(args, [](double scaled) { return std::rint(scaled); });
+    return AtDecimals(args, [](double scaled) { return std::rint(AsWritten(scaled)); });
 }
 
 TVariant Floor(TArguments args) {
     // By way of its 15 digits, because 19.99 * 100 falls just short of 1999 and would lose a cent.
-    return AtDecimals(args, [](double scaled) { return std::trunc(qv::StrToFloat(qv::FloatToStr(scaled))); });
+    return AtDecimals(args, [](double scaled) { return std::trunc(AsWritten(scaled)); });
 }
 
 TVariant Power(TArguments args) {
@@ -231,19 +245,31 @@ TVariant FormatDate(TArguments args) {
 }
 
 TVariant TimeOf(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     const double days = args[0].ToDateTime().Days;
     return days - std::trunc(days);
 }
 
 TVariant DayOf(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     return PartsOf(args[0]).Day;
 }
 
 TVariant MonthOf(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     return PartsOf(args[0]).Month;
 }
 
 TVariant YearOf(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     return PartsOf(args[0]).Year;
 }
 
@@ -258,18 +284,30 @@ TVariant EnCodeDate(TArguments args) {
 
 // The years do not enter: templates add 12 * YearDiff themselves.
 TVariant MonthDiff(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     return PartsOf(args[1]).Month - PartsOf(args[0]).Month;
 }
 
 TVariant YearDiff(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     return PartsOf(args[1]).Year - PartsOf(args[0]).Year;
 }
 
 TVariant DayDiff(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     return WholeNumber(std::trunc(args[1].ToDateTime().Days - args[0].ToDateTime().Days));
 }
 
 TVariant DayOfWeek(TArguments args) {
+    if (HasNullDate(args)) {
+        return TVariant::Null();
+    }
     return qv::DayOfWeek(args[0].ToDateTime());
 }
 

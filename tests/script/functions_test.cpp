@@ -140,6 +140,29 @@ TEST_F(Functions, OnNumbers) {
     }
 }
 
+// The amount as written decides a half, not the double just above or below it that the product is.
+TEST_F(Functions, RoundAmountsAsTheyAreWritten) {
+    const std::pair<const char*, double> cases[] = {
+        {"RoundTo(1.015, 2)", 1.02},
+        {"RoundTo(1.035, 2)", 1.04},
+        {"RoundTo(8.345, 2)", 8.34},
+        {"RoundTo(-1.015, 2)", -1.02},
+        {"RoundTo(-8.345, 2)", -8.34},
+        {"RoundTo(2.675, 2)", 2.68},
+        {"RoundTo(0.45, 1)", 0.4},
+        {"RoundTo(1.0005, 3)", 1.0},
+        {"RoundTo(1.00015, 4)", 1.0002},
+        {"RoundTo(1234567890123456, 0)", 1234567890123456.0},
+        {"RoundTo(99999999999998.5, 0)", 99999999999998.0},
+        {"floor(123456789012345.7, 0)", 123456789012345.0},
+        {"floor(-19.99, 2)", -19.99},
+        {"floor(1.0005, 4)", 1.0005},
+    };
+    for (const auto& [expression, number] : cases) {
+        EXPECT_EQ(Value(expression).ToDouble(), number) << expression;
+    }
+}
+
 TEST_F(Functions, WriteAmountsInCapitals) {
     const std::pair<const char*, const char*> cases[] = {
         {"1234.56", "壹仟贰佰叁拾肆元伍角陆分"},
@@ -175,6 +198,21 @@ TEST_F(Functions, OnDates) {
         {"YearDiff(e, d) * 1000 + DayDiff(e, d)", "1095"},
         {"DayOfWeekName(e + 2) + Str(DayOfWeek(d))", "日3"},
         {"(Now() >= Date()) and (Time() < 1)", "1"},
+    });
+}
+
+// A record without a date has no year, not that of the day that dates count from.
+TEST_F(Functions, OfANullDateAreNull) {
+    Variables.SetVariable("d", StrToDate("2024-01-01"));
+    for (const char* expression :
+         {"TimeOf(Nothing)", "DayOf(Nothing)", "MonthOf(Nothing)", "YearOf(Nothing)", "DayOfWeek(Nothing)",
+          "DayDiff(Nothing, d)", "DayDiff(d, Nothing)", "MonthDiff(Nothing, d)", "YearDiff(d, Nothing)"}) {
+        EXPECT_TRUE(Value(expression).IsNull()) << expression;
+    }
+    ExpectTexts({
+        {"DateToStr(Nothing) + DateTimeToStr(Nothing) + TimeToStr(Nothing) + DayOfWeekName(Nothing)", ""},
+        {"FormatDate('yyyy', Nothing) + Str(YearOf(Nothing))", ""},
+        {"DayDiff(d, d) + YearOf(d) + DayOfWeek(d)", "2026"},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "model/cells/embedded_page.h"
 #include "model/designer_link.h"
 #include "model/report.h"
+#include "model/styles/style_label.h"
 #include "platform/graphics/canvas.h"
 #include "platform/record_io.h"
 
@@ -24,6 +25,13 @@ void Fields(Io io, Self& cell) {
     if (io.Version() > 23) {
         io.Byte(cell.ViewOptions);
     }
+}
+
+/// A fixed table stores the sub-pages of its page as the pages that follow it. A style that walks records makes pages
+/// of its own, on each of which the view shows the source's page of that number, and adds the source's further pages
+/// after its last page itself: sub-pages there would repeat the template's records.
+bool FollowsWithSubPages(const TQvReport& templatePage) {
+    return dynamic_cast<const TQVStyleLabel*>(templatePage.Styler.get()) != nullptr;
 }
 
 // The style prepares the sub-pages of a finished page as the pages that follow it.
@@ -64,6 +72,12 @@ TQvReport& TQVReportView::SourceReport() const {
     const TQvReport* page = GetReport();
     TQvReport* source = page && !UseStoredCopy && !SourceName.IsEmpty() ? page->FindPage(SourceName) : nullptr;
     return source ? *source : *StoredReport;
+}
+
+int TQVReportView::SourcePagesToShow() const {
+    const TQvReport* page = GetReport();
+    const TQvReport* source = page && !SourceName.IsEmpty() ? page->FindPage(SourceName) : nullptr;
+    return MultiPageMode == TQvMultiPageMode::SameNumber && source ? source->PreparedPageCount() : 0;
 }
 
 void TQVReportView::AssignCell(const TQvReportCell& source, TQvAssignOptions options) {
@@ -110,7 +124,7 @@ void TQVReportView::TakeSourcePage(TQvReport& source, TQvReport& templatePage) {
         FHoldsOutput = true;
         SourceName.Clear();
     }
-    if (isFirstUse && followsPages) {
+    if (isFirstUse && followsPages && FollowsWithSubPages(templatePage)) {
         AddFollowingPages(*GetReport(), templatePage, source.PreparedPageCount() - 1);
     }
 }

@@ -37,6 +37,9 @@ public:
 
     /// The page that the designer shows: the named sub-page, or else the stored copy.
     TQvReport& SourceReport() const;
+    /// How many pages a template's view in "same page number" mode shows one by one: the prepared pages of its
+    /// source. 0 in the other mode, and before the source is prepared.
+    int SourcePagesToShow() const;
     bool GetViewOption(TQvReportViewOption option) const { return (ViewOptions & option) != 0; }
     void SetViewOption(TQvReportViewOption option, bool on);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 
@@ -207,6 +208,23 @@ void TGroupRun::StoreLastPages() {
         FPage.OpenReportFootPage(true);
         FPage.Calc(ReportFoot);
         FPage.Page().CalcObjects();
+        FStyle.AddPage(FPage.Page());
+    }
+    StoreViewPages();
+}
+
+/// The further pages of a view's source, which the report's own pages do not reach, follow them without records.
+void TGroupRun::StoreViewPages() {
+    for (int missing = FPage.MissingViewPages(); missing > 0 && !FStyle.IsStopped(); --missing) {
+        FPage.OpenViewPage();
+        FPage.Calc(PageHead);
+        FWalk.Item().PageIsEmpty = true;
+        {
+            const TScopeExit restore([this] { FWalk.Item().PageIsEmpty = false; });
+            FPage.Calc(PageFoot);
+        }
+        FPage.Page().CalcObjects();
+        FPage.FillPageBottom(PageFoot);
         FStyle.AddPage(FPage.Page());
     }
 }

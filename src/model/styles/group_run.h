@@ -33,6 +33,7 @@ private:
     void CalcPageFootOverPage();
     bool FillAboveFeet();
     void StoreLastPages();
+    void StoreViewPages();
 
     TQVStyleGroup& FStyle;
     TRecordWalk FWalk;

@@ -44,6 +44,7 @@ void TListRun::Run() {
     FPage.PlaceReportFoot();
     FPage.Calc(ReportFoot);
     StoreClosingPages();
+    StoreViewPages();
 }
 
 void TListRun::CalcPageHead() {
@@ -242,6 +243,20 @@ void TListRun::StoreClosingPages() {
         }
         FPage.Append(Records, overflow.Rows);
         firstMovable = FirstMovableRow();
+    }
+}
+
+/// The further pages of a view's source, which the report's own pages do not reach, follow them without records.
+void TListRun::StoreViewPages() {
+    for (int missing = FPage.MissingViewPages(); missing > 0 && !FStyle.IsStopped(); --missing) {
+        FPage.OpenViewPage();
+        FWalk.CalcAt(FWalk.DataSet().RecordCount() - 1, [this] {
+            CalcPageHead();
+            FWalk.CalcPageFoot(0, [this] { FPage.Calc(PageFoot); });
+        });
+        FPage.Page().CalcObjects();
+        FPage.FillPageBottom(PageFoot);
+        FStyle.AddPage(FPage.Page());
     }
 }
 

@@ -40,6 +40,7 @@ private:
     TOverflow MoveOverflowRows(int firstMovable, int end);
     void FillLastPage();
     void StoreClosingPages();
+    void StoreViewPages();
 
     TQVStylerList& FStyle;
     TRecordWalk FWalk;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/cell_expression.h"
+#include "model/cells/report_view_cell.h"
 #include "model/styles/filler_rows.h"
 #include "model/units.h"
 
@@ -25,6 +26,10 @@ constexpr TBandSection kBandSections[] = {
     {kGroupFootBand, TSection::GroupFoot},   {kDetailFootBand, TSection::DetailFoot},
     {kPageFootBand, TSection::PageFoot},     {kReportFootBand, TSection::ReportFoot},
 };
+
+bool IsRepeatedOnEveryPage(TSection section) {
+    return section == TSection::Lead || section == TSection::PageHead || section == TSection::PageFoot;
+}
 
 /// A gap up to this height is not worth a row.
 constexpr int kMaxUnfilledHeight = 8;
@@ -103,6 +108,39 @@ void TWorkPage::OpenReportFootPage(bool withObjects) {
         FPage.PageScript.Clear();
     }
     PlaceReportFoot();
+}
+
+void TWorkPage::OpenViewPage() {
+    Open();
+    for (int section = 0; section < kSectionCount; ++section) {
+        if (!IsRepeatedOnEveryPage(static_cast<TSection>(section))) {
+            Delete(static_cast<TSection>(section));
+        }
+    }
+}
+
+int TWorkPage::MissingViewPages() const {
+    const TQvReport& report = FStyle.Report;
+    int pages = 0;
+    const auto take = [&pages](const TQvView& view) {
+        if (const auto* cell = dynamic_cast<const TQVReportView*>(&view)) {
+            pages = std::max(pages, cell->SourcePagesToShow());
+        }
+    };
+    for (int section = 0; section < kSectionCount; ++section) {
+        if (!IsRepeatedOnEveryPage(static_cast<TSection>(section))) {
+            continue;
+        }
+        for (int row = FTemplateRows[section].First; row <= FTemplateRows[section].Last; ++row) {
+            for (const auto& cell : report.GetRow(row)->Cells) {
+                take(*cell);
+            }
+        }
+    }
+    for (const auto& object : report.Objects) {
+        take(*object);
+    }
+    return std::max(0, pages - report.PreparedPageCount());
 }
 
 int TWorkPage::First(TSection section) const {

@@ -53,6 +53,11 @@ public:
     void OpenBarePage();
     /// Starts over with nothing but the report foot, and the template's objects and script if asked.
     void OpenReportFootPage(bool withObjects);
+    /// Starts over with what every page repeats, the page head and foot and the rows outside the bands, and no record.
+    void OpenViewPage();
+    /// How many pages of their own the sources of "same page number" views, which every page repeats, still need
+    /// after the pages stored so far: a view on page k shows its source's page k.
+    int MissingViewPages() const;
 
     bool Has(TSection section) const { return Count(section) > 0; }
     int Count(TSection section) const { return FCounts[static_cast<int>(section)]; }

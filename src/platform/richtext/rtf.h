@@ -20,8 +20,8 @@ constexpr int kDefaultTabWidth = 48;
 
 bool IsRtf(QByteArrayView bytes);
 
-/// Fills an empty document; whatever follows the outermost group is ignored. Raises EStreamError when that group is not
-/// closed or groups are nested beyond reason.
+/// Fills an empty document; whatever follows the outermost group is ignored. Text cut short gives what it holds, as
+/// though its open groups were closed, and groups nested beyond reason are left out.
 void ReadRtf(QByteArrayView rtf, QTextDocument& document);
 
 /// Seven-bit RTF for code page 936. What a character's format leaves open is taken from the document's default font.

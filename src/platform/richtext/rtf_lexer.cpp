@@ -51,6 +51,9 @@ TRtfToken TRtfLexer::ReadControl() {
         case '\n': return {Control, "par"};
         case '\'': {
             const std::string_view digits = Take(2);
+            if (digits.size() < 2) {
+                return {End};  // cut short inside the escape, which stands for nothing yet
+            }
             unsigned char code = '?';
             std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
             return {.Kind = Byte, .Byte = static_cast<char>(code)};

@@ -7,7 +7,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "platform/errors.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/unicode.h"
 #include "platform/richtext/rtf.h"
@@ -201,9 +200,14 @@ public:
     void Read() {
         FCursor.beginEditBlock();
         const TScopeExit endEdit([this] { FCursor.endEditBlock(); });
-        do {
-            Handle(FLexer.Next());
-        } while (!FOuter.empty());
+        // Text cut short, as a database field may hold it, keeps what it says: the groups still open close here.
+        for (TRtfToken token = FLexer.Next(); token.Kind != TRtfToken::TKind::End; token = FLexer.Next()) {
+            Handle(token);
+            if (FOuter.empty() && FSkippedGroups == 0) {
+                break;
+            }
+        }
+        FlushBytes();
         if (FOpenParagraph) {
             CloseParagraph(*FOpenParagraph);
         }
@@ -212,6 +216,10 @@ public:
 private:
     void Handle(const TRtfToken& token) {
         using enum TRtfToken::TKind;
+        if (FSkippedGroups > 0) {
+            SkipNested(token.Kind);
+            return;
+        }
         if (token.Kind == Byte) {
             AddByte(token.Byte);
             return;
@@ -222,11 +230,20 @@ private:
             HandleControl(token);
         } else if (token.Kind == GroupStart && FOuter.size() < kMaxGroupDepth) {
             FOuter.push_back(FGroup);
+        } else if (token.Kind == GroupStart) {
+            FSkippedGroups = 1;
         } else if (token.Kind == GroupEnd && !FOuter.empty()) {
             FGroup = std::move(FOuter.back());
             FOuter.pop_back();
-        } else {
-            throw EStreamError("RTF文本格式错误");
+        }
+    }
+
+    /// Groups nested beyond reason are left out whole, with all that they hold.
+    void SkipNested(TRtfToken::TKind kind) {
+        if (kind == TRtfToken::TKind::GroupStart) {
+            ++FSkippedGroups;
+        } else if (kind == TRtfToken::TKind::GroupEnd) {
+            --FSkippedGroups;
         }
     }
 
@@ -381,6 +398,7 @@ private:
     QTextCursor FCursor;
     TGroup FGroup;
     std::vector<TGroup> FOuter;
+    std::size_t FSkippedGroups = 0;  // open groups beyond the depth that is read
 
     int FCodePage = kChineseCodePage;
     int FDefaultFont = 0;

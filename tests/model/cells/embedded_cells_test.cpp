@@ -3,6 +3,7 @@
 #include "model/cells/report_view_cell.h"
 #include "model/cells/rich_text_cell.h"
 #include "model/cells/sub_report_cell.h"
+#include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
 #include "support/report_fixture.h"
 
@@ -16,14 +17,57 @@ protected:
         return static_cast<Kind&>(*Report.ReplaceCell({column, row}, Kind::kClass));
     }
 
+    void AddNumberPages(int count) { AddNumberPages(Report, count); }
+
     /// The sub-page "Sub", which lists the numbers from 1, three to a page.
-    void AddNumberPages(int count) {
-        AddNumbers(Report, count);
-        TQvPage& page = AddSubPage(Report, "Sub");
+    static void AddNumberPages(TQvReport& report, int count) {
+        AddNumbers(report, count);
+        TQvPage& page = AddSubPage(report, "Sub");
         AddTextRow(page, "=T.N");
         auto& style = SetStyle<TQVStylerList>(page, {kNoBandRow, kNoBandRow, 0});
         style.DataListDt = "T";
         style.DtCount = 3;
+    }
+
+    /// A list of `records` numbers from 10, two to a page, with a page total, over bands of one row each from the
+    /// report head, and a view in "same page number" mode of "Sub" in the band at `viewRow`.
+    static void BuildViewList(TQvReport& report, int records, int viewRow, bool grouped) {
+        TRecords numbers;
+        for (int n = 1; n <= records; ++n) {
+            numbers.push_back({n / 3, 10 * n});
+        }
+        AddTable(report, "M", "K,N", numbers);
+        AddTextRows(report, grouped ? std::vector<TText>{"rh", "ph", "g", "=M.N", "gf", "=sum(M,M.N)", "rf"}
+                                    : std::vector<TText>{"rh", "ph", "=M.N", "=sum(M,M.N)", "rf"});
+        auto& view = static_cast<TQVReportView&>(*report.ReplaceCell({0, viewRow}, TQVReportView::kClass));
+        view.SourceName = "Sub";
+        view.MultiPageMode = TQvMultiPageMode::SameNumber;
+        if (grouped) {
+            auto& style = SetStyle<TQVStyleGroup>(report, {0, 1, 2, 3, 4, 5, 6});
+            style.DataListDt = "M";
+            style.GroupField = "K";
+            style.GroupStartNewPage = true;
+        } else {
+            auto& style = SetStyle<TQVStylerList>(report, {0, 1, 2, 3, 4});
+            style.DataListDt = "M";
+            style.DtCount = 2;
+        }
+    }
+
+    /// The first cells of each prepared page's rows, a view's as its rows in brackets.
+    static QStringList PagesWithViews(const TQvReport& report) {
+        QStringList pages;
+        for (int i = 0; i < report.PreparedPageCount(); ++i) {
+            const auto page = LoadPage(report, i);
+            QStringList texts;
+            for (int row = 0; row < page->RowCount(); ++row) {
+                const auto* view = dynamic_cast<const TQVReportView*>(page->GetCell(row, 0));
+                texts += view ? "[" + RowTexts(*view->StoredReport).join(' ') + "]"
+                              : page->GetCell(row, 0)->GetDisplayText();
+            }
+            pages += texts.join(' ');
+        }
+        return pages;
     }
 
     /// What the view in the first cell of each prepared page holds.
@@ -99,6 +143,23 @@ TEST_F(EmbeddedCells, AReportViewsStoredCopyFillsInItsRichTextFields) {
     }
 }
 
+// Rich text cut short in a database field must not cost the template: each record keeps what its text holds.
+TEST_F(EmbeddedCells, RichTextCutShortLoadsWithWhatItHolds) {
+    AddTextRows(Report, {" ", "after"});
+    CellOfKind<TQVRichText>(0).RichEdit.LoadRtf("{\\rtf1 \\'d6\\'d0{\\b cut");
+    Report.Header.RichText.LoadRtf("{\\rtf1 head{\\i er\\pa");
+    Report.Footer.RichText.LoadRtf("{\\rtf1 foot" + QByteArray(500, '{') + "deep");
+    for (int reload = 0; reload < 2; ++reload) {
+        TQvReport copy;
+        LoadRecord(copy, RecordOf(Report));
+        EXPECT_EQ(static_cast<TQVRichText&>(*copy.GetCell(0, 0)).RichEdit.PlainText(), "中cut");
+        EXPECT_EQ(RowTexts(copy).back(), "after");
+        EXPECT_EQ(copy.Header.RichText.PlainText(), "header");
+        EXPECT_EQ(copy.Footer.RichText.PlainText(), "foot");
+        LoadRecord(Report, RecordOf(copy));
+    }
+}
+
 TEST_F(EmbeddedCells, ASubReportReplacesItsRowInEveryRecord) {
     AddNumberPages(6);
     AddTable(Report, "M", "Name", {{TText("a")}, {TText("b")}});
@@ -134,6 +195,36 @@ TEST_F(EmbeddedCells, AReportViewShowsTheFirstOrEveryPageOfItsSource) {
     Report.Prepare();
     EXPECT_EQ(ViewTexts(), (QStringList{"1 2 3", "4 5 6", "7"}));
     EXPECT_EQ(LoadPage(Report, 1)->GetRow(0)->GetHeight(), 3 * kRowHeight + 2);
+}
+
+// Pages that walk records are the style's own: page k shows the source's page k, each record is printed once, and
+// pages without records show the rest of the source.
+TEST_F(EmbeddedCells, AReportViewInAListShowsTheSourcesPageOfEachPage) {
+    const struct {
+        int Records;
+        int ViewRow;
+        bool Grouped;
+        QStringList Pages;
+    } cases[] = {
+        {6, 1, false, {"rh [1 2 3] 10 20 30", "[4 5 6] 30 40 70", "[7 8 9] 50 60 110 rf"}},
+        {2, 1, false, {"rh [1 2 3] 10 20 30 rf", "[4 5 6] 0", "[7 8 9] 0"}},
+        {0, 1, false, {"rh [1 2 3] 0 rf", "[4 5 6] 0", "[7 8 9] 0"}},
+        {2, 3, false, {"rh ph 10 20 [1 2 3] rf", "ph [4 5 6]", "ph [7 8 9]"}},
+        {2, 0, false, {"[1 2 3] ph 10 20 30 rf"}},
+        {8, 1, false, {"rh [1 2 3] 10 20 30", "[4 5 6] 30 40 70", "[7 8 9] 50 60 110", "[] 70 80 150 rf"}},
+        {5, 1, true, {"rh [1 2 3] g 10 20 gf 30", "[4 5 6] 30 40 50 gf 120 rf", "[7 8 9] 0"}},
+        {8, 5, true, {"rh ph g 10 20 gf [1 2 3]", "ph 30 40 50 gf [4 5 6]", "ph 60 70 80 gf [7 8 9] rf"}},
+        {2, 5, true, {"rh ph g 10 20 gf [1 2 3] rf", "ph [4 5 6]", "ph [7 8 9]"}},
+    };
+    for (const auto& test : cases) {
+        TQvReport report;
+        const TCurReportGuard current(&report);
+        const TParserBindingGuard binding(report);
+        AddNumberPages(report, 9);
+        BuildViewList(report, test.Records, test.ViewRow, test.Grouped);
+        report.Prepare();
+        EXPECT_EQ(PagesWithViews(report), test.Pages) << test.Records << " " << test.ViewRow << " " << test.Grouped;
+    }
 }
 
 TEST_F(EmbeddedCells, AReportViewIsAWindowFromTheSourcesMargins) {

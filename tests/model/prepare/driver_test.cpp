@@ -106,6 +106,27 @@ TEST(Prepare, CellReadsThePageThatIsBeingPrepared) {
     EXPECT_THAT(Prepared(list), ElementsAre("1 1 2 3 4 1|4", "5 5 6 7 8 5|20", "9 9 10 11 12 9|36"));
 }
 
+// A script that reads cells, by Cell or by the cell methods, waits for them as an expression that does.
+TEST(Prepare, ScriptsReadCellsAfterTheyAreCalculated) {
+    RegisterModel();
+    constexpr const char* kReadsRow2 =
+        "begin Text := Str(Cell(2, 1)) + '|' + Str(GetCellValue(1, 0)) + '|' + GetCellText(1, 0) end";
+    TQvReport table;
+    AddTextRows(table, {"=20+1|x", "=40+2", "y"});
+    table.GetCell(2, 0)->Script = {kReadsRow2};
+    table.GetCell(0, 1)->Script = {kReadsRow2};
+    EXPECT_THAT(Prepared(table), ElementsAre("21|42|42|42 42 42|42|42"));
+
+    TQvReport list;
+    AddTextRows(list, {"=T.N", "=T.N", "=T.N*100", "x"});
+    list.GetCell(3, 0)->Script = {"begin Text := Str(Cell(6, 1)) + '|' + GetCellText(5, 0) end"};
+    AddNumbers(list, 8);
+    auto& style = SetStyle<TQVStylerList>(list, {-1, 0, 1, 2, -1});
+    style.DataListDt = "T";
+    style.DtCount = 4;
+    EXPECT_THAT(Prepared(list), ElementsAre("1 1 2 3 4 400 400|400", "5 5 6 7 8 800 800|800"));
+}
+
 TEST(Prepare, WorksOnATemplatesPlaceholdersAndKeepsTheHostsVariables) {
     TQvReport designed;
     BuildPages(designed, 1);

@@ -147,9 +147,34 @@ TEST(RichText, BytesThatAreNotRtfArePlainText) {
     TRichText text;
     text.LoadRtf("\xD6\xD0\r\n{a}");
     EXPECT_EQ(text.PlainText(), "中\n{a}");
-    EXPECT_THROW(text.LoadRtf("{\\rtf1 cut short"), EStreamError);
-    EXPECT_THROW(text.LoadRtf("{\\rtf1" + QByteArray(1000, '{') + QByteArray(1001, '}')), EStreamError);
-    EXPECT_EQ(text.PlainText(), "中\n{a}");
+}
+
+// As a database field may hold it: what was read stays, with the format that it had.
+TEST(RichText, DamagedRtfGivesWhatItHolds) {
+    const QByteArray deep = QByteArray(1000, '{') + "deep" + QByteArray(1000, '}');
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"{\\rtf1 cut short", "cut short"},
+        {"{\\rtf1 a{\\b b{\\i c", "abc"},
+        {"{\\rtf1 ab\\par cd\\pa", "ab\ncd"},
+        {"{\\rtf1 \\'d6\\'d0\\'d", "中"},
+        {"{\\rtf1 \\'d6\\'d0\\", "中"},
+        {"{\\rtf1 a}b}", "a"},
+        {"{\\rtf1 a" + deep + "b}", "ab"},
+        {"{\\rtf1 a" + deep + "b", "ab"},
+        {"{\\rtf1 a" + QByteArray(1000, '{') + "b", "a"},
+    };
+    for (const auto& [rtf, plain] : cases) {
+        TRichText text;
+        text.LoadRtf(rtf);
+        EXPECT_EQ(text.PlainText(), QString::fromUtf8(plain)) << rtf.left(40).toStdString();
+        EXPECT_EQ(text.SaveRtf(), rtf);
+    }
+    TRichText text;
+    text.LoadRtf("{\\rtf1{\\fonttbl{\\f0\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\f0\\fs18 a{\\b b{\\i c");
+    EXPECT_FALSE(FormatAt(text, 0).font().bold());
+    EXPECT_TRUE(FormatAt(text, 2).font().bold());
+    EXPECT_TRUE(FormatAt(text, 2).font().italic());
+    EXPECT_EQ(FormatAt(text, 2).font().family(), "宋体");
 }
 
 TEST(RichText, DamagedBytesGiveAnErrorOrStayInTheRectangle) {
