@@ -53,13 +53,16 @@ TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
     Designer.Call("NewReport", {3, 5});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
 
-    const std::pair<int, int> refused[] = {{1, 0}, {1, 1'000'001}, {0x7FFFFFFF, 0x7FFFFFFF}, {2'000'000, 1}};
+    const std::pair<int, int> refused[] = {{1, 0}, {1, 1'000'001}, {0x7FFFFFFF, 0x7FFFFFFF}, {2'000'000, 1},
+                                           {0, 5},  {-1, 5}};
     for (const std::pair<int, int>& size : refused) {
         EXPECT_FALSE(ErrorOf([&] {
                          Designer.Call("NewReport", {size.first, size.second});
                      }).isEmpty())
             << size.first << "x" << size.second;
     }
+    EXPECT_EQ(ErrorOf([&] { Designer.Call("NewReport", {0, 5}); }), "表格至少要有一行!");
+    EXPECT_EQ(ErrorOf([&] { Designer.Call("NewReport", {5, 0}); }), "表格至少要有一列!");
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
 
     Designer.Call("NewReport", {2, 2});
