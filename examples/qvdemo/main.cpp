@@ -120,14 +120,14 @@ void View(const QStringList& arguments) {
     QApplication::exec();
 }
 
+/// The engine's own designer window, which asks whether to save a changed template before it closes. (Embedded in
+/// a host's window, the designer closes with the window, and the host would have to ask itself.)
 void Design(const QStringList& arguments) {
-    QWidget window;
     const TControl<qv::IQvReportDesigner> designer(qv::CLSID_QvReportDesigner);
     const QString path = arguments.value(0);
     Check(designer.Engine->OpenReport(TString(path)), "open " + path);
-    Embed(designer.Control.Get(), window, path.isEmpty() ? "新建报表" : QFileInfo(path).fileName());
-    Check(designer.Control->ShowReport(), "show the designer");
-    QApplication::exec();
+    qv::VARIANT_BOOL saved = VARIANT_FALSE;
+    Check(designer.Engine->DesignReport(&saved), "show the designer");
 }
 
 struct TCommand {

@@ -4,6 +4,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "designer/design_form.h"
+#include "designer/workspace/work_space.h"
 #include "engine/automation/last_error.h"
 #include "model/report.h"
 #include "platform/automation/dispatch_client.h"
@@ -69,6 +71,44 @@ TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
     Designer.Call("LoadReportFromFile", {Template});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
     Screenshot(*Window, "designer_control");
+}
+
+TEST_F(DesignerControl, TheEnginesOwnDesignerAsksBeforeItDropsAChange) {
+    // qvdemo design works so: the engine opens the template and runs its designer window.
+    Designer.Call("NewReport", {2, 2});
+    Designer.Call("SaveReportToFile", {Template});
+    const QByteArray original = ReadFile(Template);
+    const TDispatch engine = Designer.Object("ReportEngine");
+    const auto design = [&](bool change, std::deque<TAnswer> answers) {
+        User.Answers = std::move(answers);
+        User.Messages.clear();
+        bool keptOpen = false;
+        User.Dialogs.emplace_back([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TQvDesignForm&>(dialog);
+            if (change) {
+                form.WorkSpace().SetSelection({form.Page().GetCell(0, 0)});
+                form.Command("BBold").trigger();
+            }
+            dialog.close();
+            keptOpen = dialog.isVisible();
+            dialog.close();
+        });
+        engine.Call("OpenReport", {Template});
+        engine.Call("DesignReport");
+        return keptOpen;
+    };
+    const QString question = "退出前保存当前的报表文档吗?";
+
+    EXPECT_FALSE(design(false, {}));
+    EXPECT_TRUE(User.Messages.isEmpty());
+    EXPECT_TRUE(design(true, {TAnswer::Cancel, TAnswer::No}));
+    EXPECT_EQ(User.Messages, QStringList({question, question}));
+    EXPECT_EQ(ReadFile(Template), original);
+    EXPECT_FALSE(design(true, {TAnswer::Yes}));
+    EXPECT_EQ(User.Messages, QStringList({question}));
+    TQvReport saved;
+    saved.LoadFromFile(Template);
+    EXPECT_TRUE(saved.GetCell(0, 0)->LogFont.IsBold());
 }
 
 TEST_F(DesignerControl, SavesWhereTheTemplateCameFromAndAnswersInItsResult) {
