@@ -55,8 +55,8 @@ TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
     Designer.Call("NewReport", {3, 5});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
 
-    const std::pair<int, int> refused[] = {{1, 0}, {1, 1'000'001}, {0x7FFFFFFF, 0x7FFFFFFF}, {2'000'000, 1},
-                                           {0, 5},  {-1, 5}};
+    const std::pair<int, int> refused[] = {{1, 0},         {1, 1'000'001}, {0x7FFFFFFF, 0x7FFFFFFF},
+                                           {2'000'000, 1}, {0, 5},         {-1, 5}};
     for (const std::pair<int, int>& size : refused) {
         EXPECT_FALSE(ErrorOf([&] {
                          Designer.Call("NewReport", {size.first, size.second});
