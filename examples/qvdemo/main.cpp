@@ -36,12 +36,50 @@ constexpr int kAnyNumber = std::numeric_limits<int>::max();
 constexpr int kAllPages = 0;
 constexpr QSize kWindowSize(1180, 820);
 
+/// The offset of the first byte that is no part of a well-formed UTF-8 character, or -1 when there is none.
+qsizetype FirstNonUtf8Byte(const QByteArray& bytes) {
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // shorter forms are not allowed
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
+        if (extra < 0 || bytes.size() - i <= extra) {
+            return i;
+        }
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return i;
+            }
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < kLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            return i;
+        }
+        i += extra + 1;
+    }
+    return -1;
+}
+
+/// The text of a UTF-8 file, with or without a byte-order mark. Other bytes are refused: read as UTF-8, they would
+/// reach the report as other characters than the file's.
 QString ReadText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Fail("cannot read " + path + ": " + file.errorString());
     }
-    return QString::fromUtf8(file.readAll());
+    QByteArray bytes = file.readAll();
+    if (const qsizetype bad = FirstNonUtf8Byte(bytes); bad >= 0) {
+        Fail(QString("%1 is not UTF-8 text: byte %2 (0x%3) is no part of a UTF-8 character. Convert it to UTF-8 "
+                     "first, as with iconv -f GBK -t UTF-8 %1 > new.json for a GBK file")
+                 .arg(path)
+                 .arg(bad)
+                 .arg(QString::number(static_cast<unsigned char>(bytes[bad]), 16).toUpper()));
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 /// Gives the report each NAME=VALUE as a variable whose value is the text.
@@ -120,14 +158,14 @@ void View(const QStringList& arguments) {
     QApplication::exec();
 }
 
+/// The engine's own designer window, which asks whether to save a changed template before it closes. (Embedded in
+/// a host's window, the designer closes with the window, and the host would have to ask itself.)
 void Design(const QStringList& arguments) {
-    QWidget window;
     const TControl<qv::IQvReportDesigner> designer(qv::CLSID_QvReportDesigner);
     const QString path = arguments.value(0);
     Check(designer.Engine->OpenReport(TString(path)), "open " + path);
-    Embed(designer.Control.Get(), window, path.isEmpty() ? "新建报表" : QFileInfo(path).fileName());
-    Check(designer.Control->ShowReport(), "show the designer");
-    QApplication::exec();
+    qv::VARIANT_BOOL saved = VARIANT_FALSE;
+    Check(designer.Engine->DesignReport(&saved), "show the designer");
 }
 
 struct TCommand {

@@ -33,7 +33,9 @@ QByteArray BytesOfHex(const TText& text) {
     const std::string_view digits(text.Bytes().data(), text.Size() / 2 * 2);
     const auto wrong = std::ranges::find_if_not(digits, [](unsigned char digit) { return std::isxdigit(digit); });
     if (wrong != digits.end()) {
-        throw EConvertError("'$" + text.Sub((wrong - digits.begin()) / 2 * 2, 2) + "' is not a valid integer value");
+        const std::ptrdiff_t pair = (wrong - digits.begin()) / 2 * 2;
+        throw EConvertError("十六进制文本第" + TText::Number(pair + 1) + "个字符起的'" + text.Sub(pair, 2) +
+                            "'不是有效的十六进制数");
     }
     return QByteArray::fromHex(QByteArray::fromRawData(digits.data(), std::ssize(digits)));
 }

@@ -32,7 +32,7 @@ public:
 /// An index outside its list.
 class EListError : public EError {
 public:
-    explicit EListError(std::int64_t index) : EError("List index out of bounds (" + TText::Number(index) + ")") {}
+    explicit EListError(std::int64_t index) : EError("列表索引越界(" + TText::Number(index) + ")") {}
 };
 
 /// The message of any exception. An allocation that failed is an error like the others.

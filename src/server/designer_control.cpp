@@ -29,7 +29,13 @@ public:
     }
 
     HRESULT NewReport(std::int32_t rowCount, std::int32_t colCount) override {
-        return Do([&] { Replace([&](TQvReport& report) { report.NewTable(colCount, rowCount); }); });
+        return Do([&] {
+            // The model makes one row of a count below 1; a host that asks for none has made a mistake.
+            if (rowCount < 1) {
+                throw EError("表格至少要有一行!");
+            }
+            Replace([&](TQvReport& report) { report.NewTable(colCount, rowCount); });
+        });
     }
 
     HRESULT LoadReportFromFile(BSTR fileName) override {

@@ -17,7 +17,7 @@ namespace qv {
 void StartUp() {
     EnsureApplication();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        throw EError("QVReport needs a QApplication, but its host has made another kind of Qt application");
+        throw EError("QVReport需要QApplication,但宿主程序创建的是另一种Qt应用程序");
     }
     RegisterFontSubstitutions();
     RegisterModel();

@@ -8,6 +8,7 @@
 #include "designer/inspector/property_list.h"
 #include "designer/window/tool_windows.h"
 #include "engine/data/registration.h"
+#include "model/grid/grid_geometry.h"
 
 namespace qv::test {
 namespace {
@@ -171,6 +172,74 @@ TEST_F(InspectorTest, SetsEverySelectedGridCell) {
     EXPECT_EQ(Cell(0, 0).GetText(), Cell(1, 1).GetText());
     EXPECT_GT(Cell(1, 1).GetRowHeight(), height);
     EXPECT_TRUE(Report.Modified);
+}
+
+TEST_F(InspectorTest, ShowsAGridCellsPlaceAndSizesItsColumnAndRowAsDraggingDoes) {
+    // The new table: 8 equal columns over the printable width, rows of 25 pixels from the top margin.
+    const auto margins = Report.MarginPx;
+    const int columnWidth = static_cast<int>((Report.PageWidthPx - margins.Left - margins.Right) / 8.0 + 0.5);
+    const auto place = [&](int row, int column, int columns = 1, int rows = 1) {
+        return QStringList{QString::number(margins.Left + column * columnWidth) + ".00",
+                           QString::number(margins.Top + row * 25) + ".00",
+                           QString::number(columns * columnWidth) + ".00", QString::number(rows * 25) + ".00"};
+    };
+    const auto shown = [&] {
+        QStringList values;
+        for (const char* name : {"Left", "Top", "Width", "Height"}) {
+            values.append(Row(name)->ValueText.Wide());
+        }
+        return values;
+    };
+    Grid().SetSelection({&Cell(1, 0)});
+    EXPECT_EQ(shown(), place(1, 0));
+    Grid().SetSelection({&Cell(3, 2)});
+    EXPECT_EQ(shown(), place(3, 2));
+    Grid().SetSelection({&Cell(4, 5), &Cell(4, 6), &Cell(5, 5), &Cell(5, 6)});
+    Grid().MergeSelection();
+    Grid().SetSelection({&Cell(4, 5)});
+    EXPECT_EQ(shown(), place(4, 5, 2, 2));
+
+    // Left and top stay, and say so.
+    Report.Modified = false;
+    Grid().SetSelection({&Cell(2, 1)});
+    Enter("Left", "5");
+    Enter("Top", "7");
+    EXPECT_EQ(shown(), place(2, 1));
+    EXPECT_FALSE(Report.Modified);
+
+    // The edge moves along the selection, and the next cell gives what the cell takes, as far as a drag can go.
+    const int nextRight = CellRight(Cell(2, 2));
+    Enter("Width", "250");
+    EXPECT_EQ(Cell(2, 1).CellWidth, 2 * columnWidth - TQvReportCell::kMinWidth);
+    Enter("Width", "100");
+    EXPECT_EQ(Cell(2, 1).CellWidth, 100);
+    EXPECT_EQ(CellRight(Cell(2, 2)), nextRight);
+    EXPECT_EQ(Cell(1, 1).CellWidth, columnWidth);
+    Enter("Height", "40");
+    EXPECT_EQ(Cell(2, 1).GetRowHeight(), 40);
+    EXPECT_EQ(Cell(3, 0).CellRect.Top, margins.Top + 2 * 25 + 40);
+    EXPECT_EQ(Row("Width")->ValueText, "100.00");
+    EXPECT_TRUE(Report.Modified);
+    Screenshot(*Form, "inspector_grid_cell");
+
+    Run("NUndo");
+    EXPECT_EQ(Cell(2, 1).GetRowHeight(), 25);
+    EXPECT_EQ(Cell(2, 1).CellWidth, 100);
+    Run("NUndo");
+    Run("NUndo");
+    EXPECT_EQ(Cell(2, 1).CellWidth, columnWidth);
+
+    // Several cells of a column, and a merge's lowest row.
+    Grid().SetSelection({&Cell(0, 3), &Cell(2, 3)});
+    Enter("Width", "60");
+    EXPECT_EQ(Cell(0, 3).CellWidth, 60);
+    EXPECT_EQ(Cell(2, 3).CellWidth, 60);
+    EXPECT_EQ(Cell(1, 3).CellWidth, columnWidth);
+    Grid().SetSelection({&Cell(4, 5)});
+    Enter("Height", "80");
+    EXPECT_EQ(Cell(4, 5).GetRowHeight(), 25);
+    EXPECT_EQ(Cell(5, 5).GetRowHeight(), 55);
+    EXPECT_EQ(shown(), QStringList({place(4, 5)[0], place(4, 5)[1], place(4, 5, 2)[2], "80.00"}));
 }
 
 TEST_F(InspectorTest, TurnsThePaperOfThePage) {

@@ -47,6 +47,8 @@ TEST_F(EngineStorage, EachFailureHasItsCodeAndASuccessKeepsThePair) {
     EXPECT_EQ(Code("SaveReportToFile", {Folder.File("a.qpt/b.qpt")}), kErrorStorage);
     EXPECT_EQ(Code("LoadReportFromURL", {"http://127.0.0.1:1/a.qpt"}), kErrorStorage);
     EXPECT_EQ(Code("LoadReportFromHex", {hex.left(40)}), kErrorHexText);
+    EXPECT_EQ(Code("LoadReportFromHex", {"0102zz"}), kErrorHexText);
+    EXPECT_EQ(LastMessage(), "十六进制文本第5个字符起的'zz'不是有效的十六进制数");
 
     EXPECT_EQ(Code("LoadReportFromHex", {hex}), kNoError);
     EXPECT_EQ(Engine.Call("SaveReportToHex").Wide(), hex);

@@ -111,7 +111,7 @@ TEST(DataSet, RefusesWhatItsStateOrDefinitionsDoNotAllow) {
 
     FillPeople(table);
     EXPECT_EQ(ErrorOf([&] { table.Field(0).SetValue(7); }), "Dataset not in edit or insert mode");
-    EXPECT_EQ(ErrorOf([&] { table.FieldByName("Age"); }), "Field 'Age' not found");
+    EXPECT_EQ(ErrorOf([&] { table.FieldByName("Age"); }), "字段'Age'不存在");
 }
 
 TEST(DataSet, FiltersSelectRecords) {

@@ -112,7 +112,7 @@ TEST_F(ControlObject, TheHostMayLetGoInsideAnEvent) {
     });
     const QPointer form = &Form();
     QTest::mouseClick(&form->Client(), Qt::LeftButton);
-    EXPECT_EQ(ErrorOf([&] { engine.Call("GetRowCount"); }), "OLE error 8000FFFF");
+    EXPECT_EQ(ErrorOf([&] { engine.Call("GetRowCount"); }), "OLE调用失败,错误码8000FFFF");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form);
 }

@@ -4,6 +4,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "designer/design_form.h"
+#include "designer/workspace/work_space.h"
 #include "engine/automation/last_error.h"
 #include "model/report.h"
 #include "platform/automation/dispatch_client.h"
@@ -53,19 +55,60 @@ TEST_F(DesignerControl, TheHostReplacesAndSavesTheShownTemplate) {
     Designer.Call("NewReport", {3, 5});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
 
-    const std::pair<int, int> refused[] = {{1, 0}, {1, 1'000'001}, {0x7FFFFFFF, 0x7FFFFFFF}, {2'000'000, 1}};
+    const std::pair<int, int> refused[] = {{1, 0},         {1, 1'000'001}, {0x7FFFFFFF, 0x7FFFFFFF},
+                                           {2'000'000, 1}, {0, 5},         {-1, 5}};
     for (const std::pair<int, int>& size : refused) {
         EXPECT_FALSE(ErrorOf([&] {
                          Designer.Call("NewReport", {size.first, size.second});
                      }).isEmpty())
             << size.first << "x" << size.second;
     }
+    EXPECT_EQ(ErrorOf([&] { Designer.Call("NewReport", {0, 5}); }), "表格至少要有一行!");
+    EXPECT_EQ(ErrorOf([&] { Designer.Call("NewReport", {5, 0}); }), "表格至少要有一列!");
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
 
     Designer.Call("NewReport", {2, 2});
     Designer.Call("LoadReportFromFile", {Template});
     EXPECT_EQ(SavedSize(), std::pair(3, 5));
     Screenshot(*Window, "designer_control");
+}
+
+TEST_F(DesignerControl, TheEnginesOwnDesignerAsksBeforeItDropsAChange) {
+    // qvdemo design works so: the engine opens the template and runs its designer window.
+    Designer.Call("NewReport", {2, 2});
+    Designer.Call("SaveReportToFile", {Template});
+    const QByteArray original = ReadFile(Template);
+    const TDispatch engine = Designer.Object("ReportEngine");
+    const auto design = [&](bool change, std::deque<TAnswer> answers) {
+        User.Answers = std::move(answers);
+        User.Messages.clear();
+        bool keptOpen = false;
+        User.Dialogs.emplace_back([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TQvDesignForm&>(dialog);
+            if (change) {
+                form.WorkSpace().SetSelection({form.Page().GetCell(0, 0)});
+                form.Command("BBold").trigger();
+            }
+            dialog.close();
+            keptOpen = dialog.isVisible();
+            dialog.close();
+        });
+        engine.Call("OpenReport", {Template});
+        engine.Call("DesignReport");
+        return keptOpen;
+    };
+    const QString question = "退出前保存当前的报表文档吗?";
+
+    EXPECT_FALSE(design(false, {}));
+    EXPECT_TRUE(User.Messages.isEmpty());
+    EXPECT_TRUE(design(true, {TAnswer::Cancel, TAnswer::No}));
+    EXPECT_EQ(User.Messages, QStringList({question, question}));
+    EXPECT_EQ(ReadFile(Template), original);
+    EXPECT_FALSE(design(true, {TAnswer::Yes}));
+    EXPECT_EQ(User.Messages, QStringList({question}));
+    TQvReport saved;
+    saved.LoadFromFile(Template);
+    EXPECT_TRUE(saved.GetCell(0, 0)->LogFont.IsBold());
 }
 
 TEST_F(DesignerControl, SavesWhereTheTemplateCameFromAndAnswersInItsResult) {

@@ -107,6 +107,41 @@ TEST_F(Library, TheDemoFailsWithTheEnginesMessage) {
     EXPECT_TRUE(demo.readAllStandardError().contains("报表模板文件不存在:无.qpt"));
 }
 
+TEST_F(Library, TheDemoRefusesDataThatIsNotUtf8ByFileAndByte) {
+    const QByteArray plain = ReadFile(Data).replace(R"("name": "Amount",)", R"("name": "Amount", "label": "@",)");
+    const qsizetype label = plain.indexOf('@');
+    const QByteArray utf8 = QByteArray(plain).replace('@', "金额");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar unit : QString::fromUtf8(utf8)) {
+        utf16.append(static_cast<char>(unit.unicode() & 0xFF)).append(static_cast<char>(unit.unicode() >> 8));
+    }
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        qsizetype BadByte;
+    } refused[] = {
+        {"gbk.json", QByteArray(plain).replace('@', "\xBD\xF0\xB6\xEE"), label},
+        {"utf16.json", utf16, 0},
+        {"cut.json", utf8.left(label + 2), label},
+        {"overlong.json", QByteArray(plain).replace('@', "\xC0\xAE"), label},
+    };
+    for (const auto& [name, bytes, badByte] : refused) {
+        const QString file = Folder.File(name);
+        WriteFile(file, bytes);
+        QProcess demo;
+        demo.start(kDemo, {"render", Template, file, Pdf});
+        ASSERT_TRUE(demo.waitForFinished());
+        EXPECT_EQ(demo.exitCode(), 1) << name;
+        EXPECT_THAT(QString::fromUtf8(demo.readAllStandardError()).toStdString(),
+                    testing::HasSubstr(QString("%1 is not UTF-8 text: byte %2 ").arg(file).arg(badByte).toStdString()));
+    }
+
+    const QString marked = Folder.File("marked.json");
+    WriteFile(marked, "\xEF\xBB\xBF" + utf8);
+    RunTool(kDemo, {"render", Template, marked, Pdf});
+    EXPECT_EQ(PagesOf(Pdf).size(), 3);
+}
+
 TEST_F(Library, EverySampleRendersWithItsExpressionsComputed) {
     const QDir samples(Folder.File("samples"));
     RunTool(kSampleMaker, {samples.path()});

@@ -1,6 +1,8 @@
 #include "designer/inspector/inspector_binding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "model/control.h"
@@ -39,8 +41,26 @@ std::vector<const TQvPropRec*> CommonProperties(const std::vector<TQvObject*>& o
     return records;
 }
 
+constexpr const char* kGeometry[] = {"Left", "Top", "Width", "Height"};
+
+bool IsGeometry(const TText& name) {
+    return std::ranges::any_of(kGeometry, [&](const char* known) { return SameText(name, known); });
+}
+
+/// A cell of the grid takes its place from its column and row; its own free-cell geometry is not used there.
+const TQvReportCell* GridCellOf(const TQvObject& object) {
+    const auto* cell = dynamic_cast<const TQvReportCell*>(&object);
+    return cell && cell->Line ? cell : nullptr;
+}
+
 /// Scripts read the paper's size in whole millimetres; the inspector shows it as it is kept, which a commit keeps.
 TVariant ValueOf(TQvObject& object, const TText& name) {
+    if (const TQvReportCell* cell = GridCellOf(object); cell && IsGeometry(name)) {
+        const TRect& rect = cell->CellRect;  // a merge's master spans the merge
+        const int values[] = {rect.Left, rect.Top, rect.Width(), rect.Height()};
+        return values[std::ranges::find_if(kGeometry, [&](const char* known) { return SameText(name, known); }) -
+                      std::begin(kGeometry)];
+    }
     if (const auto* page = dynamic_cast<const TQvReport*>(&object); page && !page->IsDialog()) {
         if (SameText(name, "Width")) {
             return page->PaperWidth / kTenthsPerMM;
@@ -214,11 +234,21 @@ void TInspectorBinding::SetOnObjects(const std::vector<TQvView*>& objects, const
 }
 
 void TInspectorBinding::SetOnCells(const TText& name, const TVariant& value) {
-    if (SameText(name, "Name")) {
+    // A grid cell's place is its column and row: its edges move as dragging them does, and its left and top stay.
+    if (SameText(name, "Name") || SameText(name, "Left") || SameText(name, "Top")) {
+        return;
+    }
+    TQvReportCtrl& grid = FDesigner.GetWorkSpace();
+    if (const bool width = SameText(name, "Width"); width || SameText(name, "Height")) {
+        TQvCellList sizable;
+        std::ranges::copy_if(grid.SelectedCells(), std::back_inserter(sizable),
+                             [&](const TQvReportCell* cell) { return MayChange(*cell, name); });
+        constexpr double kFarOff = 1e6;  // the drag's limits take over long before
+        grid.SizeAsDragged(sizable, width ? TQvSide::Right : TQvSide::Bottom,
+                           static_cast<int>(std::lround(std::clamp(value.ToDouble(), -kFarOff, kFarOff))));
         return;
     }
     FDesigner.BeforeChange();
-    TQvReportCtrl& grid = FDesigner.GetWorkSpace();
     for (TQvReportCell* cell : grid.SelectedCells()) {
         if (MayChange(*cell, name)) {
             cell->SetPropValue(name, value);

@@ -168,7 +168,7 @@ private:
         const auto field = std::ranges::find_if(
             fields, [this](const TDispatch& f) { return SameText(f.Get("Name").Value().ToText(), FFieldName); });
         if (field == fields.end()) {
-            throw EDatabaseError("Field '" + FFieldName + "' not found");
+            throw EDatabaseError("字段'" + FFieldName + "'不存在");
         }
         AddColumn(*field, ftBlob);
         if (!HasRecords()) {
@@ -204,7 +204,7 @@ std::unique_ptr<TDataSet> Opened(std::unique_ptr<TDataSet> dataSet) {
 TDispatch RecordsetIn(const VARIANT& value) {
     const TOleVariant given = TOleVariant::CopyOf(value);
     if (given.IsEmpty()) {
-        throw EAutomationError(DISP_E_TYPEMISMATCH, "Invalid variant type conversion");
+        throw EAutomationError(DISP_E_TYPEMISMATCH, "无效的变体类型转换");
     }
     return TDispatch(given.ToDispatch());
 }

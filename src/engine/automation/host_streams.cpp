@@ -14,7 +14,7 @@ constexpr auto kUnsupportedStream = "无法支持该Stream的类型";
 /// Hosts count in 32 bits.
 std::int32_t Narrowed(std::int64_t count) {
     if (!std::in_range<std::int32_t>(count)) {
-        throw EStreamError("Stream is too large");
+        throw EStreamError("流太大");
     }
     return static_cast<std::int32_t>(count);
 }
@@ -54,7 +54,7 @@ void THostStream::Measure() {
     FPosition = SeekHost(0, STREAM_SEEK_CUR);
     FSize = HostSize();
     if (FPosition < 0 || FSize < 0) {
-        throw EStreamError("Stream seek error");
+        throw EStreamError("流定位错误");
     }
 }
 
@@ -62,7 +62,7 @@ void THostStream::ReadDevice(void* buffer, std::int64_t count) {
     for (std::int64_t done = 0; done < count;) {
         const std::int32_t stored = ReadSome(static_cast<char*>(buffer) + done, Narrowed(count - done));
         if (stored <= 0) {
-            throw EStreamError("Stream read error");
+            throw EStreamError("流读取错误");
         }
         done += stored;
         FPosition += stored;
@@ -71,7 +71,7 @@ void THostStream::ReadDevice(void* buffer, std::int64_t count) {
 
 void THostStream::WriteDevice(const void* buffer, std::int64_t count) {
     if (WriteSome(static_cast<const char*>(buffer), Narrowed(count)) < count) {
-        throw EStreamError("Stream write error");
+        throw EStreamError("流写入错误");
     }
     FPosition += count;
     FSize = std::max(FSize, FPosition);
@@ -79,7 +79,7 @@ void THostStream::WriteDevice(const void* buffer, std::int64_t count) {
 
 void THostStream::SeekDevice(std::int64_t position) {
     if (SeekHost(position, STREAM_SEEK_SET) != position) {
-        throw EStreamError("Stream seek error");
+        throw EStreamError("流定位错误");
     }
     FPosition = position;
 }

@@ -81,7 +81,7 @@ TSqlConnection& TQvDataSetObject::Connection() {
     }
     ResolveDatabase();
     if (!FDatabaseObject) {
-        throw EDatabaseError("Missing Connection of '" + Name + "'");
+        throw EDatabaseError("'" + Name + "'没有设置Connection");
     }
     return FDatabaseObject->Connection();
 }

@@ -88,7 +88,7 @@ TQvDatabaseObject::TQvDatabaseObject(const TText& glyphName) : FConnection([this
 TConnectionParams TQvDatabaseObject::ParamsAfterLogin() const {
     TConnectionParams params = ExpandParams(ConnectionParams());
     if (LoginPrompt && !AskLogin(Name, params)) {
-        throw EDatabaseError("Cannot connect to database '" + Name + "'");
+        throw EDatabaseError("无法连接数据库'" + Name + "'");
     }
     return params;
 }

@@ -119,6 +119,9 @@ public:
     // For the selected grid cells:
     void SetSelRowHeight(int height);
     void SetSelCellWidth(int width);
+    /// Gives each of these grid cells the width (edge Right) or height (edge Bottom), as dragging its edge there
+    /// does, all in one undo step. A covered cell is left to its master, and nothing changes where dragging can't.
+    void SizeAsDragged(const TQvCellList& cells, TQvSide edge, int size);
     void SetSelPadding(int margin);
     void SetSelAutoMerge(TQvAutoMerge mode);
     void ClearSelText();

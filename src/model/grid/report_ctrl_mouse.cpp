@@ -221,6 +221,41 @@ void TQvReportCtrl::FinishEdgeDrag(TPoint point) {
     }
 }
 
+void TQvReportCtrl::SizeAsDragged(const TQvCellList& cells, TQvSide edge, int size) {
+    const bool isRow = edge == TQvSide::Bottom;
+    const auto sizeOf = [&](const TQvReportCell& cell) {
+        return isRow ? cell.CellRect.Height() : cell.CellRect.Width();
+    };
+    std::vector<TWeakRef<TQvReportCell>> masters;
+    for (TQvReportCell* cell : cells) {
+        if (IsGridCell(cell) && !cell->OwnerCell() && sizeOf(*cell) != size) {
+            masters.emplace_back(cell);
+        }
+    }
+    if (masters.empty() || !GridReset || FReport->GetFlag(IfLockGrid)) {
+        return;
+    }
+    Fire(BeforeDocChanged, kResizeCaption);
+    bool changed = false;
+    for (const TWeakRef<TQvReportCell>& cell : masters) {
+        if (!cell || sizeOf(*cell) == size) {
+            continue;  // a cell before it has moved the same edge
+        }
+        // The page's own extent, not the control's, so that the zoom makes no difference.
+        const std::unique_ptr<TEdgeDrag> drag =
+            isRow ? DragRowEdge(*cell, PageExtent()) : DragColumnEdge(*cell, PageExtent(), FSelection, ViewMode);
+        const TRect& rect = cell->CellRect;
+        drag->MoveTo(isRow ? TPoint{rect.Left, rect.Top + size} : TPoint{rect.Left + size, rect.Top});
+        if (drag->Apply()) {
+            RelayoutGrid();
+            changed = true;
+        }
+    }
+    if (changed) {
+        Fire(AfterDocChanged, kResizeCaption);
+    }
+}
+
 void TQvReportCtrl::CancelDrag() {
     if (FEdgeDrag) {
         InvalidateRect(FEdgeDrag->Guide());

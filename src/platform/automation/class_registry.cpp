@@ -115,7 +115,7 @@ TRef<IClassFactory> RegisteredFactory(const GUID& classId) {
     using TGetClassObject = HRESULT (*)(const GUID&, const GUID&, void**);
     const auto getClassObject = reinterpret_cast<TGetClassObject>(server.resolve("DllGetClassObject"));
     if (!getClassObject) {
-        throw EAutomationError(CLASS_E_CLASSNOTAVAILABLE, server.errorString());
+        throw EAutomationError(CLASS_E_CLASSNOTAVAILABLE, "无法载入自动化服务器:" + server.errorString());
     }
     TRef<IClassFactory> factory;
     CheckStatus(getClassObject(classId, IClassFactory::kIid, factory.OutVoid()));

@@ -16,7 +16,7 @@ constexpr double kCurrencyScale = 10000;
 constexpr std::uint8_t kDecimalNegative = 0x80;
 
 [[noreturn]] void RaiseMismatch() {
-    throw EAutomationError(DISP_E_TYPEMISMATCH, "Invalid variant type conversion");
+    throw EAutomationError(DISP_E_TYPEMISMATCH, "无效的变体类型转换");
 }
 
 bool IsObject(VARTYPE type) {
@@ -60,7 +60,7 @@ T RoundedTo(double value) {
     const double beyond = std::ldexp(1.0, std::numeric_limits<T>::digits);
     const bool fits = rounded >= static_cast<double>(std::numeric_limits<T>::min()) && rounded < beyond;
     if (!fits) {
-        throw EAutomationError(DISP_E_OVERFLOW, "Variant overflow");
+        throw EAutomationError(DISP_E_OVERFLOW, "变体数值溢出");
     }
     return static_cast<T>(rounded);
 }

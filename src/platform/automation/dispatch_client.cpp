@@ -52,7 +52,7 @@ std::optional<DISPID> TDispatch::FindMember(const char* name) const {
 DISPID TDispatch::MemberId(const char* name) const {
     const std::optional<DISPID> id = FindMember(name);
     if (!id) {
-        throw EAutomationError(DISP_E_UNKNOWNNAME, QString("Method '%1' not supported by automation object").arg(name));
+        throw EAutomationError(DISP_E_UNKNOWNNAME, QString("自动化对象不支持方法'%1'").arg(name));
     }
     return *id;
 }
@@ -82,7 +82,7 @@ TOleVariant TDispatch::Invoke(DISPID member, std::uint16_t flags, TArguments arg
 
 IDispatch& TDispatch::Target() const {
     if (!FObject) {
-        throw EAutomationError(E_POINTER, "Variant does not reference an automation object");
+        throw EAutomationError(E_POINTER, "变体值不是自动化对象");
     }
     return *FObject;
 }

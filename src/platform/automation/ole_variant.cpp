@@ -175,7 +175,7 @@ TOleVariant TOleVariant::ElementAt(std::span<const std::int32_t> indexes) const 
 SAFEARRAY* TOleVariant::RequireArray(std::size_t dimensions) const {
     SAFEARRAY* array = (Type() & ~VT_TYPEMASK) == VT_ARRAY ? FValue.parray : nullptr;
     if (!array || array->cDims != dimensions || array->cbElements != SizeOfType(Type() & VT_TYPEMASK)) {
-        throw EAutomationError(DISP_E_TYPEMISMATCH, "Invalid variant array");
+        throw EAutomationError(DISP_E_TYPEMISMATCH, "无效的变体数组");
     }
     return array;
 }

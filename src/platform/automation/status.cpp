@@ -35,7 +35,8 @@ TThreadError& ThreadError() {
 }
 
 QString StatusText(HRESULT status) {
-    return "OLE error " + QString::number(static_cast<std::uint32_t>(status), 16).toUpper().rightJustified(8, u'0');
+    return "OLE调用失败,错误码" +
+           QString::number(static_cast<std::uint32_t>(status), 16).toUpper().rightJustified(8, u'0');
 }
 
 }  // namespace

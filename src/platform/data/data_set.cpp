@@ -61,13 +61,13 @@ void TDataSet::Close() {
 
 void TDataSet::RequireOpen() const {
     if (!Active()) {
-        throw EDatabaseError("Cannot perform this operation on a closed dataset");
+        throw EDatabaseError("数据集已关闭,不能执行此操作");
     }
 }
 
 void TDataSet::RequireClosed() const {
     if (Active()) {
-        throw EDatabaseError("Cannot perform this operation on an open dataset");
+        throw EDatabaseError("数据集已打开,不能执行此操作");
     }
 }
 
@@ -143,7 +143,7 @@ void TDataSet::SetCurrentValue(const TField& field, const TVariant& value) {
         throw EDatabaseError("Dataset not in edit or insert mode");
     }
     if (field.FColumn < 0) {
-        throw EDatabaseError("Field '" + field.FieldName() + "' cannot be modified");
+        throw EDatabaseError("字段'" + field.FieldName() + "'不能修改");
     }
     WriteValue(FCursor.Index, field.FColumn, FColumns[field.FColumn].Stored(value));
     ContentChanged();
@@ -240,7 +240,7 @@ void TDataSet::GotoBookmark(TBookmark mark) {
     PrepareToMove();
     const std::optional<int> index = VisibleIndexOf(mark);
     if (!index) {
-        throw EDatabaseError("Record not found");
+        throw EDatabaseError("没有找到记录");
     }
     MoveTo({*index, false, false});
 }
@@ -276,7 +276,7 @@ void TDataSet::Post() {
 void TDataSet::Delete() {
     RequireOpen();
     if (IsEmpty()) {
-        throw EDatabaseError("Cannot perform this operation on an empty dataset");
+        throw EDatabaseError("数据集为空,不能执行此操作");
     }
     DeleteRecord(FCursor.Index);
     FState = TDataSetState::Browse;
@@ -342,7 +342,7 @@ void TDataSet::SetFilter(const TText& filter, bool filtered) {
 void TDataSet::SetMasterSource(TDataSet* master) {
     for (const TDataSet* above = master; above; above = above->MasterSource()) {
         if (above == this) {
-            throw EDatabaseError("Circular datalinks are not allowed");
+            throw EDatabaseError("数据集不能循环关联");
         }
     }
     FMaster = master;

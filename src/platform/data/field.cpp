@@ -108,7 +108,7 @@ TText FirstCharacters(const TText& text, int count) {
 void TFieldDef::Validate() const {
     const TTypeFacts facts = FactsOf(DataType);
     if (facts.Storage == TStorage::None) {
-        throw EDatabaseError("Unsupported type of field '" + Name + "'");
+        throw EDatabaseError("字段'" + Name + "'的类型不受支持");
     }
     if (Size < 0 || (Size != 0 && !facts.HasSize)) {
         throw EDatabaseError("Invalid field size");
@@ -266,7 +266,7 @@ void TField::LoadFromStream(TStream& stream) {
 
 void TField::RequireBlob() const {
     if (!IsBlob()) {
-        throw EDatabaseError("Field '" + FieldName() + "' is not a blob field");
+        throw EDatabaseError("字段'" + FieldName() + "'不是二进制字段");
     }
 }
 

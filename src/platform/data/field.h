@@ -88,7 +88,7 @@ void DataNamesChanged();
 
 class EFieldNotFound : public EDatabaseError {
 public:
-    explicit EFieldNotFound(const TText& name) : EDatabaseError("Field '" + name + "' not found") {}
+    explicit EFieldNotFound(const TText& name) : EDatabaseError("字段'" + name + "'不存在") {}
 };
 
 /// The index of the first definition of that name, without regard to case. Raises EFieldNotFound.

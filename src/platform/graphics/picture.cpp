@@ -218,7 +218,7 @@ void TPicture::LoadFromFile(const QString& fileName) {
     const QString extension = FileExtension(fileName);
     const std::optional<TGraphicKind> kind = formats.FindGraphicClass(TText(extension.mid(1)));
     if (!kind) {
-        throw EInvalidGraphic("Unknown picture file extension (" + extension + ")");
+        throw EInvalidGraphic("未知的图片文件扩展名(" + extension + ")");
     }
     *this = Decode(*kind, ReadFile(fileName));
 }

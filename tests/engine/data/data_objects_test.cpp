@@ -199,11 +199,11 @@ TEST_F(DataObjects, NoValueBindsAsNullAndAnEmptyTextStaysText) {
 TEST_F(DataObjects, FailuresCarryTheirCause) {
     AddQuery("Q", "select nothing_here from orders");
     ListRows("Q", "=Q.id");
-    EXPECT_THAT(PrepareError(), HasSubstr("no such column: nothing_here"));
+    EXPECT_THAT(PrepareError(), HasSubstr("数据库错误:no such column: nothing_here"));
     Connect("Provider=Other;Password=hush");
-    EXPECT_THAT(PrepareError(), HasSubstr("Unknown provider 'Other'"));
+    EXPECT_THAT(PrepareError(), HasSubstr("未知的数据库驱动'Other'"));
     Connect(TText("Data Source=" + Folder.File("typo.db")));
-    EXPECT_THAT(PrepareError(), HasSubstr("typo.db' not found"));
+    EXPECT_THAT(PrepareError(), HasSubstr("typo.db'不存在"));
     EXPECT_FALSE(FileExists(Folder.File("typo.db")));
 }
 

@@ -174,7 +174,7 @@ bool TQvDBLookupFieldForm::Commit() {
     }
     TDataSet& dataSet = *FObject.DataSet();
     if (def.Name.IsBlank() || dataSet.FindField(def.Name)) {
-        throw EDatabaseError(def.Name.IsBlank() ? "Field name missing" : "Duplicate field name '" + def.Name + "'");
+        throw EDatabaseError(def.Name.IsBlank() ? "缺少字段名" : "字段名'" + def.Name + "'重复");
     }
     dataSet.AddPersistentField(std::move(def)).Lookup =
         TFieldLookup{TText(FKeyFields->currentText()), LookupDataSet(), TText(FLookupKeys->currentText()),

@@ -105,7 +105,7 @@ TConnectionParams TConnectionParams::FromAlias(const QString& alias) {
     const QStringList aliases = DatabaseAliases();
     const auto found = std::ranges::find_if(aliases, [&](const QString& known) { return SameName(known, alias); });
     if (found == aliases.end()) {
-        throw EDatabaseError("Unknown database alias '" + alias + "'");
+        throw EDatabaseError("未知的数据库别名'" + alias + "'");
     }
     const auto settings = OpenUserSettings(kAliasSettings);
     settings->beginGroup(*found);

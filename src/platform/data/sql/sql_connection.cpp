@@ -52,7 +52,7 @@ public:
 
     [[noreturn]] void Raise(const QSqlError& error) const {
         const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-        throw EDatabaseError(WithoutPassword(message.trimmed(), FPassword));
+        throw EDatabaseError("数据库错误:" + WithoutPassword(message.trimmed(), FPassword));
     }
 
     const TSqlDriver& Driver;

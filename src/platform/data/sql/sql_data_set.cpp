@@ -23,7 +23,7 @@ void TSqlDataSet::Fetch() {
     TSqlConnection& connection = OnNeedConnection();
     TSqlRows rows = Select(connection);
     if (rows.Columns.empty()) {
-        throw EDatabaseError("The statement of '" + Name + "' does not return a result set");
+        throw EDatabaseError("'" + Name + "'的语句不返回结果集");
     }
     connection.AddReader(*this);
     FieldDefs = std::move(rows.Columns);
@@ -71,14 +71,14 @@ TStringList TSqlTable::IndexFields() const {
         }
     }
     if (!FIndexName.IsEmpty()) {
-        throw EDatabaseError("Index '" + FIndexName + "' not found");
+        throw EDatabaseError("索引'" + FIndexName + "'不存在");
     }
     return {};
 }
 
 TSqlRows TSqlTable::Select(TSqlConnection& connection) {
     if (FTableName.IsBlank()) {
-        throw EDatabaseError("Missing TableName property of '" + Name + "'");
+        throw EDatabaseError("'" + Name + "'没有设置TableName");
     }
     const TStringList indexFields = IndexFields();
     const TText link = indexFields.Join(";");
@@ -140,7 +140,7 @@ void TSqlQuery::SetParamValue(int index, const TVariant& value) {
 int TSqlQuery::ParamIndex(const TText& name) const {
     const TSqlParam* param = FindParam(FParams, name);
     if (!param) {
-        throw EDatabaseError("Parameter '" + name + "' not found");
+        throw EDatabaseError("参数'" + name + "'不存在");
     }
     return static_cast<int>(param - FParams.data());
 }
@@ -160,7 +160,7 @@ TSqlArgument TSqlQuery::ArgumentFor(const TSqlParam& param) const {
 
 TSqlRows TSqlQuery::Select(TSqlConnection& connection) {
     if (FSql.IsBlank()) {
-        throw EDatabaseError("Missing SQL property of '" + Name + "'");
+        throw EDatabaseError("'" + Name + "'没有设置SQL");
     }
     const TSqlStatement statement = ParseStatement(FSql.Text().Wide());
     if (OnBeforeRun) {

@@ -26,7 +26,7 @@ void AddressFile(QSqlDatabase& database, const TConnectionParams& params) {
     const QString file = SettingOrSource(params, TKey::Database);
     // Left to itself the engine would make an empty database of a mistyped name.
     if (file != ":memory:" && !QFileInfo(file).isFile()) {
-        throw EDatabaseError("Database file '" + file + "' not found");
+        throw EDatabaseError("数据库文件'" + file + "'不存在");
     }
     database.setDatabaseName(file);
 }
@@ -125,7 +125,7 @@ const TSqlDriver& ChooseDriver(const TConnectionParams& params) {
         if (const TSqlDriver* driver = FindDriver(provider)) {
             return *driver;
         }
-        throw EDatabaseError("Unknown provider '" + provider + "'; known are " + SqlDriverNames().join(", "));
+        throw EDatabaseError("未知的数据库驱动'" + provider + "',可用的是" + SqlDriverNames().join(", "));
     }
     const QString name = Setting(params, TKey::Driver);
     if (const TSqlDriver* driver = FindDriver(name)) {
