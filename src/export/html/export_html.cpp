@@ -43,7 +43,9 @@ std::pair<QString, int> PageLines(const TQvReportCell& cell, const QString& text
 }
 
 QImage ScaledCellImage(TQvReportCell& cell, TSize size, const THtmlExportOptions& options) {
-    QImage drawn = DrawCellImage(cell, size, 1);
+    // The picture hides the cell's fill, which must show through its transparent parts as it does on the page.
+    const TColor fill = cell.FillColor == kColorNone ? kColorWhite : cell.FillColor;
+    QImage drawn = DrawCellImage(cell, size, 1, fill);
     if (options.Scale == 1) {
         return drawn;
     }

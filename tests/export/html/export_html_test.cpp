@@ -225,6 +225,60 @@ for span, cell in zip([span for span in spans if span.text], sys.argv[3:]):
     }
 }
 
+TEST_F(HtmlExport, APictureLiesOnItsCellsFillAsOnThePage) {
+    // Clear on the left, blue on the right.
+    const QString gif = Folder.File("half.gif");
+    RunPython(R"(
+import sys
+from PIL import Image
+image = Image.new('P', (40, 31), 0)
+image.putpalette([0, 0, 0, 0, 0, 255])
+image.paste(1, (20, 0, 40, 31))
+image.save(sys.argv[1], transparency=0)
+)",
+              {gif});
+    const TPicture picture = TPicture::Decode(TGraphicKind::Gif, ReadFile(gif));
+    const auto page = MakePage({{40, 40}});
+    const auto yellow = static_cast<TQVPicture*>(page->ReplaceCell({0, 0}, TQVPicture::kClass));
+    yellow->Picture = picture;
+    yellow->FillColor = 0x00FFFF;
+    // Without a fill the picture lies on white.
+    static_cast<TQVPicture*>(page->ReplaceCell({1, 0}, TQVPicture::kClass))->Picture = picture;
+    AddPrepared(Report, *page);
+    const QString pdf = Folder.File("rep.pdf");
+    TQVExportPDF(Report).ExportTo(pdf, 0, 0, false, true, false);
+    const QImage shown = QImage::fromData(RunTool("pdftoppm", {"-png", "-r", "96", "-l", "1", pdf}));
+    const TRect& first = page->GetCell(0, 0)->CellRect;
+    ASSERT_EQ(shown.pixelColor(first.Left + 10, first.Top + 15), QColor(Qt::yellow));
+    for (const char* scale : {"1", "2"}) {
+        Export({}, scale);
+        const int factor = QString(scale).toInt();
+        for (const int cell : {0, 1}) {
+            const QImage html(Folder.File(QString("rep.files/im_0_%1.bmp").arg(cell)));
+            const TRect& rect = page->GetCell(0, cell)->CellRect;
+            for (const int x : {10, 30}) {
+                EXPECT_EQ(html.pixelColor(x * factor, 15 * factor), shown.pixelColor(rect.Left + x, rect.Top + 15))
+                    << scale << " " << cell << " " << x;
+            }
+        }
+    }
+}
+
+TEST_F(HtmlExport, StruckOutTextKeepsItsLine) {
+    // A top-aligned text lies in its frame, a centred one over it: they have styles of different kinds.
+    const auto page = MakePage({{120, 120, 120}});
+    const TFontStyles styles[] = {kFontStrikeOut, kFontStrikeOut | kFontUnderline, kFontStrikeOut | kFontBold};
+    for (const auto& cell : page->Rows[0]->Cells) {
+        cell->SetText("删除线Strike");
+        cell->LogFont.SetStyle(styles[cell->ColIndex]);
+        cell->VAlign = cell->ColIndex == 1 ? TQvVAlign::Top : TQvVAlign::Center;
+    }
+    AddPrepared(Report, *page);
+    Export();
+    EXPECT_EQ(Read("print(*[rule(span)['text-decoration'] for span in spans if span.text], sep=',')"),
+              "line-through,underline line-through,line-through");
+}
+
 TEST_F(HtmlExport, ATwoDimensionalBarcodeIsAPictureThatScans) {
     const auto page = MakePage({{240}});
     page->Rows[0]->SetHeight(110);
