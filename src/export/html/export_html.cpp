@@ -89,7 +89,7 @@ void TQvHTML2Export::Export(const QString& fileName) {
 }
 
 void TQvHTML2Export::BeginExport() {
-    FMainFile = std::make_unique<TSafeFileStream>(FFileName);
+    FFiles = std::make_unique<TFileGroup>(FFileName);
 }
 
 void TQvHTML2Export::BeginPage(TQvReport& page) {
@@ -117,18 +117,17 @@ void TQvHTML2Export::ExportText(const TRect& /*textRect*/, int x, int top, const
 }
 
 void TQvHTML2Export::EndExport() {
-    const auto mainFile = std::move(FMainFile);
+    const auto files = std::move(FFiles);
     const THStyleList styles = std::exchange(FStyles, {});
     const std::vector<THPage> pages = std::exchange(FPages, {});
     if (HasFailed()) {
         return;
     }
     if (!pages.empty()) {
-        const THSite site(FFileName);
-        THSiteWriter(Options, site, styles, pages, FReport.FileName).Write(*mainFile);
+        const THSite site(FFileName, *files);
+        THSiteWriter(Options, site, styles, pages, FReport.FileName).Write(files->MainFile());
     }
-    // Last, so that a new main document never points at files that are missing.
-    mainFile->Commit();
+    files->Commit();
 }
 
 TRect TQvHTML2Export::FrameBounds(const TQvReportCell& cell, const THStyleFrame& style) const {
