@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/graphics/jpeg.h"
+#include "support/failing_disk.h"
 #include "support/test_support.h"
 
 namespace qv::test {
@@ -44,7 +45,7 @@ class HtmlExport : public testing::Test {
 protected:
     void Export(std::initializer_list<const char*> clicks = {}, const QString& scale = "1") {
         TQvHTML2Export filter(Report);
-        ExportWithDialog(filter, Folder.File(Name), [&](QWidget& dialog) {
+        ExportWithDialog(filter, QDir::isAbsolutePath(Name) ? Name : Folder.File(Name), [&](QWidget& dialog) {
             Click(dialog, clicks);
             TypeInto(dialog, "E2", scale);
         });
@@ -298,6 +299,59 @@ TEST_F(HtmlExport, AJpegOfTheCellsSizeIsKeptAsItIs) {
     const QImage redrawn(Folder.File("rep.files/im_0_0.bmp"));
     EXPECT_EQ(redrawn.size(), QSize(82, 64));
     EXPECT_GT(redrawn.pixelColor(40, 30).blue() - redrawn.pixelColor(40, 30).red(), 200);
+}
+
+TEST_F(HtmlExport, AFailedExportLeavesTheOldOneAsItWas) {
+    AddPicturePage(TPicture(Blue(40, kSampleRowHeight + 1)));
+    Export();
+    const auto old = FilesIn(Folder.Path());
+    // The new export has more pages, in two documents each, with more pictures of other sizes and a style sheet for
+    // its navigator.
+    Report.PreparedPages.clear();
+    for (int width : {20, 30, 50, 70}) {
+        const auto page = MakePage({{width, 100}}, "新");
+        static_cast<TQVPicture*>(page->ReplaceCell({0, 0}, TQVPicture::kClass))->Picture =
+            TPicture(Blue(width, kSampleRowHeight + 1));
+        AddPrepared(Report, *page);
+    }
+    const TTempFolder whole;
+    const QString main = std::exchange(Name, whole.File(Name));
+    Export({"cbMultiPage", "cbNavigatorTop"});
+    Name = main;
+    // A disk that is full from each size of file on fails the export after each number of its files.
+    std::vector<qint64> sizes;
+    for (const QByteArray& bytes : FilesIn(whole.Path())) {
+        sizes.push_back(bytes.size());
+    }
+    std::ranges::sort(sizes);
+    ASSERT_GE(sizes.size(), 10);
+    sizes.pop_back();
+    for (const qint64 room : sizes) {
+        const TFullDisk full(room);
+        EXPECT_THROW(Export({"cbMultiPage", "cbNavigatorTop"}), EStreamError);
+        EXPECT_EQ(FilesIn(Folder.Path()), old) << room;
+    }
+    // Into a new folder: nothing stays.
+    Name = "new.html";
+    {
+        const TFullDisk full(sizes.back());
+        EXPECT_THROW(Export({"cbMultiPage", "cbNavigatorTop"}), EStreamError);
+    }
+    EXPECT_EQ(FilesIn(Folder.Path()), old);
+
+    // A killed export leaves temporary files, which the next one of the same name removes, and no other.
+    Name = "rep.html";
+    for (const char* left : {"rep.html.qvtmp", "rep.files/rep_9.html.qvtmp", "new.html.qvtmp", "rep.files/notes.txt"}) {
+        WriteFile(Folder.File(left), "left");
+    }
+    Export({"cbMultiPage", "cbNavigatorTop"});
+    QStringList names = FilesIn(Folder.Path()).keys();
+    EXPECT_EQ(names.filter(".qvtmp"), QStringList({"new.html.qvtmp"}));
+    EXPECT_TRUE(names.contains("rep.files/notes.txt"));
+    const auto now = FilesIn(Folder.Path());
+    for (const auto& [name, bytes] : FilesIn(whole.Path()).asKeyValueRange()) {
+        EXPECT_EQ(now.value(name), bytes) << name.toStdString();
+    }
 }
 
 TEST_F(HtmlExport, EmptyReportsAndBlockedFiles) {
