@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "platform/geometry.h"
 #include "platform/color.h"
+#include "platform/geometry.h"
 
 namespace qv {
 

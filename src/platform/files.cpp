@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <unistd.h>
 
 #include "platform/errors.h"
 
@@ -154,7 +153,8 @@ void TFileGroup::WriteFile(const QString& path, QByteArrayView bytes) {
         FWritten.push_back(path);
     }
     QFile file(TemporaryName(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size()) {
         RaiseWriteError(file.fileName(), file.errorString());
     }
     FlushToDisk(file);
