@@ -63,8 +63,8 @@ constexpr char kTemporarySuffix[] = ".qvtmp";
     throw EStreamError(QString("无法写入文件:%1 (%2)").arg(path, reason));
 }
 
-/// A file in the way of a folder, or a folder in the way of a file, would only stop the renames, when some files of the
-/// group already have their new content.
+/// A folder in the way of a file would only stop its rename, when other files of the group already have their new
+/// content.
 void RequireRoomForFile(const QString& path) {
     if (QFileInfo(path).isDir()) {
         RaiseWriteError(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
@@ -72,10 +72,10 @@ void RequireRoomForFile(const QString& path) {
 }
 
 /// Makes what was written last until now lasting, before it takes the place of the old file.
-void FlushToDisk(QFile& file) {
+void FlushToDisk(QFile& file, const QString& path) {
     if (!file.flush() || ::fdatasync(file.handle()) != 0) {
-        RaiseWriteError(file.fileName(), file.error() != QFile::NoError ? file.errorString()
-                                                                        : QString::fromLocal8Bit(std::strerror(errno)));
+        RaiseWriteError(
+            path, file.error() != QFile::NoError ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno)));
     }
 }
 
@@ -83,13 +83,15 @@ void FlushToDisk(QFile& file) {
 
 class TFileGroup::TMainStream final : public TStream {
 public:
-    explicit TMainStream(const QString& path) : FFile(path) {
+    /// Errors name the real file, which is the one that the user knows.
+    explicit TMainStream(const QString& path) : FFile(TFileGroup::TemporaryName(path)), FPath(path) {
         if (!FFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             RaiseWriteError(path, FFile.errorString());
         }
     }
 
     QFile& File() { return FFile; }
+    void FlushToDisk() { qv::FlushToDisk(FFile, FPath); }
     std::int64_t Size() const override { return FFile.size(); }
     std::int64_t Position() const override { return FFile.pos(); }
 
@@ -99,21 +101,22 @@ private:
     }
     void WriteDevice(const void* buffer, std::int64_t count) override {
         if (FFile.write(static_cast<const char*>(buffer), count) != count) {
-            RaiseWriteError(FFile.fileName(), FFile.errorString());
+            RaiseWriteError(FPath, FFile.errorString());
         }
     }
     void SeekDevice(std::int64_t position) override {
         if (!FFile.seek(position)) {
-            RaiseWriteError(FFile.fileName(), FFile.errorString());
+            RaiseWriteError(FPath, FFile.errorString());
         }
     }
 
     QFile FFile;
+    QString FPath;
 };
 
 TFileGroup::TFileGroup(const QString& mainFile) : FMainPath(mainFile) {
     RequireRoomForFile(mainFile);
-    FMain = std::make_unique<TMainStream>(TemporaryName(mainFile));
+    FMain = std::make_unique<TMainStream>(mainFile);
 }
 
 TFileGroup::~TFileGroup() {
@@ -155,13 +158,13 @@ void TFileGroup::WriteFile(const QString& path, QByteArrayView bytes) {
     QFile file(TemporaryName(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        RaiseWriteError(file.fileName(), file.errorString());
+        RaiseWriteError(path, file.errorString());
     }
-    FlushToDisk(file);
+    FlushToDisk(file, path);
 }
 
 void TFileGroup::Commit() {
-    FlushToDisk(FMain->File());
+    FMain->FlushToDisk();
     FMain->File().close();
     const auto rename = [](const QString& path) {
         // Unlike QFile::rename, this replaces the old file in one step.
