@@ -63,11 +63,11 @@ constexpr char kTemporarySuffix[] = ".qvtmp";
     throw EStreamError(QString("无法写入文件:%1 (%2)").arg(path, reason));
 }
 
-/// A folder in the way of a file would only stop its rename, when other files of the group already have their new
-/// content.
+/// A folder in the way of a file, or a file without a name, would only stop its rename, when other files of the group
+/// already have their new content.
 void RequireRoomForFile(const QString& path) {
-    if (QFileInfo(path).isDir()) {
-        RaiseWriteError(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+        RaiseWriteError(path, QString::fromLocal8Bit(std::strerror(path.isEmpty() ? ENOENT : EISDIR)));
     }
 }
 

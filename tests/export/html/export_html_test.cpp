@@ -364,6 +364,10 @@ TEST_F(HtmlExport, EmptyReportsAndBlockedFiles) {
     EXPECT_THROW(Export(), EStreamError);
     EXPECT_FALSE(FileExists(Folder.File(Name)));
 
+    // Without a name there is nothing to write into.
+    EXPECT_THROW(TQvHTML2Export(Report).TQvExport::Export(""), EStreamError);
+    EXPECT_FALSE(QDir(".files").exists());
+
     Name = "other.html";
     WriteFile(Folder.File("other.files"), "in the way");
     Export();
