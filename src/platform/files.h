@@ -11,7 +11,6 @@
 
 #include "platform/stream.h"
 
-class QFile;
 class QSaveFile;
 
 namespace qv {
@@ -38,9 +37,10 @@ private:
 };
 
 /// The files of one document that spans several, such as a page and the folder of its parts, written so that a reader
-/// finds the old files or the new ones, never a mixture: each is written under its temporary name, and Commit gives
-/// them their names, the main file last. Without Commit the group takes back what it wrote, and the folders that it
-/// made. A process that is killed leaves temporary files only, which the next group of the same main file removes.
+/// finds the old files or the new ones: each is written under its temporary name, and Commit gives them their names,
+/// the main file last. Without Commit the group takes back what it wrote, and the folders that it made. A process that
+/// is killed before Commit leaves temporary files only, which the next group of the same main file removes; only one
+/// killed while Commit renames leaves new parts beside the old main file.
 class TFileGroup {
 public:
     /// Opens the main file's temporary file, in place of one left behind.
