@@ -6,9 +6,9 @@
 
 namespace qv {
 
-QImage DrawCellImage(TQvReportCell& cell, TSize size, int spare) {
+QImage DrawCellImage(TQvReportCell& cell, TSize size, int spare, TColor background) {
     const TRunModeGuard runMode(true);
-    TBitmapCanvas canvas(size.Width + spare, size.Height + spare);
+    TBitmapCanvas canvas(size.Width + spare, size.Height + spare, background);
     cell.Draw(canvas, {0, 0, size.Width, size.Height});
     return canvas.Image();
 }

@@ -3,13 +3,15 @@
 
 #include <QImage>
 
+#include "platform/color.h"
 #include "platform/geometry.h"
 
 namespace qv {
 
 class TQvReportCell;
 
-/// The content of the cell, without its frame, drawn on white, with `spare` more pixels to its right and below.
-QImage DrawCellImage(TQvReportCell& cell, TSize size, int spare = 0);
+/// The content of the cell, without its frame, drawn on the background, with `spare` more pixels to its right and
+/// below.
+QImage DrawCellImage(TQvReportCell& cell, TSize size, int spare = 0, TColor background = kColorWhite);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -23,6 +24,18 @@ void qv::PrintTo(const TRect& rect, std::ostream* out) {
 }
 
 namespace qv::test {
+
+QMap<QString, QByteArray> FilesIn(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator entries(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        files.insert(entry.isDir() ? name + "/" : name, entry.isDir() ? QByteArray() : ReadFile(entry.filePath()));
+    }
+    return files;
+}
 
 QString SourcePath(const QString& relative) {
     return QV_SOURCE_DIR "/" + relative;

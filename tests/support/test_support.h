@@ -5,6 +5,7 @@
 #include <iosfwd>
 
 #include <QByteArray>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -28,6 +29,9 @@ public:
 private:
     QTemporaryDir FFolder;
 };
+
+/// Everything under the folder by its relative path, a file with its bytes and a folder with a "/" and none.
+QMap<QString, QByteArray> FilesIn(const QString& folder);
 
 /// A file of the source tree.
 QString SourcePath(const QString& relative);

@@ -26,7 +26,11 @@ const char* CssAlign(TQvHAlign align) {
 }
 
 const char* CssDecoration(TFontStyles style) {
-    return style & kFontUnderline ? "underline" : "none";
+    const bool underline = (style & kFontUnderline) != 0;
+    if (style & kFontStrikeOut) {
+        return underline ? "underline line-through" : "line-through";
+    }
+    return underline ? "underline" : "none";
 }
 
 const char* CssFontStyle(TFontStyles style) {

@@ -43,7 +43,9 @@ std::pair<QString, int> PageLines(const TQvReportCell& cell, const QString& text
 }
 
 QImage ScaledCellImage(TQvReportCell& cell, TSize size, const THtmlExportOptions& options) {
-    QImage drawn = DrawCellImage(cell, size, 1);
+    // The picture hides the cell's fill, which must show through its transparent parts as it does on the page.
+    const TColor fill = cell.FillColor == kColorNone ? kColorWhite : cell.FillColor;
+    QImage drawn = DrawCellImage(cell, size, 1, fill);
     if (options.Scale == 1) {
         return drawn;
     }
@@ -87,7 +89,7 @@ void TQvHTML2Export::Export(const QString& fileName) {
 }
 
 void TQvHTML2Export::BeginExport() {
-    FMainFile = std::make_unique<TSafeFileStream>(FFileName);
+    FFiles = std::make_unique<TFileGroup>(FFileName);
 }
 
 void TQvHTML2Export::BeginPage(TQvReport& page) {
@@ -115,18 +117,17 @@ void TQvHTML2Export::ExportText(const TRect& /*textRect*/, int x, int top, const
 }
 
 void TQvHTML2Export::EndExport() {
-    const auto mainFile = std::move(FMainFile);
+    const auto files = std::move(FFiles);
     const THStyleList styles = std::exchange(FStyles, {});
     const std::vector<THPage> pages = std::exchange(FPages, {});
     if (HasFailed()) {
         return;
     }
     if (!pages.empty()) {
-        const THSite site(FFileName);
-        THSiteWriter(Options, site, styles, pages, FReport.FileName).Write(*mainFile);
+        const THSite site(FFileName, *files);
+        THSiteWriter(Options, site, styles, pages, FReport.FileName).Write(files->MainFile());
     }
-    // Last, so that a new main document never points at files that are missing.
-    mainFile->Commit();
+    files->Commit();
 }
 
 TRect TQvHTML2Export::FrameBounds(const TQvReportCell& cell, const THStyleFrame& style) const {

@@ -12,7 +12,7 @@
 
 namespace qv {
 
-class TSafeFileStream;
+class TFileGroup;
 
 class TQvHTML2Export : public TQvExport {
 public:
@@ -39,7 +39,8 @@ private:
     /// A text that fills the cell's text rectangle, aligned by its style.
     void AddWrappedText(const TQvReportCell& cell, const QString& text, const THStyleText& style);
 
-    std::unique_ptr<TSafeFileStream> FMainFile;
+    /// The main document and the files of its folder, which take their names only when all are written.
+    std::unique_ptr<TFileGroup> FFiles;
     THStyleList FStyles;
     std::vector<THPage> FPages;
 };

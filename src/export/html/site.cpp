@@ -1,6 +1,5 @@
 #include "export/html/site.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,8 +9,9 @@
 
 namespace qv {
 
-THSite::THSite(const QString& mainFile)
-    : FMainName(QFileInfo(mainFile).fileName()),
+THSite::THSite(const QString& mainFile, TFileGroup& files)
+    : FFiles(files),
+      FMainName(QFileInfo(mainFile).fileName()),
       FBase(WithExtension(FMainName, "")),
       FFolderPath(WithExtension(mainFile, ".files")) {}
 
@@ -35,11 +35,11 @@ void THSite::MakeImageFolder() const {
     if (QFileInfo(FFolderPath).isFile()) {
         QFile::remove(FFolderPath);
     }
-    QDir().mkdir(FFolderPath);
+    FFiles.UseFolder(FFolderPath);
 }
 
 void THSite::WriteBinaryFile(const QString& name, QByteArrayView bytes) const {
-    WriteFile(FFolderPath + "/" + name, bytes);
+    FFiles.WriteFile(FFolderPath + "/" + name, bytes);
 }
 
 void THSite::WriteTextFile(const QString& name, const QString& text) const {

@@ -9,12 +9,15 @@
 
 namespace qv {
 
+class TFileGroup;
+
 /// Where a document lies, which decides how it reaches the other files.
 enum class THPlace : std::uint8_t { Main, Folder };
 
 class THSite {
 public:
-    explicit THSite(const QString& mainFile);
+    /// Every file of the site is written through the group, which borrows nothing.
+    THSite(const QString& mainFile, TFileGroup& files);
 
     /// The folder's name, and its full path.
     QString ImageFolder() const { return FBase + ".files"; }
@@ -38,6 +41,7 @@ public:
     void WriteTextFile(const QString& name, const QString& text) const;
 
 private:
+    TFileGroup& FFiles;
     QString FMainName;
     QString FBase;
     QString FFolderPath;

@@ -1,5 +1,6 @@
 #include "export/rtf/rtf_document.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QByteArrayList>
@@ -18,6 +19,39 @@ constexpr int kTwipsPerPoint = 20;
 /// Slightly below the true 4/3, so positions come out a little wider than on the page.
 constexpr double kPixelsPerPoint = 1.3;
 constexpr int kMaxTableLine = 254;
+
+/// The word of a line style; none for a side without a line.
+const char* BorderStyleWord(TQvLineStyle style) {
+    switch (style) {
+        case TQvLineStyle::Solid: return "\\brdrs";
+        case TQvLineStyle::Dash: return "\\brdrdash";
+        case TQvLineStyle::Dot: return "\\brdrdot";
+        case TQvLineStyle::DashDot: return "\\brdrdashd";
+        case TQvLineStyle::DashDotDot: return "\\brdrdashdd";
+        case TQvLineStyle::Double: return "\\brdrdb";
+        default: return nullptr;
+    }
+}
+
+/// The lines that the page draws around the part of a merge that lies in this row: the master's, without those that
+/// fall inside the merge.
+struct TCellSides {
+    const TQvReportCell* Owner;
+    bool Top;
+    bool Bottom;
+};
+
+TCellSides SidesInRow(const TQvReportCell& cell) {
+    const TQvReportCell* owner = cell.OwnerCell() ? cell.OwnerCell() : &cell;
+    std::vector<const TQvReportCell*> shown;
+    for (const TQvReportCell* covered : owner->CoveredCells()) {
+        if (!covered->Line || covered->Line->IsVisible()) {
+            shown.push_back(covered);
+        }
+    }
+    const TQvReportCell* lowest = shown.empty() ? owner : shown.back();
+    return {owner, owner == &cell, lowest == &cell};
+}
 
 struct TStyleWords {
     TFontStyles Style;
@@ -93,10 +127,14 @@ void TRtfDocument::AddTableRow(const TQvReportLine& row) {
     const bool isEmpty = row.Cells.empty();
     // The left edge comes first: LibreOffice takes one that follows the cell edges off every cell's width.
     FBody += "\\trowd \\trgaph108" + XWord("\\trleft", isEmpty ? 0 : row.Cells.front()->CellLeft);
-    for (int i = 1; i < row.CellCount(); ++i) {
-        FBody += XWord("\\cellx", row.Cells[i]->CellLeft);
+    for (int i = 0; i < row.CellCount(); ++i) {
+        const TQvReportCell& cell = *row.Cells[i];
+        FBody += CellBorders(cell);
+        FBody += XWord("\\cellx", i + 1 < row.CellCount() ? row.Cells[i + 1]->CellLeft : cell.CellRect.Right);
     }
-    FBody += XWord("\\cellx", isEmpty ? 0 : row.Cells.back()->CellRect.Right);
+    if (isEmpty) {
+        FBody += XWord("\\cellx", 0);
+    }
     FBody += " \\pard \\intbl ";
     for (const auto& cell : row.Cells) {
         FBody += '{' + FormatChange({}, FormatOf(*cell)) + ' ' + TextOf(*cell) + "}\\cell ";
@@ -141,6 +179,34 @@ QByteArray TRtfDocument::FormatChange(const TCharFormat& from, const TCharFormat
     return change("\\f", &TCharFormat::Font) + change("\\fs", &TCharFormat::HalfPoints) +
            (from.Style != to.Style ? StyleChange(from.Style, to.Style) : QByteArray()) +
            change("\\cf", &TCharFormat::Color);
+}
+
+QByteArray TRtfDocument::CellBorders(const TQvReportCell& cell) {
+    const TCellSides sides = SidesInRow(cell);
+    QByteArray words;
+    const auto add = [&](const char* word, TQvSide side, double scale) {
+        const TQvCellBorder& border = sides.Owner->GetBorder(side);
+        const char* style = BorderStyleWord(border.Style);
+        if (!style) {
+            return;
+        }
+        // A pen of width 0 draws one pixel, and no scale makes a line thinner than that. Readers take lines wider
+        // than the 75 twips that the format names, and drop the thick style that would reach beyond them.
+        const int twips = std::max(Twips(std::max<int>(border.Width, 1), scale), Twips(1, 1));
+        words += word;
+        words += style;
+        words += RtfWord("\\brdrw", twips);
+        words += RtfWord("\\brdrcf", FColors.IndexOf(ColorToRgb(border.Color)) + 1);
+    };
+    if (sides.Top) {
+        add("\\clbrdrt", TQvSide::Top, FScale.Y);
+    }
+    add("\\clbrdrl", TQvSide::Left, FScale.X);
+    if (sides.Bottom) {
+        add("\\clbrdrb", TQvSide::Bottom, FScale.Y);
+    }
+    add("\\clbrdrr", TQvSide::Right, FScale.X);
+    return words;
 }
 
 QByteArray TRtfDocument::XWord(const char* word, int x) const {

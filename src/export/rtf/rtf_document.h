@@ -23,7 +23,7 @@ public:
     /// A frame at this place, in page pixels, with its top taken from the page's top margin: the rows, too, start at
     /// the document's own margin.
     void AddPicture(const TRect& rect, const QImage& image);
-    /// One table row per row, with one table cell per cell.
+    /// One table row per row, with one table cell per cell and its lines.
     void AddTable(const std::vector<const TQvReportLine*>& rows);
     /// One paragraph per row, with one tab stop per cell.
     void AddParagraphs(const std::vector<const TQvReportLine*>& rows);
@@ -42,6 +42,8 @@ private:
     TCharFormat FormatOf(const TQvReportCell& cell);
     void AddTableRow(const TQvReportLine& row);
     void AddParagraph(const TQvReportLine& row);
+    /// The cell's lines as the page draws them; their colours join the colour table.
+    QByteArray CellBorders(const TQvReportCell& cell);
     QByteArray XWord(const char* word, int x) const;
     QByteArray FontTable() const;
     QByteArray ColorTable() const;

@@ -7,6 +7,7 @@
 #include "export/xls/html_styles.h"
 #include "export/xls/html_text.h"
 #include "export/xls/html_writer.h"
+#include "platform/files.h"
 
 namespace qv {
 namespace {
@@ -58,11 +59,11 @@ public:
         }
     }
 
-    void Save(const QString& folder) {
+    void Save(TFileGroup& files, const QString& folder) {
         for (int i = 0; i < ImageCount(); ++i) {
             const TPicture& picture = FSheet.Images()[i].Picture;
             const TPicture bitmap = picture.Kind() == TGraphicKind::Bitmap ? picture : TPicture(picture.Image());
-            bitmap.SaveToFile(folder + "/" + PictureFile(i));
+            files.WriteFile(folder + "/" + PictureFile(i), bitmap.Bytes());
         }
         WriteStyles();
         FPage.WriteCloseTag("HEAD");
@@ -71,7 +72,7 @@ public:
         WriteTable();
         FPage.WriteCloseTag("FORM");
         FPage.WriteCloseTag("BODY");
-        FPage.Save(folder + "/" + FName + ".htm");
+        files.WriteFile(folder + "/" + FName + ".htm", FPage.Finish());
     }
 
 private:
@@ -197,8 +198,8 @@ private:
 
 }  // namespace
 
-void SaveSheetPage(const TQvXLSWorksheet& sheet, const QString& folder, const QString& name) {
-    TSheetPage(sheet, name).Save(folder);
+void SaveSheetPage(const TQvXLSWorksheet& sheet, TFileGroup& files, const QString& folder, const QString& name) {
+    TSheetPage(sheet, name).Save(files, folder);
 }
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "export/markup.h"
-#include "platform/files.h"
 
 namespace qv {
 
@@ -29,9 +28,9 @@ void THtmlPage::WriteClassTag(const QString& text, int indent, int styleClass) {
     WriteLine("<" + text + " class=c" + QString::number(styleClass) + " >", indent);
 }
 
-void THtmlPage::Save(const QString& fileName) {
+QByteArray THtmlPage::Finish() {
     WriteCloseTag("HTML");
-    WriteFile(fileName, FText.Bytes());
+    return QByteArray::fromStdString(FText.Bytes());
 }
 
 }  // namespace qv

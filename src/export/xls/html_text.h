@@ -17,8 +17,8 @@ public:
     void WriteCloseTag(const QString& name, int indent = 0) { WriteLine("</" + name + ">", indent); }
     void WriteClassTag(const QString& text, int indent, int styleClass);
 
-    /// Ends the document and writes it in code page 936.
-    void Save(const QString& fileName);
+    /// Ends the document and gives its bytes, in code page 936.
+    QByteArray Finish();
 
 private:
     TText FText;

@@ -1,9 +1,6 @@
 #include "export/xls/html_writer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 #include "export/markup.h"
 #include "export/xls/html_text.h"
@@ -16,7 +13,7 @@ QString PageName(int sheet) {
     return "Sheet" + QString::number(sheet);
 }
 
-void SaveFrameset(const QString& fileName, const QString& title, const QString& folder) {
+void SaveFrameset(TStream& file, const QString& title, const QString& folder) {
     const QString link = LinkSegment(QFileInfo(folder).fileName());
     THtmlPage page(title);
     page.WriteCloseTag("HEAD");
@@ -24,10 +21,10 @@ void SaveFrameset(const QString& fileName, const QString& title, const QString& 
     page.WriteLine(QString(R"(<FRAME name="header" src="%1/header.htm" marginwidth=0 marginheight=0>)").arg(link), 2);
     page.WriteLine(QString(R"(<FRAME name="sheet" src="%1/Sheet0.htm">)").arg(link), 2);
     page.WriteCloseTag("FRAMESET", 1);
-    page.Save(fileName);
+    file.WriteBytes(page.Finish());
 }
 
-void SaveTabStrip(const TQvXLSWorkbook& workbook, const QString& title, const QString& folder) {
+void SaveTabStrip(const TQvXLSWorkbook& workbook, TFileGroup& files, const QString& title, const QString& folder) {
     const QString tab = R"(<td bgcolor="#FFFFFF" nowrap><b><small><small>&nbsp;<A href="%1.htm" target=sheet>)"
                         R"(<font face="Arial">%2</FONT></A>&nbsp;</small></small></b></td>)";
     THtmlPage page(title);
@@ -46,7 +43,7 @@ void SaveTabStrip(const TQvXLSWorkbook& workbook, const QString& title, const QS
     for (const char* tag : {"TR", "TABLE", "BODY"}) {
         page.WriteCloseTag(tag);
     }
-    page.Save(folder + "/header.htm");
+    files.WriteFile(folder + "/header.htm", page.Finish());
 }
 
 }  // namespace
@@ -54,30 +51,15 @@ void SaveTabStrip(const TQvXLSWorkbook& workbook, const QString& title, const QS
 void TQvHTMLWriter::Save(const TQvXLSWorkbook& workbook, const QString& fileName) {
     const QString baseName = WithExtension(fileName, "");
     const QString folder = baseName + "_files";
-    const QDir folderDir(folder);
-    const bool folderExisted = folderDir.exists();
-    const QStringList filesBefore = folderDir.entryList(QDir::Files | QDir::Hidden);
-    // A folder that cannot be made shows when its first file is written.
-    QDir().mkdir(folder);
-    try {
-        SaveTabStrip(workbook, baseName, folder);
-        for (int i = 0; i < workbook.GetSheetCount(); ++i) {
-            SaveSheetPage(workbook.GetSheet(i), folder, PageName(i));
-        }
-        // Last, so that a new frameset never points at pages that are missing.
-        SaveFrameset(fileName, baseName, folder);
-    } catch (...) {
-        // A failed export takes back the files that it added, and the folder when it made that; what was there stays.
-        for (const QString& name : folderDir.entryList(QDir::Files | QDir::Hidden)) {
-            if (!filesBefore.contains(name)) {
-                QFile::remove(folderDir.filePath(name));
-            }
-        }
-        if (!folderExisted) {
-            QDir().rmdir(folder);
-        }
-        throw;
+    // A failed save leaves the old site as it was, and takes back a folder that it made.
+    TFileGroup files(fileName);
+    files.UseFolder(folder);
+    SaveTabStrip(workbook, files, baseName, folder);
+    for (int i = 0; i < workbook.GetSheetCount(); ++i) {
+        SaveSheetPage(workbook.GetSheet(i), files, folder, PageName(i));
     }
+    SaveFrameset(files.MainFile(), baseName, folder);
+    files.Commit();
 }
 
 }  // namespace qv

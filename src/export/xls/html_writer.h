@@ -8,12 +8,14 @@
 
 namespace qv {
 
+class TFileGroup;
+
 class TQvHTMLWriter : public TQvCustomWriter {
 public:
     void Save(const TQvXLSWorkbook& workbook, const QString& fileName) override;
 };
 
-/// Writes the sheet as a table to "<name>.htm" in the folder, and its pictures beside it.
-void SaveSheetPage(const TQvXLSWorksheet& sheet, const QString& folder, const QString& name);
+/// Writes the sheet as a table to "<name>.htm" in the folder, and its pictures beside it, through the group.
+void SaveSheetPage(const TQvXLSWorksheet& sheet, TFileGroup& files, const QString& folder, const QString& name);
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/graphics/jpeg.h"
+#include "support/failing_disk.h"
 #include "support/test_support.h"
 
 namespace qv::test {
@@ -44,7 +45,7 @@ class HtmlExport : public testing::Test {
 protected:
     void Export(std::initializer_list<const char*> clicks = {}, const QString& scale = "1") {
         TQvHTML2Export filter(Report);
-        ExportWithDialog(filter, Folder.File(Name), [&](QWidget& dialog) {
+        ExportWithDialog(filter, QDir::isAbsolutePath(Name) ? Name : Folder.File(Name), [&](QWidget& dialog) {
             Click(dialog, clicks);
             TypeInto(dialog, "E2", scale);
         });
@@ -225,6 +226,60 @@ for span, cell in zip([span for span in spans if span.text], sys.argv[3:]):
     }
 }
 
+TEST_F(HtmlExport, APictureLiesOnItsCellsFillAsOnThePage) {
+    // Clear on the left, blue on the right.
+    const QString gif = Folder.File("half.gif");
+    RunPython(R"(
+import sys
+from PIL import Image
+image = Image.new('P', (40, 31), 0)
+image.putpalette([0, 0, 0, 0, 0, 255])
+image.paste(1, (20, 0, 40, 31))
+image.save(sys.argv[1], transparency=0)
+)",
+              {gif});
+    const TPicture picture = TPicture::Decode(TGraphicKind::Gif, ReadFile(gif));
+    const auto page = MakePage({{40, 40}});
+    const auto yellow = static_cast<TQVPicture*>(page->ReplaceCell({0, 0}, TQVPicture::kClass));
+    yellow->Picture = picture;
+    yellow->FillColor = 0x00FFFF;
+    // Without a fill the picture lies on white.
+    static_cast<TQVPicture*>(page->ReplaceCell({1, 0}, TQVPicture::kClass))->Picture = picture;
+    AddPrepared(Report, *page);
+    const QString pdf = Folder.File("rep.pdf");
+    TQVExportPDF(Report).ExportTo(pdf, 0, 0, false, true, false);
+    const QImage shown = QImage::fromData(RunTool("pdftoppm", {"-png", "-r", "96", "-l", "1", pdf}));
+    const TRect& first = page->GetCell(0, 0)->CellRect;
+    ASSERT_EQ(shown.pixelColor(first.Left + 10, first.Top + 15), QColor(Qt::yellow));
+    for (const char* scale : {"1", "2"}) {
+        Export({}, scale);
+        const int factor = QString(scale).toInt();
+        for (const int cell : {0, 1}) {
+            const QImage html(Folder.File(QString("rep.files/im_0_%1.bmp").arg(cell)));
+            const TRect& rect = page->GetCell(0, cell)->CellRect;
+            for (const int x : {10, 30}) {
+                EXPECT_EQ(html.pixelColor(x * factor, 15 * factor), shown.pixelColor(rect.Left + x, rect.Top + 15))
+                    << scale << " " << cell << " " << x;
+            }
+        }
+    }
+}
+
+TEST_F(HtmlExport, StruckOutTextKeepsItsLine) {
+    // A top-aligned text lies in its frame, a centred one over it: they have styles of different kinds.
+    const auto page = MakePage({{120, 120, 120}});
+    const TFontStyles styles[] = {kFontStrikeOut, kFontStrikeOut | kFontUnderline, kFontStrikeOut | kFontBold};
+    for (const auto& cell : page->Rows[0]->Cells) {
+        cell->SetText("删除线Strike");
+        cell->LogFont.SetStyle(styles[cell->ColIndex]);
+        cell->VAlign = cell->ColIndex == 1 ? TQvVAlign::Top : TQvVAlign::Center;
+    }
+    AddPrepared(Report, *page);
+    Export();
+    EXPECT_EQ(Read("print(*[rule(span)['text-decoration'] for span in spans if span.text], sep=',')"),
+              "line-through,underline line-through,line-through");
+}
+
 TEST_F(HtmlExport, ATwoDimensionalBarcodeIsAPictureThatScans) {
     const auto page = MakePage({{240}});
     page->Rows[0]->SetHeight(110);
@@ -246,6 +301,59 @@ TEST_F(HtmlExport, AJpegOfTheCellsSizeIsKeptAsItIs) {
     EXPECT_GT(redrawn.pixelColor(40, 30).blue() - redrawn.pixelColor(40, 30).red(), 200);
 }
 
+TEST_F(HtmlExport, AFailedExportLeavesTheOldOneAsItWas) {
+    AddPicturePage(TPicture(Blue(40, kSampleRowHeight + 1)));
+    Export();
+    const auto old = FilesIn(Folder.Path());
+    // The new export has more pages, in two documents each, with more pictures of other sizes and a style sheet for
+    // its navigator.
+    Report.PreparedPages.clear();
+    for (int width : {20, 30, 50, 70}) {
+        const auto page = MakePage({{width, 100}}, "新");
+        static_cast<TQVPicture*>(page->ReplaceCell({0, 0}, TQVPicture::kClass))->Picture =
+            TPicture(Blue(width, kSampleRowHeight + 1));
+        AddPrepared(Report, *page);
+    }
+    const TTempFolder whole;
+    const QString main = std::exchange(Name, whole.File(Name));
+    Export({"cbMultiPage", "cbNavigatorTop"});
+    Name = main;
+    // A disk that is full from each size of file on fails the export after each number of its files.
+    std::vector<qint64> sizes;
+    for (const QByteArray& bytes : FilesIn(whole.Path())) {
+        sizes.push_back(bytes.size());
+    }
+    std::ranges::sort(sizes);
+    ASSERT_GE(sizes.size(), 10);
+    sizes.pop_back();
+    for (const qint64 room : sizes) {
+        const TFullDisk full(room);
+        EXPECT_THROW(Export({"cbMultiPage", "cbNavigatorTop"}), EStreamError);
+        EXPECT_EQ(FilesIn(Folder.Path()), old) << room;
+    }
+    // Into a new folder: nothing stays.
+    Name = "new.html";
+    {
+        const TFullDisk full(sizes.back());
+        EXPECT_THROW(Export({"cbMultiPage", "cbNavigatorTop"}), EStreamError);
+    }
+    EXPECT_EQ(FilesIn(Folder.Path()), old);
+
+    // A killed export leaves temporary files, which the next one of the same name removes, and no other.
+    Name = "rep.html";
+    for (const char* left : {"rep.html.qvtmp", "rep.files/rep_9.html.qvtmp", "new.html.qvtmp", "rep.files/notes.txt"}) {
+        WriteFile(Folder.File(left), "left");
+    }
+    Export({"cbMultiPage", "cbNavigatorTop"});
+    QStringList names = FilesIn(Folder.Path()).keys();
+    EXPECT_EQ(names.filter(".qvtmp"), QStringList({"new.html.qvtmp"}));
+    EXPECT_TRUE(names.contains("rep.files/notes.txt"));
+    const auto now = FilesIn(Folder.Path());
+    for (const auto& [name, bytes] : FilesIn(whole.Path()).asKeyValueRange()) {
+        EXPECT_EQ(now.value(name), bytes) << name.toStdString();
+    }
+}
+
 TEST_F(HtmlExport, EmptyReportsAndBlockedFiles) {
     EXPECT_THROW(Export(), EError);
     EXPECT_FALSE(FileExists(Folder.File(Name)));
@@ -255,6 +363,10 @@ TEST_F(HtmlExport, EmptyReportsAndBlockedFiles) {
     MakeFolder(Folder.File("rep.files/rep.css"));
     EXPECT_THROW(Export(), EStreamError);
     EXPECT_FALSE(FileExists(Folder.File(Name)));
+
+    // Without a name there is nothing to write into.
+    EXPECT_THROW(TQvHTML2Export(Report).TQvExport::Export(""), EStreamError);
+    EXPECT_FALSE(QDir(".files").exists());
 
     Name = "other.html";
     WriteFile(Folder.File("other.files"), "in the way");

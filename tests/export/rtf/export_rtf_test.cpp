@@ -67,6 +67,10 @@ TEST_F(RtfExport, RowsBecomeTableRows) {
     const auto page = MakePage({{54, 130}});
     page->GetCell(0, 0)->SetFont(TFont("A;{", 12, kFontBold | kFontItalic, kColorRed));
     page->GetCell(0, 1)->SetFont(TFont("B", 9, 0, kColorWhite));
+    // Lines are the business of a test of their own.
+    for (const auto& cell : page->Rows[0]->Cells) {
+        cell->Borders.fill({.Style = TQvLineStyle::None});
+    }
     AddPrepared(Report, *page);
     EXPECT_EQ(Export({}, "no number"),
               "{\\rtf1\\ansi\\ansicpg936\r\n\\margl600\\margr600\\margt600\\margb600\r\n"
@@ -125,6 +129,66 @@ TEST_F(RtfExport, AWordProcessorShowsTextsPagesAndPictures) {
         EXPECT_TRUE(BoxOf(shown.copy(word.Box), [](QRgb pixel) { return qGray(pixel) < 128; }).isValid())
             << word.Text.toStdString();
     }
+}
+
+TEST_F(RtfExport, ATableShowsTheLinesOfEveryCell) {
+    // Each cell of the first row has its own style above and below; the second row shows widths and a colour at the
+    // sides, and a merge whose lines run around the whole of it.
+    const auto page = MakePage({{90, 90, 90, 90, 90, 90, 90}, {90, 90, 90, 90, 90}, {90, 90, 90, 90, 90}});
+    for (const auto& row : page->Rows) {
+        for (const auto& cell : row->Cells) {
+            cell->Borders.fill({.Style = TQvLineStyle::None});
+        }
+    }
+    for (int i = 0; i < 7; ++i) {
+        const TQvCellBorder line{.Width = 1, .Style = static_cast<TQvLineStyle>(i), .Color = kColorBlack};
+        page->GetCell(0, i)->Borders[static_cast<int>(TQvSide::Top)] = line;
+        page->GetCell(0, i)->Borders[static_cast<int>(TQvSide::Bottom)] = line;
+    }
+    const int widths[] = {0, 2, 3, 6};
+    for (int i = 0; i < 4; ++i) {
+        page->GetCell(1, i)->Borders[static_cast<int>(TQvSide::Right)] = {
+            .Width = static_cast<std::uint8_t>(widths[i]), .Style = TQvLineStyle::Solid, .Color = kColorRed};
+    }
+    TQvReportCell& master = *page->GetCell(1, 4);
+    master.Borders.fill({.Width = 2, .Style = TQvLineStyle::Solid, .Color = kColorBlue});
+    master.AddCoveredCell(page->GetCell(2, 4));
+    AddPrepared(Report, *page);
+
+    // LibreOffice's own document, read side by side (top, left, bottom, right); 1 pixel is 0.75 points.
+    const auto sides = [&] {
+        Export();
+        return RunPython(R"(
+import sys, xml.etree.ElementTree as tree
+ns = {'style': 'urn:oasis:names:tc:opendocument:xmlns:style:1.0',
+      'table': 'urn:oasis:names:tc:opendocument:xmlns:table:1.0'}
+attribute = lambda space, name: '{%s}%s' % (ns[space], name)
+document = tree.parse(sys.argv[1])
+looks = {}
+for look in document.iterfind('.//style:style[@style:family="table-cell"]', ns):
+    lines = {key.split('}')[1]: value for key, value in look.find('style:table-cell-properties', ns).attrib.items()}
+    looks[look.get(attribute('style', 'name'))] = [lines.get('border-' + side, lines.get('border', 'none'))
+                                                  for side in ('top', 'left', 'bottom', 'right')]
+for row in document.iterfind('.//table:table-row', ns):
+    print(' | '.join(','.join(looks.get(cell.get(attribute('table', 'style-name')), ['?']))
+                     for cell in row.iterfind('table:table-cell', ns)))
+)",
+                         {ConvertWithOffice(File, "fodt")});
+    };
+    EXPECT_EQ(sides(),
+              "0.75pt solid #000000,none,0.75pt solid #000000,none | "
+              "0.75pt dashed #000000,none,0.75pt dashed #000000,none | "
+              "0.75pt dotted #000000,none,0.75pt dotted #000000,none | "
+              "0.75pt dash-dot #000000,none,0.75pt dash-dot #000000,none | "
+              "0.75pt dash-dot-dot #000000,none,0.75pt dash-dot-dot #000000,none | "
+              "none,none,none,none | "
+              "2.25pt double #000000,none,2.25pt double #000000,none\n"
+              "none,none,none,0.75pt solid #ff0000 | none,none,none,1.5pt solid #ff0000 | "
+              "none,none,none,2.25pt solid #ff0000 | none,none,none,4.5pt solid #ff0000 | "
+              "1.5pt solid #0000ff,1.5pt solid #0000ff,none,1.5pt solid #0000ff\n"
+              "none,none,none,none | none,none,none,none | none,none,none,none | none,none,none,none | "
+              "none,1.5pt solid #0000ff,1.5pt solid #0000ff,1.5pt solid #0000ff");
+    EXPECT_THAT(Export({"CB3"}), Not(HasSubstr("brdr")));
 }
 
 TEST_F(RtfExport, AFailedWriteIsReported) {

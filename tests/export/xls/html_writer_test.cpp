@@ -7,6 +7,7 @@
 #include "export/markup.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "support/failing_disk.h"
 #include "support/test_support.h"
 
 namespace qv::test {
@@ -126,6 +127,51 @@ TEST_F(HtmlWriter, AFailedSaveTakesBackWhatItAdded) {
     QDir(Folder.File("book.html")).removeRecursively();
     Workbook.SaveAsHTML(Folder.File("book.html"));
     EXPECT_EQ(filesIn(), QStringList({"Sheet0.htm", "header.htm", "notes.txt"}));
+}
+
+TEST_F(HtmlWriter, AFailedSaveLeavesTheOldSiteAsItWas) {
+    TQvXLSRange& first = Sheet.AddRange({});
+    first.SetValue("旧");
+    Workbook.SaveAsHTML(Folder.File("book.html"));
+    const auto old = FilesIn(Folder.Path());
+    // The new site has more sheets and pictures, so that a full disk stops it after each number of its files.
+    first.SetValue("新的");
+    for (int i = 1; i < 4; ++i) {
+        TQvXLSWorksheet& sheet = Workbook.AddSheet();
+        sheet.AddRange({}).SetValue(TText(QString(i * 20, u'新')));
+        QImage image(8 * i, 6, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        sheet.AddImage({0, 1, 1, 2}, TPicture(image));
+    }
+    const TTempFolder whole;
+    Workbook.SaveAsHTML(whole.File("book.html"));
+    std::vector<qint64> sizes;
+    for (const QByteArray& bytes : FilesIn(whole.Path())) {
+        sizes.push_back(bytes.size());
+    }
+    std::ranges::sort(sizes);
+    sizes.pop_back();
+    for (const qint64 room : sizes) {
+        const TFullDisk full(room);
+        EXPECT_THROW(Workbook.SaveAsHTML(Folder.File("book.html")), EStreamError);
+        EXPECT_EQ(FilesIn(Folder.Path()), old) << room;
+    }
+
+    // Temporary files that a killed save left go with the next save of that name, and only those.
+    for (const char* left : {"book.html.qvtmp", "book_files/Sheet7.htm.qvtmp", "other.html.qvtmp"}) {
+        WriteFile(Folder.File(left), "left");
+    }
+    Workbook.SaveAsHTML(Folder.File("book.html"));
+    auto now = FilesIn(Folder.Path());
+    EXPECT_EQ(now.take("other.html.qvtmp"), "left");
+    auto expected = FilesIn(whole.Path());
+    EXPECT_EQ(now.keys(), expected.keys());
+    // Both tell the path in their titles.
+    for (const char* titled : {"book.html", "book_files/header.htm"}) {
+        EXPECT_TRUE(now.take(titled).contains(Folder.File("book").toUtf8())) << titled;
+        expected.remove(titled);
+    }
+    EXPECT_EQ(now, expected);
 }
 
 }  // namespace
