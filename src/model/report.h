@@ -330,6 +330,9 @@ public:
     bool AutoPageHeight = false;
     TText PrinterName;
     bool UseDefaultPrinter = false;
+    /// The printer that the host named (empty: the system's default when a job starts). It holds over PrinterName
+    /// and UseDefaultPrinter, is not stored, and goes with the template: a load, a new or a cleared template.
+    std::optional<TText> HostPrinter;
 
     // ---- Options ----
     std::int32_t ExtendProps = 0;  ///< TQvPageFlag bits

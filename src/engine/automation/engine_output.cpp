@@ -58,12 +58,20 @@ HRESULT TQVRptEngineVCL::SetPrinter(BSTR printerName, std::int32_t* errCode) {
             throw EError("打印机不存在");
         }
         core.Report.PrinterName = TText(name);
+        core.Report.HostPrinter = TText(name);
         LastError() = {};
     });
 }
 
 HRESULT TQVRptEngineVCL::SelectPrinter(BSTR printerName, VARIANT_BOOL* result) {
-    return Give(result, [&](TEngineCore& core) { return core.Report.SetPrinterByName(TextOf(printerName)); });
+    return Give(result, [&](TEngineCore& core) {
+        TQvReport& report = core.Report;
+        const bool selected = report.SetPrinterByName(TextOf(printerName));
+        if (selected) {
+            report.HostPrinter = report.PrinterName;
+        }
+        return selected;
+    });
 }
 
 HRESULT TQVRptEngineVCL::SetPaper(std::int32_t paperCode, std::int32_t width, std::int32_t height,

@@ -136,6 +136,8 @@ void RunDialogsAndPrepare(TQvReport& report) {
 }
 
 void RestoreTemplate(TQvReport& report, TStream& saved) {
+    // The template comes back as it was; the printer that the host chose is none of its parts.
+    const TScopedValue hostPrinter(report.HostPrinter);
     saved.Seek(0);
     if (report.ParentReport) {
         report.LoadFromStream(saved);
