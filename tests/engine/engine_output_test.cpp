@@ -90,6 +90,14 @@ TEST_F(EngineOutput, ThePrinterThatTheHostNamesPrintsUntilAnotherTemplateComes) 
     Engine.Call("ClearReport");
     Engine.Call("LoadReportFromHex", {front.Wide()});
     EXPECT_EQ(printedOn(), "Front");
+
+    // The printer picked in the print dialog prints that job.
+    Engine.Call("SetPrinter", {"Back"});
+    Printers.DialogAnswer = {.FromPage = 1, .ToPage = 1, .Copies = 1};
+    Printers.DialogPrinter = 0;
+    Engine.Call("PrintWithDialog");
+    EXPECT_EQ(Printers.Jobs.back().PrinterName, "Front");
+    EXPECT_EQ(printedOn(), "Back");
 }
 
 TEST_F(EngineOutput, PrintingWithoutAPrinterIsAFailure) {

@@ -266,6 +266,25 @@ TEST_F(Preview, PageSetupReachesEveryPageAndTheDesignerOnlyThePageOnView) {
     EXPECT_EQ(Stored(Report(), 1)->GetCell(0, 0)->GetText(), "P2");
 }
 
+TEST_F(Preview, APrinterPickedInPageSetupTakesThePlaceOfTheOneTheHostNamed) {
+    const TScopedValue designer(DesignerLink());
+    QString picked;
+    DesignerLink().EditPageOptions = [&picked](TQvReport& page, bool) {
+        page.PaperWidth = 1480;
+        if (!picked.isEmpty()) {
+            page.PrinterName = TText(picked);
+        }
+        return true;
+    };
+    Report().HostPrinter = TText("Back");
+    Show(1);
+    Press(PageSetup);
+    EXPECT_EQ(Report().HostPrinter, TText("Back"));
+    picked = "Front";
+    Press(PageSetup);
+    EXPECT_EQ(Report().HostPrinter, TText("Front"));
+}
+
 TEST_F(Preview, PrintsTheChosenRangeOrThePageOnView) {
     TFileSpooler spooler;
     Show(3);
