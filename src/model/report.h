@@ -250,6 +250,13 @@ public:
     void StopPrepare() { Stopped = true; }
     /// True also while a preparation waits for its timer.
     bool IsPreparing() const;
+    /// True while Prepare runs, its BeforePrepare event included.
+    bool InPrepare() const { return FInPrepare; }
+    /// True while Prepare makes pages: from its start to its end but for its BeforePrepare event, whose edits still
+    /// reach that run's pages. An edit of the template at any other time would be undone by the reload at its end.
+    bool MakesPages() const { return FInPrepare && !FInBeforePrepare; }
+    /// True while any report of the process makes pages; they all read the process-wide data tables.
+    static bool AnyMakesPages();
     /// Raises while the report is Busy.
     void RequireIdle() const;
     /// Frees the prepared pages, also those of sub-pages.
@@ -420,6 +427,7 @@ private:
     void Notify(const TNotifyEvent& event);
 
     bool FInPrepare = false;
+    bool FInBeforePrepare = false;
     TQvRowList FReplacedRows;
 
     // The lists made by this page; DataSets and Variants differ from them while shared.
