@@ -63,19 +63,41 @@ protected:
             {"PrepareReport", [this] { return Code("PrepareReport"); }, kErrorReport, true},
             {"LoadReportFromHex", [=, this] { return Code("LoadReportFromHex", {hex}); }, kErrorHexText, true},
             {"LoadReportFromFile", [=, this] { return Code("LoadReportFromFile", {Template}); }, kErrorStorage, true},
-            {"LoadReportFromURL", [=, this] { return Code("LoadReportFromURL", {"http://127.0.0.1:9/a.qpt"}); }, kErrorStorage, true},
+            {"LoadReportFromURL", [=, this] { return Code("LoadReportFromURL", {"http://127.0.0.1:9/a.qpt"}); },
+             kErrorStorage, true},
             {"ClearReport", [this] { return Code("ClearReport"); }, kErrorGeneral, true},
             {"LoadJSONData", [=, this] { return Code("LoadJSONData", {kData}); }, kErrorGeneral, true},
-            {"LoadJSONTable", [=, this] { return Code("LoadJSONTable", {"U", kData}); }, kErrorGeneral, true},
-            {"SetRelation", [=, this] { return Code("SetRelation", {"T", "T", "N=N"}); }, kErrorGeneral, true},
+            {"LoadJSONTable",
+             [=, this] {
+                 return Code("LoadJSONTable", {"U", kData});
+             },
+             kErrorGeneral, true},
+            {"SetRelation",
+             [=, this] {
+                 return Code("SetRelation", {"T", "T", "N=N"});
+             },
+             kErrorGeneral, true},
             {"ClearRelations", [this] { return Code("ClearRelations"); }, kErrorGeneral, true},
-            {"SetFieldLabels", [=, this] { return Code("SetFieldLabels", {"T", "N", "号"}); }, kErrorReport, true},
-            {"SetFieldValue", [builder] { return builder.Call("SetFieldValue", {"T", "N", 9}).ToInteger(); },
+            {"SetFieldLabels",
+             [=, this] {
+                 return Code("SetFieldLabels", {"T", "N", "号"});
+             },
+             kErrorReport, true},
+            {"SetFieldValue",
+             [builder] {
+                 return builder.Call("SetFieldValue", {"T", "N", 9}).ToInteger();
+             },
              kErrorGeneral, true},
             {"OpenReport", status([this] { Engine.Call("OpenReport", {Template}); }), failed, false},
             {"ClearData", status([this] { Engine.Call("ClearData"); }), failed, false},
-            {"AddDataSet", status([this] { Engine.Call("AddDataSet", {"R", FRecords.Object()}); }), failed, false},
-            {"SetPaper", status([this] { Engine.Call("SetPaper", {11, 0, 0, 0}); }), failed, false},
+            {"AddDataSet", status([this] {
+                 Engine.Call("AddDataSet", {"R", FRecords.Object()});
+             }),
+             failed, false},
+            {"SetPaper", status([this] {
+                 Engine.Call("SetPaper", {11, 0, 0, 0});
+             }),
+             failed, false},
             {"PrintReport", status([this] { Engine.Call("PrintReport"); }), failed, false},
             {"PrintWithDialog", status([this] { Engine.Call("PrintWithDialog"); }), failed, false},
             {"PreviewReport", status([this] { Engine.Call("PreviewReport"); }), failed, false},
@@ -88,7 +110,9 @@ protected:
             {"DeleteTable", status([builder] { builder.Call("DeleteTable", {"T"}); }), failed, false},
             {"CreateTable", status([builder] { builder.Call("CreateTable", {"U"}); }), failed, false},
             {"CloseTable", status([builder] { builder.Call("CloseTable", {"T"}); }), failed, false},
-            {"AppendRecord", status([builder] { builder.Call("AppendRecord", {"T", TOleVariant::Array({})}); }),
+            {"AppendRecord", status([builder] {
+                 builder.Call("AppendRecord", {"T", TOleVariant::Array({})});
+             }),
              failed, false},
         };
     }
@@ -136,12 +160,12 @@ TEST_F(EngineCore, AfterPrepareReadsAndWritesThePages) {
     const QString document = Folder.File("a.qvr");
     std::int32_t bySlot = 0;
     During = {TEvent::AfterPrepare, [&] {
-        Core->Interface()->PrepareReport(&bySlot);
-        EXPECT_EQ(Engine.Call("GetPageCount").ToInteger(), 1);
-        EXPECT_EQ(Cell(0, 0).Get("Text").Wide(), "='P'+Str(T.N)+Host+Answer(1)");
-        Engine.Call("SavePreparedReport", {document});
-        Engine.Call("PrintPages", {0, 0, 1});
-    }};
+                  Core->Interface()->PrepareReport(&bySlot);
+                  EXPECT_EQ(Engine.Call("GetPageCount").ToInteger(), 1);
+                  EXPECT_EQ(Cell(0, 0).Get("Text").Wide(), "='P'+Str(T.N)+Host+Answer(1)");
+                  Engine.Call("SavePreparedReport", {document});
+                  Engine.Call("PrintPages", {0, 0, 1});
+              }};
     EXPECT_THAT(PreparedTexts(), ElementsAre("P1 P2 P3"));
     EXPECT_EQ(bySlot, kErrorReport);
     EXPECT_EQ(LastMessage(), kComputing);
@@ -155,11 +179,11 @@ TEST_F(EngineCore, AfterPrepareReadsAndWritesThePages) {
 TEST_F(EngineCore, EditsBeforePreparingReachThatRunOnly) {
     const QString before = State();
     During = {TEvent::BeforePrepare, [this] {
-        EXPECT_EQ(Code("PrepareReport"), kErrorReport);
-        EXPECT_EQ(LastMessage(), kComputing);
-        Cell(0, 0).Put("Text", "='B'+Str(T.N)");
-        Engine.Object("DataBuilder").Call("AppendRecord", {"T", TOleVariant::Array({{TOleVariant(4)}})});
-    }};
+                  EXPECT_EQ(Code("PrepareReport"), kErrorReport);
+                  EXPECT_EQ(LastMessage(), kComputing);
+                  Cell(0, 0).Put("Text", "='B'+Str(T.N)");
+                  Engine.Object("DataBuilder").Call("AppendRecord", {"T", TOleVariant::Array({{TOleVariant(4)}})});
+              }};
     EXPECT_THAT(PreparedTexts(), ElementsAre("B1 B2 B3 B4"));
     EXPECT_EQ(Cell(0, 0).Get("Text").Wide(), "='P'+Str(T.N)+Host+Answer(1)");
     EXPECT_EQ(Engine.Object("DataBuilder").Call("GetRecordCount", {"T"}).ToInteger(), 4);

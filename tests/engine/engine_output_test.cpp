@@ -63,6 +63,9 @@ TEST_F(EngineOutput, ThePrinterThatTheHostNamesPrintsUntilAnotherTemplateComes) 
             EXPECT_EQ(printedOn(), "Back") << "after the template came back from preparing";
             Engine.Call("PrintReport");
             EXPECT_EQ(Printers.Jobs.back().PrinterName, "Back");
+            Engine.Call("PrepareReport");
+            Engine.Call("PrintDoubleSide", {true});
+            EXPECT_EQ(Printers.Jobs.back().PrinterName, "Back");
 
             // The empty name is the system's default as the job starts.
             EXPECT_EQ(Code("SetPrinter", {""}), kNoError);
