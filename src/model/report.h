@@ -253,6 +253,13 @@ public:
     void StopPrepare() { Stopped = true; }
     /// True also while a preparation waits for its timer.
     bool IsPreparing() const;
+    /// True while Prepare runs, its BeforePrepare event included.
+    bool InPrepare() const { return FInPrepare; }
+    /// True while Prepare makes pages: from its start to its end but for its BeforePrepare event, whose edits still
+    /// reach that run's pages. An edit of the template at any other time would be undone by the reload at its end.
+    bool MakesPages() const { return FInPrepare && !FInBeforePrepare; }
+    /// True while any report of the process makes pages; they all read the process-wide data tables.
+    static bool AnyMakesPages();
     /// Raises while the report is Busy.
     void RequireIdle() const;
     /// Frees the prepared pages, also those of sub-pages.
@@ -333,6 +340,9 @@ public:
     bool AutoPageHeight = false;
     TText PrinterName;
     bool UseDefaultPrinter = false;
+    /// The printer that the host named (empty: the system's default when a job starts). It holds over PrinterName
+    /// and UseDefaultPrinter, is not stored, and goes with the template: a load, a new or a cleared template.
+    std::optional<TText> HostPrinter;
 
     // ---- Options ----
     std::int32_t ExtendProps = 0;  ///< TQvPageFlag bits
@@ -420,6 +430,7 @@ private:
     void Notify(const TNotifyEvent& event);
 
     bool FInPrepare = false;
+    bool FInBeforePrepare = false;
     TQvRowList FReplacedRows;
 
     // The lists made by this page; DataSets and Variants differ from them while shared.

@@ -121,6 +121,7 @@ void TQvReport::ClearObjects() {
     ClearTemplateData();
     BackPicture.Clear();
     ExtendProps = 0;
+    HostPrinter.reset();
 }
 
 }  // namespace qv

@@ -46,6 +46,63 @@ TEST_F(EngineOutput, SetPrinterTakesAnInstalledNameOrNone) {
     EXPECT_EQ(Report().PrinterName, "");
 }
 
+TEST_F(EngineOutput, ThePrinterThatTheHostNamesPrintsUntilAnotherTemplateComes) {
+    const auto printedOn = [this] {
+        Engine.Call("PrepareReport");
+        Engine.Call("PrintPages", {0, 0, 1});
+        return Printers.Jobs.back().PrinterName;
+    };
+    for (const bool useDefault : {false, true}) {
+        Report().UseDefaultPrinter = useDefault;
+        const TText hex = Engine.Call("SaveReportToHex").Value().ToText();
+        for (const char* member : {"SetPrinter", "SelectPrinter"}) {
+            Engine.Call("LoadReportFromHex", {hex.Wide()});
+            Printers.DefaultPrinter = 0;
+            Engine.Call(member, {"Back"});
+            EXPECT_EQ(printedOn(), "Back") << member << useDefault;
+            EXPECT_EQ(printedOn(), "Back") << "after the template came back from preparing";
+            Engine.Call("PrintReport");
+            EXPECT_EQ(Printers.Jobs.back().PrinterName, "Back");
+            Engine.Call("PrepareReport");
+            Engine.Call("PrintDoubleSide", {true});
+            EXPECT_EQ(Printers.Jobs.back().PrinterName, "Back");
+
+            // The empty name is the system's default as the job starts.
+            EXPECT_EQ(Code("SetPrinter", {""}), kNoError);
+            EXPECT_EQ(printedOn(), "Front") << member << useDefault;
+            Printers.DefaultPrinter = 1;
+            EXPECT_EQ(printedOn(), "Back") << member << useDefault;
+            Printers.DefaultPrinter = 0;
+
+            // The choice leaves the stored flag alone.
+            Engine.Call(member, {"Back"});
+            Engine.Call("LoadReportFromHex", {Engine.Call("SaveReportToHex").Value().ToText().Wide()});
+            EXPECT_EQ(Report().UseDefaultPrinter, useDefault);
+        }
+    }
+
+    // A template that comes in takes the choice away.
+    Report().UseDefaultPrinter = false;
+    Report().PrinterName = "Front";
+    const TText front = Engine.Call("SaveReportToHex").Value().ToText();
+    Engine.Call("SelectPrinter", {"Back"});
+    EXPECT_EQ(printedOn(), "Back");
+    Engine.Call("LoadReportFromHex", {front.Wide()});
+    EXPECT_EQ(printedOn(), "Front");
+    Engine.Call("SetPrinter", {"Back"});
+    Engine.Call("ClearReport");
+    Engine.Call("LoadReportFromHex", {front.Wide()});
+    EXPECT_EQ(printedOn(), "Front");
+
+    // The printer picked in the print dialog prints that job.
+    Engine.Call("SetPrinter", {"Back"});
+    Printers.DialogAnswer = {.FromPage = 1, .ToPage = 1, .Copies = 1};
+    Printers.DialogPrinter = 0;
+    Engine.Call("PrintWithDialog");
+    EXPECT_EQ(Printers.Jobs.back().PrinterName, "Front");
+    EXPECT_EQ(printedOn(), "Back");
+}
+
 TEST_F(EngineOutput, PrintingWithoutAPrinterIsAFailure) {
     const TFileSpooler none{QStringList()};
     TScriptedPrompts prompts;

@@ -149,6 +149,29 @@ TEST_F(Preview, OptionsChooseButtonsAndFirstZoom) {
     EXPECT_EQ(View.GetZoom(), View.height() / 11);
 }
 
+TEST_F(Preview, TheWindowIsCaptionedWithThePreviewTitleOnEveryPage) {
+    MakeColumn({"a", "b"});
+    QStringList captions;
+    const auto caption = [&](QDialog& window) {
+        const TPreviewPane& pane = dynamic_cast<TQvPreviewForm&>(window).Pane();
+        ASSERT_TRUE(QTest::qWaitFor([&pane] { return pane.Action(Save).isEnabled(); }));
+        captions.append(window.windowTitle());
+        pane.Action(LastPage).trigger();
+        captions.append(window.windowTitle());
+    };
+    User.Dialogs = {caption, caption};
+    Engine.Call("PreviewReport");
+    Engine.Object("PreviewOptions").Put("Title", "审计预览");
+    Engine.Call("PreviewReport");
+    EXPECT_THAT(captions, ElementsAre("报表预览", "报表预览", "审计预览", "审计预览"));
+
+    // A report without an engine keeps the options' own default.
+    TQvReport other;
+    other.PreparedPages.emplace_back(other, true);
+    Form.ShowReport(other);
+    EXPECT_EQ(Form.windowTitle(), "QVReport 打印预览");
+}
+
 TEST_F(Preview, AnotherReportIsShownAtTheNearestPageAndEndsThePollOnce) {
     Show(3);
     View.LastPage();
@@ -241,6 +264,25 @@ TEST_F(Preview, PageSetupReachesEveryPageAndTheDesignerOnlyThePageOnView) {
     Press(EditPage);
     EXPECT_EQ(ShownCell(0, 0).GetText(), "designed");
     EXPECT_EQ(Stored(Report(), 1)->GetCell(0, 0)->GetText(), "P2");
+}
+
+TEST_F(Preview, APrinterPickedInPageSetupTakesThePlaceOfTheOneTheHostNamed) {
+    const TScopedValue designer(DesignerLink());
+    QString picked;
+    DesignerLink().EditPageOptions = [&picked](TQvReport& page, bool) {
+        page.PaperWidth = 1480;
+        if (!picked.isEmpty()) {
+            page.PrinterName = TText(picked);
+        }
+        return true;
+    };
+    Report().HostPrinter = TText("Back");
+    Show(1);
+    Press(PageSetup);
+    EXPECT_EQ(Report().HostPrinter, TText("Back"));
+    picked = "Front";
+    Press(PageSetup);
+    EXPECT_EQ(Report().HostPrinter, TText("Front"));
 }
 
 TEST_F(Preview, PrintsTheChosenRangeOrThePageOnView) {

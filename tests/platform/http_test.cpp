@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "platform/scope_guard.h"
@@ -58,6 +59,63 @@ TEST(Http, ATransferEndsAtItsLimits) {
         const QString message = test::ErrorOf([&] { HttpGet(url); });
         EXPECT_EQ(message, QString("无法访问%1 (%2)").arg(url, reason));
     }
+    EXPECT_EQ(HttpGet(server.Url("/small")), "abc");
+}
+
+TEST(Http, EveryHopOfARedirectKeepsTheLimits) {
+    using namespace std::chrono_literals;
+    test::TLoopbackServer first;
+    test::TLoopbackServer second;
+    second.StaySilent("/silent");
+    second.SendEndlessly("/endless");
+    second.Trickle("/slow", 20ms);
+    second.Serve("/small", "abc");
+    // A port that takes the connection and never answers the handshake.
+    const QString unanswered = second.Url("/silent").replace("http://", "https://");
+    const std::pair<QString, QString> targets[] = {
+        {second.Url("/silent"), "服务器没有响应"},
+        {unanswered, "服务器没有响应"},
+        {second.Url("/endless"), "数据超过1048576字节"},
+        {second.Url("/slow"), "传输超过1秒"},
+    };
+    const TScopedValue limits(HttpLimits(), {.Idle = 100ms, .Total = 400ms, .MaxBytes = 1 << 20});
+    for (const auto& [target, reason] : targets) {
+        first.Redirect("/once", target.toLatin1());
+        first.Redirect("/twice", "/once", 307);
+        for (const char* path : {"/once", "/twice"}) {
+            const QString url = first.Url(path);
+            QElapsedTimer clock;
+            clock.start();
+            const QString message = test::ErrorOf([&] { HttpGet(url); });
+            EXPECT_EQ(message, QString("无法访问%1 (%2)").arg(url, reason));
+            EXPECT_LT(clock.elapsed(), 2000) << message.toStdString();
+
+            TMemoryStream body;
+            body.WriteBytes("template");
+            EXPECT_EQ(test::ErrorOf([&] { HttpPostStream(body, url, "name=a"); }),
+                      QString("无法访问%1?name=a (%2)").arg(url, reason));
+        }
+    }
+    first.Redirect("/once", second.Url("/small").toLatin1());
+    EXPECT_EQ(HttpGet(first.Url("/twice")), "abc");
+}
+
+TEST(Http, TheReplyToAPostIsDroppedAsItArrives) {
+    if (!test::TLowMemory::Available()) {
+        GTEST_SKIP() << "the sanitizers need their own address space";
+    }
+    test::TLoopbackServer server;
+    server.SendEndlessly("/save");
+    server.Serve("/small", "abc");
+    const TScopedValue limits(HttpLimits(), {.MaxBytes = 256 << 20});
+    TMemoryStream body;
+    body.WriteBytes("template");
+    QString message;
+    {
+        const test::TLowMemory low(64 << 20);
+        message = test::ErrorOf([&] { HttpPostStream(body, server.Url("/save"), "name=a"); });
+    }
+    EXPECT_TRUE(message.endsWith("(数据超过268435456字节)")) << message.toStdString();
     EXPECT_EQ(HttpGet(server.Url("/small")), "abc");
 }
 

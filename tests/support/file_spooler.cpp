@@ -28,7 +28,7 @@ std::optional<TPrintRange> TFileSpooler::AskPrintRange(int /*pageCount*/) {
 
 TPdfSpooler::TPrinterList TFileSpooler::ListPrinters() {
     WasAsked = true;
-    return {FPrinters, FPrinters.value(0)};
+    return {FPrinters, FPrinters.value(DefaultPrinter)};
 }
 
 TPdfSpooler::TCapabilities TFileSpooler::QueryPrinter(const QString& name) {

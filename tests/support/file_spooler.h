@@ -10,7 +10,7 @@
 namespace qv::test {
 
 /// Every printer takes A4, A5, Letter and custom sizes, has the bins "upper" (1) and "lower" (2), and prints to the
-/// edge. The first is the default.
+/// edge. The first is the default, until DefaultPrinter says otherwise.
 class TFileSpooler : public TPdfSpooler {
 public:
     using TPdfSpooler::TFinishedJob;
@@ -26,6 +26,8 @@ public:
     std::optional<int> DialogPrinter;
     /// A printer that is listed but does not answer.
     QString BrokenPrinter;
+    /// The index of the system's default printer, which may change between jobs.
+    int DefaultPrinter = 0;
 
     std::vector<TFinishedJob> Jobs;
     bool WasAsked = false;

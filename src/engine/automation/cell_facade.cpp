@@ -1,7 +1,11 @@
+#include <optional>
+
+#include "engine/automation/engine_core.h"
 #include "engine/automation/facades.h"
 #include "model/cell.h"
 #include "model/report.h"
 #include "model/script_binding.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 namespace {
@@ -30,15 +34,15 @@ public:
         return Give(value, [](TCell&) { return 0; });
     }
     HRESULT Set_IntValue(std::int32_t /*value*/) override {
-        return Do([](TCell&) {});
+        return Edit([](TCell&) {});
     }
-    HRESULT Calculate() override { return Change(&TCell::Calculate); }
+    HRESULT Calculate() override { return Compute(&TCell::Calculate); }
 
     HRESULT Get_AutoMerge(VARIANT_BOOL* value) override {
         return Give(value, [](TCell& cell) { return cell.AutoMerge != TQvAutoMerge::None; });
     }
     HRESULT Set_AutoMerge(VARIANT_BOOL value) override {
-        return Do(&TCell::SetAutoMerge, value ? TQvAutoMerge::WithinLeftBlock : TQvAutoMerge::None);
+        return Edit(&TCell::SetAutoMerge, value ? TQvAutoMerge::WithinLeftBlock : TQvAutoMerge::None);
     }
     HRESULT Get_CoveredCount(std::int32_t* value) override { return Give(value, &TCell::CoveredCount); }
 
@@ -88,7 +92,7 @@ public:
 
     HRESULT Get_Name(BSTR* value) override { return Give(value, &TCell::GetViewName); }
     HRESULT Set_Name(BSTR value) override {
-        return Do([&](TCell& cell) {
+        return Edit([&](TCell& cell) {
             try {
                 cell.SetViewName(TextOf(value));
             } catch (const EError&) {
@@ -106,17 +110,53 @@ public:
     HRESULT Set_CellTag3(BSTR value) override { return SetTag(&TCell::CellTag3, value); }
 
 private:
+    /// Raises while pages are being made from the template, which would undo the change.
+    void RequireEditable() const {
+        if (const auto core = Core()) {
+            core->ReportToChange();
+        }
+    }
+
+    /// For a change of the template's cell.
+    template <class Action, class... Arguments>
+    HRESULT Edit(Action&& action, const Arguments&... arguments) {
+        return Do([&](TCell& cell) {
+            RequireEditable();
+            std::invoke(action, cell, arguments...);
+        });
+    }
+
     /// For a change that shows, and that may evaluate the cell's expression.
     template <class Action, class... Arguments>
     HRESULT Change(Action&& action, const Arguments&... arguments) {
         return Do([&](TCell& cell) {
-            const TParserBindingGuard binding;
-            if (TQvReport* page = cell.GetReport()) {
-                page->TopReport().BindParser();
-            }
-            cell.Invalidate();
-            std::invoke(action, cell, arguments...);
+            RequireEditable();
+            Evaluate(cell, action, arguments...);
         });
+    }
+
+    /// For a calculation, which changes only what the cell shows.
+    template <class Action>
+    HRESULT Compute(Action&& action) {
+        return Do([&](TCell& cell) { Evaluate(cell, action); });
+    }
+
+    template <class Action, class... Arguments>
+    static void Evaluate(TCell& cell, Action&& action, const Arguments&... arguments) {
+        const TParserBindingGuard binding;
+        TQvReport* page = cell.GetReport();
+        if (page) {
+            page->TopReport().BindParser();
+        }
+        // The host works on the template even while it is being prepared, as in BeforePrepare: the value that the
+        // host asks for is not fixed into the cell's text, and its script is not used up, as on a page being made.
+        std::optional<TScopedValue<std::uint8_t>> state;
+        if (page) {
+            std::uint8_t& bits = page->TopReport().State;
+            state.emplace(bits, bits & ~(kStatePreparing | kStateSecondPass));
+        }
+        cell.Invalidate();
+        std::invoke(action, cell, arguments...);
     }
 
     HRESULT ChangeFont(const std::function<void(TFont&)>& change) {
@@ -143,7 +183,7 @@ private:
     }
 
     HRESULT SetTag(TText TCell::*tag, BSTR value) {
-        return Do([&](TCell& cell) { cell.*tag = TextOf(value); });
+        return Edit([&](TCell& cell) { cell.*tag = TextOf(value); });
     }
 };
 

@@ -35,12 +35,31 @@ TRef<IQvRptEngine> TEngineCore::Interface() const {
     return FEngine;
 }
 
+TQvReport& TEngineCore::ReportToPrepare() {
+    if (Report.InPrepare()) {
+        Refuse();
+    }
+    return ReportToReplace();
+}
+
 TQvReport& TEngineCore::ReportToReplace() {
     if (FHostIsComputing) {
         throw EError("报表正在计算,不能执行此操作!");
     }
+    ReportToChange();
     Report.RequireIdle();
     return Report;
+}
+
+TQvReport& TEngineCore::ReportToChange(bool sharedData) {
+    if (Report.MakesPages() || (sharedData && TQvReport::AnyMakesPages())) {
+        Refuse();
+    }
+    return Report;
+}
+
+void TEngineCore::Refuse() const {
+    throw EError(FHostIsComputing || FInHostEvent ? "报表正在计算,不能执行此操作!" : "报表正在处理,不能执行此操作!");
 }
 
 TQvReport& TEngineCore::ReportToOutput() {

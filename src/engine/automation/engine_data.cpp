@@ -32,7 +32,7 @@ void AddRecordset(TEngineCore& core, BSTR name, const TDispatch& recordset) {
     if (!recordset) {
         return;
     }
-    TQvDataList& dataSets = *core.Report.DataSets;
+    TQvDataList& dataSets = *core.ReportToChange().DataSets;
     const auto isTaken = [&](const TText& candidate) { return dataSets.FindDataSet(candidate) != nullptr; };
     TDataSet& table = *core.Recordsets.emplace_back(OpenRecordset(recordset));
     dataSets.AddEngineDataSet(GivenOrGeneratedName(name, "Table", isTaken), &table);
@@ -72,7 +72,7 @@ void ImportJSON(const std::function<void()>& load) {
 
 HRESULT TQVRptEngineVCL::ClearData() {
     return Do([](TEngineCore& core) {
-        TQvReport& report = core.Report;
+        TQvReport& report = core.ReportToChange(/*sharedData=*/true);
         report.RequireIdle();
         report.DataSets->Clear();
         core.Recordsets.clear();
@@ -105,13 +105,13 @@ HRESULT TQVRptEngineVCL::SetAppConnString(BSTR connString) {
 
 HRESULT TQVRptEngineVCL::SetRelation(BSTR masterName, BSTR detailName, BSTR relation, std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [&](TEngineCore& core) {
-        Relate(core.Report, TextOf(masterName), TextOf(detailName), TextOf(relation));
+        Relate(core.ReportToChange(), TextOf(masterName), TextOf(detailName), TextOf(relation));
     });
 }
 
 HRESULT TQVRptEngineVCL::ClearRelations(std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [](TEngineCore& core) {
-        for (const auto& item : core.Report.DataSets->Items()) {
+        for (const auto& item : core.ReportToChange().DataSets->Items()) {
             if (TDataSet* dataSet = item->DataSet(); dataSet && dataSet->AcceptsHostRelation()) {
                 dataSet->SetMasterSource(nullptr);
             }
@@ -121,19 +121,21 @@ HRESULT TQVRptEngineVCL::ClearRelations(std::int32_t* errCode) {
 
 HRESULT TQVRptEngineVCL::SetFieldLabels(BSTR dataSetName, BSTR fieldNames, BSTR labels, std::int32_t* errCode) {
     return Attempt(errCode, kErrorReport, [&](TEngineCore& core) {
-        core.Report.SetFieldDisplayLabels(TextOf(dataSetName), TextOf(fieldNames), TextOf(labels));
+        core.ReportToChange().SetFieldDisplayLabels(TextOf(dataSetName), TextOf(fieldNames), TextOf(labels));
     });
 }
 
 HRESULT TQVRptEngineVCL::LoadJSONData(BSTR json, std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [&](TEngineCore& core) {
-        ImportJSON([&] { LoadJSONTables(*core.Report.CustomData, WideOf(json)); });
+        TQvCustDataBuilder& tables = *core.ReportToChange().CustomData;
+        ImportJSON([&] { LoadJSONTables(tables, WideOf(json)); });
     });
 }
 
 HRESULT TQVRptEngineVCL::LoadJSONTable(BSTR tableName, BSTR json, std::int32_t* errCode) {
     return Attempt(errCode, kErrorGeneral, [&](TEngineCore& core) {
-        ImportJSON([&] { qv::LoadJSONTable(*core.Report.CustomData, TextOf(tableName), WideOf(json)); });
+        TQvCustDataBuilder& tables = *core.ReportToChange().CustomData;
+        ImportJSON([&] { qv::LoadJSONTable(tables, TextOf(tableName), WideOf(json)); });
     });
 }
 

@@ -49,7 +49,8 @@ void TEngineCore::BindEvents() {
     const TConnectionPoint& sink = FEngine->EventSink;
 
     for (const auto& notification : kNotifications) {
-        Report.*notification.first = [&sink, engine, event = notification.second](TQvReport&) {
+        Report.*notification.first = [this, &sink, engine, event = notification.second](TQvReport&) {
+            const TScopedValue inEvent(FInHostEvent, true);
             sink.Fire(event, {engine});
         };
     }

@@ -16,7 +16,7 @@ void RequirePrinter() {
 }  // namespace
 
 HRESULT TQVRptEngineVCL::PrepareReport(std::int32_t* errCode) {
-    return Attempt(errCode, kErrorReport, [](TEngineCore& core) { core.ReportToReplace().Prepare(); });
+    return Attempt(errCode, kErrorReport, [](TEngineCore& core) { core.ReportToPrepare().Prepare(); });
 }
 
 HRESULT TQVRptEngineVCL::GetPageCount(std::int32_t* count) {
@@ -44,7 +44,7 @@ HRESULT TQVRptEngineVCL::Get_PreviewOptions(IQvEnginePreviewOptions** value) {
 }
 
 HRESULT TQVRptEngineVCL::PreviewReport() {
-    return Do([](TEngineCore& core) { core.ReportToReplace().ShowPreview(/*forcePrepare=*/true); });
+    return Do([](TEngineCore& core) { core.ReportToPrepare().ShowPreview(/*forcePrepare=*/true); });
 }
 
 HRESULT TQVRptEngineVCL::DesignReport(VARIANT_BOOL* result) {
@@ -58,12 +58,20 @@ HRESULT TQVRptEngineVCL::SetPrinter(BSTR printerName, std::int32_t* errCode) {
             throw EError("打印机不存在");
         }
         core.Report.PrinterName = TText(name);
+        core.Report.HostPrinter = TText(name);
         LastError() = {};
     });
 }
 
 HRESULT TQVRptEngineVCL::SelectPrinter(BSTR printerName, VARIANT_BOOL* result) {
-    return Give(result, [&](TEngineCore& core) { return core.Report.SetPrinterByName(TextOf(printerName)); });
+    return Give(result, [&](TEngineCore& core) {
+        TQvReport& report = core.Report;
+        const bool selected = report.SetPrinterByName(TextOf(printerName));
+        if (selected) {
+            report.HostPrinter = report.PrinterName;
+        }
+        return selected;
+    });
 }
 
 HRESULT TQVRptEngineVCL::SetPaper(std::int32_t paperCode, std::int32_t width, std::int32_t height,
@@ -71,13 +79,14 @@ HRESULT TQVRptEngineVCL::SetPaper(std::int32_t paperCode, std::int32_t width, st
     using enum TPrinterOrientation;
     const bool landscape = static_cast<std::uint8_t>(orientation) != 0;
     return Give(result, [&](TEngineCore& core) {
-        return core.Report.SetPaper(paperCode, width, landscape ? poLandscape : poPortrait, /*bin=*/0, height);
+        return core.ReportToChange().SetPaper(paperCode, width, landscape ? poLandscape : poPortrait, /*bin=*/0,
+                                              height);
     });
 }
 
 HRESULT TQVRptEngineVCL::PrintReport() {
     return Do([](TEngineCore& core) {
-        core.ReportToReplace().PrintReport();
+        core.ReportToPrepare().PrintReport();
         RequirePrinter();
     });
 }
@@ -95,7 +104,7 @@ HRESULT TQVRptEngineVCL::PrintPages(std::int32_t fromPage, std::int32_t toPage, 
 
 HRESULT TQVRptEngineVCL::PrintWithDialog() {
     return Do([](TEngineCore& core) {
-        core.ReportToReplace().PrintWithDialog();
+        core.ReportToPrepare().PrintWithDialog();
         RequirePrinter();
     });
 }
@@ -103,12 +112,12 @@ HRESULT TQVRptEngineVCL::PrintWithDialog() {
 HRESULT TQVRptEngineVCL::PrintDoubleSide(VARIANT_BOOL odd) {
     return Do([&](TEngineCore& core) {
         RequirePrinter();
-        core.ReportToReplace().PrintOddEven(odd != VARIANT_FALSE);
+        core.ReportToOutput().PrintOddEven(odd != VARIANT_FALSE);
     });
 }
 
 HRESULT TQVRptEngineVCL::ShowDoubleSidePrintDialog() {
-    return Do([](TEngineCore& core) { core.ReportToReplace().ShowDoubleSidePrint(); });
+    return Do([](TEngineCore& core) { core.ReportToOutput().ShowDoubleSidePrint(); });
 }
 
 }  // namespace qv

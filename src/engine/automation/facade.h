@@ -15,8 +15,10 @@
 
 namespace qv {
 
+class TEngineCore;
+
 /// Stands for the life of an engine.
-using TEngineLife = std::weak_ptr<void>;
+using TEngineLife = std::weak_ptr<TEngineCore>;
 
 /// A target that is not trackable must live as long as the engine.
 template <class I, class Target, class... Others>
@@ -27,6 +29,8 @@ public:
 
 protected:
     const TEngineLife& Life() const { return FLife; }
+    /// The engine, for the rules of its report; none once it is gone.
+    std::shared_ptr<TEngineCore> Core() const { return FLife.lock(); }
 
     /// A member that calls `action` with the target and the arguments. What the action returns is dropped.
     template <class Action, class... Arguments>

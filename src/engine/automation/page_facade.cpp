@@ -1,3 +1,4 @@
+#include "engine/automation/engine_core.h"
 #include "engine/automation/facades.h"
 #include "model/report.h"
 #include "model/script_binding.h"
@@ -25,7 +26,15 @@ public:
     }
     HRESULT Get_Index(std::int32_t* value) override { return Give(value, &TQvReportLine::Index); }
     HRESULT Get_Height(std::int32_t* value) override { return Give(value, &TQvReportLine::GetHeight); }
-    HRESULT Set_Height(std::int32_t value) override { return Do(&TQvReportLine::SetHeight, value); }
+    HRESULT Set_Height(std::int32_t value) override {
+        return Do([&](TQvReportLine& row) {
+            // Pages made from the template meanwhile would undo the change.
+            if (const auto core = Core()) {
+                core->ReportToChange();
+            }
+            row.SetHeight(value);
+        });
+    }
 };
 
 TQvView* FindOwnObject(const TQvReport& page, const TText& name) {

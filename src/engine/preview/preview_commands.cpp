@@ -177,9 +177,14 @@ void TQvPreview::PrintDoubleSided() {
 
 void TQvPreview::PageSetup() {
     const auto claim = ClaimPages();
+    const TText printerBefore = PageControl().Report().PrinterName;
     if (DesignerLink().EditPageOptions(PageControl().Report(), /*inPreview=*/true)) {
         // A page record keeps no bin, and its printer gives way to the report's: the report takes the choices.
         const TQvReport& shown = PageControl().Report();
+        // A printer picked here takes the place of the one that the host named.
+        if (Report().HostPrinter && shown.PrinterName != printerBefore) {
+            Report().HostPrinter = shown.PrinterName;
+        }
         Report().PaperBin = shown.PaperBin;
         Report().PrinterName = shown.PrinterName;
         Report().UseDefaultPrinter = shown.UseDefaultPrinter;

@@ -56,6 +56,7 @@ TQvPreviewForm::TQvPreviewForm() : QDialog(nullptr, Qt::Window), FPane(new TPrev
 
 void TQvPreviewForm::ShowReport(TQvReport& report) {
     const TQvPreviewOptions& options = report.PreviewOptions;
+    setWindowTitle(options.PreviewFormTitle.Wide());
     FPane->ShowButtons(options.Buttons);
     // With a progress window the report is prepared before its preview opens.
     EnableFileTools(options.ShowProgress);

@@ -136,6 +136,8 @@ void RunDialogsAndPrepare(TQvReport& report) {
 }
 
 void RestoreTemplate(TQvReport& report, TStream& saved) {
+    // The template comes back as it was; the printer that the host chose is none of its parts.
+    const TScopedValue hostPrinter(report.HostPrinter);
     saved.Seek(0);
     if (report.ParentReport) {
         report.LoadFromStream(saved);
@@ -147,7 +149,29 @@ void RestoreTemplate(TQvReport& report, TStream& saved) {
     RegisterDialogDataSets();
 }
 
+/// How many reports of the process make pages now.
+int& PagesUnderWay() {
+    static int count = 0;
+    return count;
+}
+
+/// Changes that count for as long as it lives.
+class TPagesUnderWay {
+public:
+    explicit TPagesUnderWay(int change) : FChange(change) { PagesUnderWay() += FChange; }
+    ~TPagesUnderWay() { PagesUnderWay() -= FChange; }
+    TPagesUnderWay(const TPagesUnderWay&) = delete;
+    TPagesUnderWay& operator=(const TPagesUnderWay&) = delete;
+
+private:
+    int FChange;
+};
+
 }  // namespace
+
+bool TQvReport::AnyMakesPages() {
+    return PagesUnderWay() > 0;
+}
 
 void TQvReport::Prepare() {
     // Events run while a report is prepared, and one of them may ask for it again.
@@ -155,6 +179,7 @@ void TQvReport::Prepare() {
         return;
     }
     const TScopedValue inPrepare(FInPrepare, true);
+    const TPagesUnderWay underWay(ParentReport ? 0 : 1);
     Styler->ShowProgress = PreviewOptions.ShowProgress;
     const TScopeExit restoreState([this, state = State] { SetState(state); });
     const TDialogPageGuard dialogPage(CurrentDialogPage());
@@ -188,7 +213,11 @@ void TQvReport::PrepareReport() {
             CompileObjectScripts(*subPage);
         }
     }
-    Notify(BeforePrepare);
+    {
+        const TScopedValue beforePrepare(FInBeforePrepare, true);
+        const TPagesUnderWay paused(FInPrepare && !ParentReport ? -1 : 0);
+        Notify(BeforePrepare);
+    }
     ClearPrepared();
     Stopped = false;
     PrintCancelled = false;

@@ -53,6 +53,7 @@ void TPrintJob::RestartOnPagePaper() {
     FPage.PaperBin = FReport.PaperBin;
     FPage.PrinterName = FReport.PrinterName;
     FPage.UseDefaultPrinter = FPage.UseDefaultPrinter || FReport.UseDefaultPrinter;
+    FPage.HostPrinter = FReport.HostPrinter;
     Begin(FPage);
 }
 

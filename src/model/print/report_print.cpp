@@ -77,7 +77,9 @@ std::optional<TPrintRange> TQvReport::AskPrintRange() {
 }
 
 void TQvReport::PrintChosenRange(const TPrintRange& range) {
+    // The printer chosen in the dialog is the current one, and it wins over the one that the host named.
     const TScopedValue chosenPrinter(UseDefaultPrinter, true);
+    const TScopedValue namedPrinter(HostPrinter, std::nullopt);
     PrintPages(range.FromPage - 1, range.ToPage - 1, range.Copies);
 }
 

@@ -17,9 +17,16 @@ int ChoosePrinter(const TQvReport& report) {
     if (!printer.HasSystemPrinters()) {
         return printer.VirtualPrinterIndex();
     }
-    const int named = printer.PrinterNames().IndexOf(report.PrinterName);
-    const bool isInstalled = named >= 0 && named != printer.VirtualPrinterIndex();
-    return isInstalled && !report.UseDefaultPrinter ? named : Spooler().PrinterIndex();
+    const auto installed = [&printer](const TText& name) {
+        const int index = printer.PrinterNames().IndexOf(name);
+        return index != printer.VirtualPrinterIndex() ? index : -1;
+    };
+    if (report.HostPrinter) {
+        const int named = report.HostPrinter->IsEmpty() ? -1 : installed(*report.HostPrinter);
+        return named >= 0 ? named : Spooler().DefaultPrinterIndex();
+    }
+    const int named = installed(report.PrinterName);
+    return named >= 0 && !report.UseDefaultPrinter ? named : Spooler().PrinterIndex();
 }
 
 bool HasPaperOf(const TQVPrinter& printer, const TQvReport& report) {

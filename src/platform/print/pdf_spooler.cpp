@@ -88,6 +88,7 @@ void TPdfSpooler::ListPrintersOnce() {
         const TPrinterList list = ListPrinters();
         FNames = list.Names;
         FIndex = std::max(0, static_cast<int>(list.Names.indexOf(list.DefaultName)));
+        FDefaultIndex = FIndex;
     }
 }
 
@@ -99,6 +100,13 @@ QStringList TPdfSpooler::PrinterNames() {
 int TPdfSpooler::PrinterIndex() {
     ListPrintersOnce();
     return FIndex;
+}
+
+int TPdfSpooler::DefaultPrinterIndex() {
+    ListPrintersOnce();
+    // A default that was installed since is not in the list.
+    const qsizetype index = FNames->indexOf(ListPrinters().DefaultName);
+    return index >= 0 ? static_cast<int>(index) : FDefaultIndex;
 }
 
 void TPdfSpooler::SetPrinterIndex(int index) {

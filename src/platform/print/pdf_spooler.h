@@ -22,6 +22,7 @@ public:
     QStringList PrinterNames() override;
     int PrinterIndex() override;
     void SetPrinterIndex(int index) override;
+    int DefaultPrinterIndex() override;
 
     std::vector<TPrinterChoice> Papers() override;
     std::vector<TPrinterChoice> Bins() override;
@@ -73,6 +74,7 @@ private:
 
     std::optional<QStringList> FNames;
     int FIndex = 0;
+    int FDefaultIndex = 0;             // when the printers were listed
     std::unique_ptr<TDevice> FDevice;  // of the current printer, opened on first use
     std::unique_ptr<TJob> FJob;
 };

@@ -66,6 +66,8 @@ public:
     /// At first the system's default printer.
     virtual int PrinterIndex() = 0;
     virtual void SetPrinterIndex(int index) = 0;
+    /// The system's default printer as it is now, which may have changed since the printers were listed.
+    virtual int DefaultPrinterIndex() = 0;
 
     virtual std::vector<TPrinterChoice> Papers() = 0;
     virtual std::vector<TPrinterChoice> Bins() = 0;
