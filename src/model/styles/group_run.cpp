@@ -1,8 +1,10 @@
 #include "model/styles/group_run.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 
@@ -43,6 +45,7 @@ void TGroupRun::Run() {
     MeasureBands();
 
     const TScopedRecNo groupNumber(FExpression);
+    FGroupNumber = &*groupNumber;
     for (const TVariant& value : values) {
         if (!PlaceGroup(value, &value == &values.front())) {
             return;
@@ -64,6 +67,13 @@ bool TGroupRun::HasNoRoomForGroup() const {
 }
 
 bool TGroupRun::RecordOverflows() const {
+    // The page must also be able to end below this record, with the group's foot and the page foot: the stored tests
+    // alone let them run past the bottom.
+    const int closedBottom = FPage.Bottom() - FPage.RowsHeight(OpenDetail) - FPage.RowsHeight(GroupHead) -
+                             FPage.RowsHeight(Detail) - FPage.RowsHeight(GroupFoot);
+    if (closedBottom > FPage.Limit()) {
+        return true;
+    }
     if (FStyle.HasOption(kGroupFootOnEveryPage)) {
         return FPage.Bottom() - FGroupFootHeight - FPage.Height(PageFoot) - 2 * FDetailHeight > FPage.Limit();
     }
@@ -80,15 +90,16 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
     if (!FWalk.Item().IsFiltered()) {
         return true;
     }
+    // A group that starts on a page has its head there; the new page calculates it.
     if ((HasNoRoomForGroup() && CanGainRoom()) || (FStyle.GroupStartNewPage && !isFirstGroup)) {
-        if (!NewGroupPage(false)) {
+        if (!NewGroupPage(true)) {
             return false;
         }
     } else {
         FPage.OpenGroup();
+        FPage.Calc(OpenHead);
     }
     FDetailHeight = FPage.Height(OpenDetail);
-    FPage.Calc(OpenHead);
 
     FWalk.Counter().Reset();
     for (FWalk.Item().First(); !FWalk.Item().Eof(); FWalk.Item().Next()) {
@@ -110,6 +121,8 @@ bool TGroupRun::PlaceRecord(bool isFirstOfGroup) {
         FWalk.Item().GotoRow(row);
         if (!RecordOverflows() || !CanGainRoom()) {
             FPageRecords.Add(FWalk.DataSet().GetBookmark());
+            FLastRecNo = FWalk.Counter().RecNo;
+            FLastGroupNo = FGroupNumber->RecNo;
             return true;
         }
         if (!BreakInsideGroup(isFirstOfGroup)) {
@@ -122,23 +135,24 @@ bool TGroupRun::PlaceRecord(bool isFirstOfGroup) {
 bool TGroupRun::BreakInsideGroup(bool atFirstRecord) {
     FPage.Delete(Newest);
     FPage.Delete(OpenDetail);
-    // A foot sums the records above it: a group that has none on this page leaves no foot here.
+    // A group that has no record on this page leaves neither its head nor its foot here: it starts on the next.
+    if (atFirstRecord) {
+        FPage.Delete(OpenHead);
+    }
+    // A foot sums the records above it.
     if (atFirstRecord || !FStyle.HasOption(kGroupFootOnEveryPage)) {
         FPage.Delete(OpenFoot);
     }
     FPage.Calc(OpenFoot);
-    return NewGroupPage(atFirstRecord && FStyle.GroupHeadOnNewPage);
+    return NewGroupPage(atFirstRecord || FStyle.GroupHeadOnNewPage);
 }
 
-bool TGroupRun::NewGroupPage(bool dropGroupHead) {
+bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     DeleteGroupBands();
     CalcPageFootOverPage();
     FWalk.Item().SavePosition();
     FPage.Page().CalcObjects();
     FillAboveFeet();
-    if (dropGroupHead) {
-        FPage.Delete(OpenHead);
-    }
     FStyle.AddPage(FPage.Page());
     if (FStyle.IsStopped()) {
         return false;
@@ -146,7 +160,7 @@ bool TGroupRun::NewGroupPage(bool dropGroupHead) {
 
     FPage.OpenNextPage();
     FPage.OpenGroup();
-    if (!FStyle.GroupHeadOnNewPage) {
+    if (!headOnNextPage) {
         FPage.Delete(OpenHead);
     }
     FPage.Calc(OpenHead);
@@ -169,11 +183,26 @@ void TGroupRun::DeleteGroupBands() {
 }
 
 void TGroupRun::CalcPageFootOverPage() {
-    // An empty row list would stand for all records.
-    FWalk.Item().PageIsEmpty = FPageRecords.IsEmpty();
-    TBookmarkList groupRecords = FWalk.Item().SwapRowList(std::exchange(FPageRecords, {}));
-    FPage.Calc(PageFoot);
     TQvDataItem& item = FWalk.Item();
+    // An empty row list would stand for all records.
+    item.PageIsEmpty = FPageRecords.IsEmpty();
+    const std::optional<TBookmark> last =
+        FPageRecords.IsEmpty() ? std::nullopt : std::optional(FPageRecords[FPageRecords.Count() - 1]);
+    TBookmarkList groupRecords = item.SwapRowList(std::exchange(FPageRecords, {}));
+    {
+        // The foot reads the last record of its page, as in the other styles, not the one that opens the next.
+        const TPositionGuard position(FWalk.DataSet());
+        const int recNo = std::exchange(FWalk.Counter().RecNo, last ? FLastRecNo : FWalk.Counter().RecNo);
+        const int groupNo = std::exchange(FGroupNumber->RecNo, last ? FLastGroupNo : FGroupNumber->RecNo);
+        const TScopeExit restore([&] {
+            FWalk.Counter().RecNo = recNo;
+            FGroupNumber->RecNo = groupNo;
+        });
+        if (last) {
+            FWalk.DataSet().GotoBookmark(*last);
+        }
+        FPage.Calc(PageFoot);
+    }
     item.PageIsEmpty = false;
     item.SwapRowList(std::move(groupRecords));
     item.GotoRow(item.RowIndex());

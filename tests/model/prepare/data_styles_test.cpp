@@ -45,7 +45,7 @@ TEST_F(GroupStyle, LeavesAFinishedFootAloneWhenTheNextGroupOpensAPage) {
     // The word "cell" keeps an expression from freezing.
     Report.GetCell(2, 1)->Memo.SetText("=sum(T,T.N)+Len('cell')");
     Report.IfTwicePrepare = true;
-    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 g|7 p|3", "1|3 g|7 p|3 r|6"));
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 g|7 p|3", "G|2 1|3 g|7 p|3 r|6"));
 }
 
 TEST_F(GroupStyle, ContinuesALongGroupAndLeavesNoLoneHead) {
