@@ -69,8 +69,8 @@ bool TGroupRun::HasNoRoomForGroup() const {
 bool TGroupRun::RecordOverflows() const {
     // The page must also be able to end below this record, with the group's foot and the page foot: the stored tests
     // alone let them run past the bottom.
-    const int closedBottom = FPage.Bottom() - FPage.RowsHeight(OpenDetail) - FPage.RowsHeight(GroupHead) -
-                             FPage.RowsHeight(Detail) - FPage.RowsHeight(GroupFoot);
+    // Heights count both outer lines: the rows of the placeholder and of the template block are 2 less.
+    const int closedBottom = FPage.Bottom() - FDetailHeight - FBlockHeight + 2;
     if (closedBottom > FPage.Limit()) {
         return true;
     }
