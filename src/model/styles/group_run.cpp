@@ -68,8 +68,8 @@ bool TGroupRun::HasNoRoomForGroup() const {
 
 bool TGroupRun::RecordOverflows() const {
     // The page must also be able to end below this record, with the group's foot and the page foot: the stored tests
-    // alone let them run past the bottom.
-    // Heights count both outer lines: the rows of the placeholder and of the template block are 2 less.
+    // alone let them run past the bottom. Heights count both outer lines, so the rows of the placeholder and of the
+    // template block take up 2 less.
     const int closedBottom = FPage.Bottom() - FDetailHeight - FBlockHeight + 2;
     if (closedBottom > FPage.Limit()) {
         return true;
@@ -192,14 +192,14 @@ void TGroupRun::CalcPageFootOverPage() {
     {
         // The foot reads the last record of its page, as in the other styles, not the one that opens the next.
         const TPositionGuard position(FWalk.DataSet());
-        const int recNo = std::exchange(FWalk.Counter().RecNo, last ? FLastRecNo : FWalk.Counter().RecNo);
-        const int groupNo = std::exchange(FGroupNumber->RecNo, last ? FLastGroupNo : FGroupNumber->RecNo);
-        const TScopeExit restore([&] {
+        const TScopeExit restore([&, recNo = FWalk.Counter().RecNo, groupNo = FGroupNumber->RecNo] {
             FWalk.Counter().RecNo = recNo;
             FGroupNumber->RecNo = groupNo;
         });
         if (last) {
             FWalk.DataSet().GotoBookmark(*last);
+            FWalk.Counter().RecNo = FLastRecNo;
+            FGroupNumber->RecNo = FLastGroupNo;
         }
         FPage.Calc(PageFoot);
     }
