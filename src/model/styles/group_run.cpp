@@ -1,5 +1,6 @@
 #include "model/styles/group_run.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/application.h"
@@ -44,6 +45,7 @@ void TGroupRun::Run() {
     MeasureBands();
 
     const TScopedRecNo groupNumber(FExpression);
+    FGroupNumber = &*groupNumber;
     for (const TVariant& value : values) {
         if (!PlaceGroup(value, &value == &values.front())) {
             return;
@@ -65,6 +67,13 @@ bool TGroupRun::HasNoRoomForGroup() const {
 }
 
 bool TGroupRun::RecordOverflows() const {
+    // The page must also be able to end below this record, with the group's foot and the page foot: the stored tests
+    // alone let them run past the bottom. Heights count both outer lines, so the rows of the placeholder and of the
+    // template block take up 2 less.
+    const int closedBottom = FPage.Bottom() - FDetailHeight - FBlockHeight + 2;
+    if (closedBottom > FPage.Limit()) {
+        return true;
+    }
     if (FStyle.HasOption(kGroupFootOnEveryPage)) {
         return FPage.Bottom() - FGroupFootHeight - FPage.Height(PageFoot) - 2 * FDetailHeight > FPage.Limit();
     }
@@ -81,15 +90,16 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
     if (!FWalk.Item().IsFiltered()) {
         return true;
     }
+    // A group that starts on a page has its head there; the new page calculates it.
     if ((HasNoRoomForGroup() && CanGainRoom()) || (FStyle.GroupStartNewPage && !isFirstGroup)) {
-        if (!NewGroupPage(false)) {
+        if (!NewGroupPage(true)) {
             return false;
         }
     } else {
         FPage.OpenGroup();
+        FPage.Calc(OpenHead);
     }
     FDetailHeight = FPage.Height(OpenDetail);
-    FPage.Calc(OpenHead);
 
     FWalk.Counter().Reset();
     for (FWalk.Item().First(); !FWalk.Item().Eof(); FWalk.Item().Next()) {
@@ -111,6 +121,8 @@ bool TGroupRun::PlaceRecord(bool isFirstOfGroup) {
         FWalk.Item().GotoRow(row);
         if (!RecordOverflows() || !CanGainRoom()) {
             FPageRecords.Add(FWalk.DataSet().GetBookmark());
+            FLastRecNo = FWalk.Counter().RecNo;
+            FLastGroupNo = FGroupNumber->RecNo;
             return true;
         }
         if (!BreakInsideGroup(isFirstOfGroup)) {
@@ -123,23 +135,24 @@ bool TGroupRun::PlaceRecord(bool isFirstOfGroup) {
 bool TGroupRun::BreakInsideGroup(bool atFirstRecord) {
     FPage.Delete(Newest);
     FPage.Delete(OpenDetail);
-    // A foot sums the records above it: a group that has none on this page leaves no foot here.
+    // A group that has no record on this page leaves neither its head nor its foot here: it starts on the next.
+    if (atFirstRecord) {
+        FPage.Delete(OpenHead);
+    }
+    // A foot sums the records above it.
     if (atFirstRecord || !FStyle.HasOption(kGroupFootOnEveryPage)) {
         FPage.Delete(OpenFoot);
     }
     FPage.Calc(OpenFoot);
-    return NewGroupPage(atFirstRecord && FStyle.GroupHeadOnNewPage);
+    return NewGroupPage(atFirstRecord || FStyle.GroupHeadOnNewPage);
 }
 
-bool TGroupRun::NewGroupPage(bool dropGroupHead) {
+bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     DeleteGroupBands();
     CalcPageFootOverPage();
     FWalk.Item().SavePosition();
     FPage.Page().CalcObjects();
     FillAboveFeet();
-    if (dropGroupHead) {
-        FPage.Delete(OpenHead);
-    }
     FStyle.AddPage(FPage.Page());
     if (FStyle.IsStopped()) {
         return false;
@@ -147,7 +160,7 @@ bool TGroupRun::NewGroupPage(bool dropGroupHead) {
 
     FPage.OpenNextPage();
     FPage.OpenGroup();
-    if (!FStyle.GroupHeadOnNewPage) {
+    if (!headOnNextPage) {
         FPage.Delete(OpenHead);
     }
     FPage.Calc(OpenHead);
@@ -170,11 +183,26 @@ void TGroupRun::DeleteGroupBands() {
 }
 
 void TGroupRun::CalcPageFootOverPage() {
-    // An empty row list would stand for all records.
-    FWalk.Item().PageIsEmpty = FPageRecords.IsEmpty();
-    TBookmarkList groupRecords = FWalk.Item().SwapRowList(std::exchange(FPageRecords, {}));
-    FPage.Calc(PageFoot);
     TQvDataItem& item = FWalk.Item();
+    // An empty row list would stand for all records.
+    item.PageIsEmpty = FPageRecords.IsEmpty();
+    const std::optional<TBookmark> last =
+        FPageRecords.IsEmpty() ? std::nullopt : std::optional(FPageRecords[FPageRecords.Count() - 1]);
+    TBookmarkList groupRecords = item.SwapRowList(std::exchange(FPageRecords, {}));
+    {
+        // The foot reads the last record of its page, as in the other styles, not the one that opens the next.
+        const TPositionGuard position(FWalk.DataSet());
+        const TScopeExit restore([&, recNo = FWalk.Counter().RecNo, groupNo = FGroupNumber->RecNo] {
+            FWalk.Counter().RecNo = recNo;
+            FGroupNumber->RecNo = groupNo;
+        });
+        if (last) {
+            FWalk.DataSet().GotoBookmark(*last);
+            FWalk.Counter().RecNo = FLastRecNo;
+            FGroupNumber->RecNo = FLastGroupNo;
+        }
+        FPage.Calc(PageFoot);
+    }
     item.PageIsEmpty = false;
     item.SwapRowList(std::move(groupRecords));
     item.GotoRow(item.RowIndex());

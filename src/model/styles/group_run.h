@@ -22,7 +22,7 @@ private:
     bool PlaceGroup(const TVariant& value, bool isFirstGroup);
     bool PlaceRecord(bool isFirstOfGroup);
     bool BreakInsideGroup(bool atFirstRecord);
-    bool NewGroupPage(bool dropGroupHead);
+    bool NewGroupPage(bool headOnNextPage);
 
     void MeasureBands();
     bool HasNoRoomForGroup() const;
@@ -44,6 +44,10 @@ private:
     int FBlockHeight = 0;
     int FDetailHeight = 0;
     int FGroupFootHeight = 0;
+    TQVDataRecNoItem* FGroupNumber = nullptr;
+    // The counters as they stood at the page's last record.
+    int FLastRecNo = 1;
+    int FLastGroupNo = 1;
 };
 
 }  // namespace qv

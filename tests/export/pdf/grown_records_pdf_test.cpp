@@ -7,6 +7,7 @@
 
 #include "export/pdf/export_pdf.h"
 #include "model/styles/style_cross.h"
+#include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
 #include "model/styles/style_master_detail.h"
 #include "support/report_fixture.h"
@@ -89,6 +90,15 @@ void BuildCrossTab(TQvReport& report) {
     style.SetText(2, "1:3,2:3");
 }
 
+void BuildGrouped(TQvReport& report) {
+    AddTextRows(report,
+                {"页头", "组头|=D.K", kDetail, "组尾|=sum(D,D.N)", "本页小计|=sum(D,D.N)|末条|=D.N", kReportFoot});
+    WidenTextCell(report, 2);
+    auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 3, 4, 5});
+    style.DataListDt = "D";
+    style.GroupField = "K";
+}
+
 /// Every record once, in the order given; each page foot sums its page; the report foot sums all.
 void ExpectEveryRecordOnceWithItsPageTotal(const std::vector<TPdfPage>& pages, const std::vector<int>& order) {
     std::vector<int> printed;
@@ -163,6 +173,68 @@ TEST_F(GrownRecordsPdf, RandomTextsLoseNothing) {
         AddDetails(report, lengths, keys);
         report.Prepare();
         ExpectEveryRecordOnceWithItsPageTotal(ReadPdf(report, Path), order);
+    }
+}
+
+/// Each group's first record has its head right above it on its page, no page ends with a head, and each page foot
+/// names the last record of its page, whatever the options.
+TEST_F(GrownRecordsPdf, GroupedPagesKeepEachHeadWithItsRecords) {
+    std::mt19937 random(26);
+    const auto between = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    for (int layout = 0; layout < 16; ++layout) {
+        SCOPED_TRACE(layout);
+        std::vector<int> lengths(between(1, 60));
+        std::vector<int> keys;
+        for (int& length : lengths) {
+            length = between(0, 2) ? between(0, 20) : between(100, 400);
+            keys.push_back(between(1, 4));
+        }
+        std::vector<int> order(lengths.size());
+        std::iota(order.begin(), order.end(), 1);
+        std::ranges::stable_sort(order, {}, [&](int n) { return keys[n - 1]; });
+        TQvReport report;
+        BuildGrouped(report);
+        auto& style = dynamic_cast<TQVStyleGroup&>(*report.Styler);
+        style.GroupHeadOnNewPage = (layout & 1) != 0;
+        style.GroupStartNewPage = (layout & 2) != 0;
+        style.Options = static_cast<std::uint8_t>(layout >> 2);
+        report.SetFlag(IfKeepPageFooter, between(0, 1) == 1);
+        AddDetails(report, lengths, keys);
+        report.Prepare();
+        const std::vector<TPdfPage> pages = ReadPdf(report, Path);
+        // A report foot that does not fit goes on a page of its own, without a page foot.
+        std::vector<TPdfPage> recordPages = pages;
+        if (pages.size() > 1 && pages.back().Records.empty()) {
+            EXPECT_TRUE(pages.back().PageFeet.empty());
+            recordPages.pop_back();
+            recordPages.back().ReportFeet = pages.back().ReportFeet;
+        }
+        ExpectEveryRecordOnceWithItsPageTotal(recordPages, order);
+
+        QStringList texts = QString::fromUtf8(RunTool("pdftotext", {"-raw", Path, "-"})).split('\f');
+        texts.removeLast();
+        int lastKey = 0;
+        for (int i = 0; i < texts.size(); ++i) {
+            int headKey = 0;
+            bool recordAfterHead = true;
+            for (const auto& match : QRegularExpression("组头\\s*(\\d+)|记录(\\d+)").globalMatch(texts[i])) {
+                if (!match.captured(1).isEmpty()) {
+                    headKey = match.captured(1).toInt();
+                    recordAfterHead = false;
+                    continue;
+                }
+                const int key = keys[match.captured(2).toInt() - 1];
+                if (key != lastKey) {
+                    EXPECT_TRUE(!recordAfterHead && headKey == key) << "page " << i << ", group " << key;
+                }
+                recordAfterHead = true;
+                lastKey = key;
+            }
+            EXPECT_TRUE(recordAfterHead) << "page " << i;
+            if (!pages[i].Records.empty()) {
+                EXPECT_EQ(NumbersAfter(texts[i], "末条"), std::vector<int>{pages[i].Records.back()}) << "page " << i;
+            }
+        }
     }
 }
 

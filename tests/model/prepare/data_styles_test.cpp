@@ -16,14 +16,15 @@ using testing::ElementsAre;
 
 class GroupStyle : public testing::Test {
 protected:
-    TQVStyleGroup& Build(const std::vector<TVariant>& keys) {
-        AddTextRows(Report, {"G|=T.K", "=LineNo(T)|=T.N", "g|=sum(T,T.N)", "p|=sum(T,T.N)", "r|=sum(T,T.N)"});
+    TQVStyleGroup& Build(const std::vector<TVariant>& keys) { return Build(Report, keys); }
+    static TQVStyleGroup& Build(TQvReport& report, const std::vector<TVariant>& keys) {
+        AddTextRows(report, {"G|=T.K", "=LineNo(T)|=T.N", "g|=sum(T,T.N)", "p|=sum(T,T.N)", "r|=sum(T,T.N)"});
         TRecords records;
         for (const TVariant& key : keys) {
             records.push_back({key, records.size() + 1});
         }
-        AddTable(Report, "T", "K,N", records);
-        auto& style = SetStyle<TQVStyleGroup>(Report, {-1, -1, 0, 1, 2, 3, 4});
+        AddTable(report, "T", "K,N", records);
+        auto& style = SetStyle<TQVStyleGroup>(report, {-1, -1, 0, 1, 2, 3, 4});
         style.DataListDt = "T";
         style.GroupField = "K";
         style.GroupHeadOnNewPage = true;
@@ -45,7 +46,7 @@ TEST_F(GroupStyle, LeavesAFinishedFootAloneWhenTheNextGroupOpensAPage) {
     // The word "cell" keeps an expression from freezing.
     Report.GetCell(2, 1)->Memo.SetText("=sum(T,T.N)+Len('cell')");
     Report.IfTwicePrepare = true;
-    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 g|7 p|3", "1|3 g|7 p|3 r|6"));
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 g|7 p|3", "G|2 1|3 g|7 p|3 r|6"));
 }
 
 TEST_F(GroupStyle, ContinuesALongGroupAndLeavesNoLoneHead) {
@@ -67,6 +68,40 @@ TEST_F(GroupStyle, LeavesNoFootOfAGroupWhoseFirstRecordGoesOver) {
     style.Options = kGroupFootOnEveryPage;
     SetPrintableHeight(Report, 185);
     EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 g|3 p|3", "G|2 1|3 2|4 g|7 p|7 r|10"));
+}
+
+// The second group's head fits below the first group, its first record with the feet does not.
+TEST_F(GroupStyle, MovesAHeadToTheNextPageWithItsFirstRecordWhateverTheOptions) {
+    for (const bool headOnNewPage : {false, true}) {
+        for (const std::uint8_t options : {0, kGroupFootOnEveryPage}) {
+            for (const bool keepsFoot : {false, true}) {
+                SCOPED_TRACE(testing::Message() << headOnNewPage << static_cast<int>(options) << keepsFoot);
+                TQvReport report;
+                auto& style = Build(report, {1, 1, 1, 2, 2});
+                style.GroupHeadOnNewPage = headOnNewPage;
+                style.Options = options;
+                report.SetFlag(IfKeepPageFooter, keepsFoot);
+                SetPrintableHeight(report, 185);
+                const QStringList pages = Prepared(report);
+                if (!keepsFoot) {
+                    EXPECT_THAT(pages, ElementsAre("G|1 1|1 2|2 3|3 g|6 p|6", "G|2 1|4 2|5 g|9 p|9 r|15"));
+                }
+                ASSERT_EQ(report.PreparedPageCount(), 2);
+                for (int i = 0; i < 2; ++i) {
+                    const auto page = LoadPage(report, i);
+                    const int gap = PrintableBottom(*page) - ContentBottom(*page);
+                    EXPECT_EQ(gap, keepsFoot ? 0 : 35) << "page " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GroupStyle, ReadsTheLastRecordOfEachPageInThePageFoot) {
+    Build({1, 1, 1, 1, 2});
+    Report.GetCell(3, 1)->Memo.SetText("=Str(T.N)+'/'+Str(LineNo(T))");
+    SetPrintableHeight(Report, 160);
+    EXPECT_THAT(Prepared(Report), ElementsAre("G|1 1|1 2|2 3|3 p|3/3", "G|1 4|4 g|10 p|4/4", "G|2 1|5 g|5 p|5/1 r|15"));
 }
 
 TEST_F(GroupStyle, StretchesAHeadCellOverTheGroupsRecordsOnEachPage) {

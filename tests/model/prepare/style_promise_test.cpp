@@ -51,9 +51,7 @@ public:
     }
     int OptionalBand(const TText& texts) { return Chance() ? Band(texts) : kNoBandRow; }
 
-    /// The grouped style keeps to the overflow tests that its stored forms are laid out to, so its bottom is not
-    /// checked.
-    std::vector<TPage> Prepare(bool keepsToBottom = true) {
+    std::vector<TPage> Prepare() {
         Report.Prepare();
         std::vector<TPage> pages(Report.PreparedPageCount());
         Loaded.clear();
@@ -62,9 +60,7 @@ public:
             for (const QString& row : RowTexts(*page)) {
                 pages[i].push_back(row.split('|'));
             }
-            if (keepsToBottom) {
-                ExpectWithinBottom(*page, i);
-            }
+            ExpectWithinBottom(*page, i);
         }
         return pages;
     }
@@ -237,12 +233,40 @@ TEST(StylePromise, List) {
     });
 }
 
+/// A group head stands on the page of its group's first record, right above it, and never ends a page. A continuation
+/// page repeats it only when asked to.
+void ExpectGroupHeadsWithTheirRecords(std::span<const TPage> pages, bool headOnNewPage) {
+    int lastKey = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const TPage& page = pages[i];
+        bool recordAfterHead = true;
+        bool opensPage = true;
+        for (std::size_t row = 0; row < page.size(); ++row) {
+            if (page[row].front() == "GH") {
+                recordAfterHead = false;
+            } else if (page[row].front() == "d") {
+                const int key = page[row].value(3).toInt();
+                const bool headAbove = row > 0 && page[row - 1] == TRow{"GH", QString::number(key)};
+                if (key != lastKey) {
+                    EXPECT_TRUE(headAbove) << "page " << i << ", group " << key;
+                } else if (opensPage) {
+                    EXPECT_EQ(headAbove, headOnNewPage) << "page " << i << ", group " << key;
+                }
+                recordAfterHead = true;
+                opensPage = false;
+                lastKey = key;
+            }
+        }
+        EXPECT_TRUE(recordAfterHead) << "page " << i;
+    }
+}
+
 TEST(StylePromise, Grouped) {
     ForEachLayout([](TRandomReport& random) {
         auto& style = SetStyle<TQVStyleGroup>(
-            random.Report,
-            {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH"), random.Band(kDetail),
-             random.OptionalBand("g|=sum(T,T.N)|=T.K"), random.OptionalBand(kPageFoot), random.Band(kReportFoot)});
+            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH|=T.K"),
+                            random.Band("d|=T.N|=T.Text|=T.K"), random.OptionalBand("g|=sum(T,T.N)|=T.K"),
+                            random.OptionalBand("p|=sum(T,T.N)|=sumTotal(T,T.N)|=T.N"), random.Band(kReportFoot)});
         style.DataListDt = "T";
         style.GroupField = "K";
         style.GroupHeadOnNewPage = random.Chance();
@@ -250,9 +274,18 @@ TEST(StylePromise, Grouped) {
         style.Options = static_cast<std::uint8_t>(random.Between(0, 3));
         random.Report.SetFlag(IfKeepPageFooter, random.Chance());
 
-        const auto pages = random.Prepare(false);
+        const bool headOnNewPage = style.GroupHeadOnNewPage;
+        const auto pages = random.Prepare();
         EXPECT_EQ(Values(pages, "d"), random.RecordsByKey());
         ExpectPageTotals(pages, false);
+        ExpectGroupHeadsWithTheirRecords(pages, headOnNewPage);
+        // Each page foot reads the last record of its page.
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const auto page = std::span(pages).subspan(i, 1);
+            if (const std::vector<int> records = Values(page, "d"); !records.empty() && !Values(page, "p").empty()) {
+                EXPECT_EQ(Values(page, "p", 3), std::vector<int>{records.back()}) << "page " << i;
+            }
+        }
         std::vector<int> groupTotals = Values(pages, "g", 2);
         std::ranges::transform(groupTotals, groupTotals.begin(), [&](int key) { return random.SumOfKey(key); });
         EXPECT_EQ(Values(pages, "g"), groupTotals);
