@@ -212,8 +212,8 @@ TEST_F(EmbeddedCells, AReportViewInAListShowsTheSourcesPageOfEachPage) {
         {2, 3, false, {"rh ph 10 20 [1 2 3] rf", "ph [4 5 6]", "ph [7 8 9]"}},
         {2, 0, false, {"[1 2 3] ph 10 20 30 rf"}},
         {8, 1, false, {"rh [1 2 3] 10 20 30", "[4 5 6] 30 40 70", "[7 8 9] 50 60 110", "[] 70 80 150 rf"}},
-        {5, 1, true, {"rh [1 2 3] g 10 20 gf 30", "[4 5 6] 30 40 50 gf 120 rf", "[7 8 9] 0"}},
-        {8, 5, true, {"rh ph g 10 20 gf [1 2 3]", "ph 30 40 50 gf [4 5 6]", "ph 60 70 80 gf [7 8 9] rf"}},
+        {5, 1, true, {"rh [1 2 3] g 10 20 gf 30", "[4 5 6] g 30 40 50 gf 120 rf", "[7 8 9] 0"}},
+        {8, 5, true, {"rh ph g 10 20 gf [1 2 3]", "ph g 30 40 50 gf [4 5 6]", "ph g 60 70 80 gf [7 8 9] rf"}},
         {2, 5, true, {"rh ph g 10 20 gf [1 2 3] rf", "ph [4 5 6]", "ph [7 8 9]"}},
     };
     for (const auto& test : cases) {
