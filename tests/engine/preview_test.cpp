@@ -131,6 +131,26 @@ TEST_F(Preview, ZoomStepsThroughTheBoxAndFitsThePage) {
     EXPECT_NEAR(View.PageControl().geometry().center().x(), 500, 1);
     Screenshot(Form, "preview_window");
 
+    // A step starts from the zoom shown, which the box need not list.
+    const struct {
+        int Selected;
+        TPreviewTool Step;
+        int Zoom;
+    } steps[] = {{25, ZoomIn, 75}, {200, ZoomOut, 50}, {25, ZoomOut, 50}, {200, ZoomIn, 75}};
+    for (const auto& [selected, step, zoom] : steps) {
+        View.SetZoom(selected);
+        Press(FitPage);
+        ASSERT_EQ(box->currentText(), QString::number(selected) + "%");
+        Press(step);
+        EXPECT_EQ(View.GetZoom(), zoom) << selected;
+        EXPECT_EQ(box->currentText(), QString::number(zoom) + "%");
+    }
+    for (const TPreviewTool step : {ZoomIn, ZoomOut}) {
+        View.SetZoom(step == ZoomIn ? 300 : 20);
+        Press(step);
+        EXPECT_EQ(View.GetZoom(), step == ZoomIn ? 300 : 20);
+    }
+
     View.SetZooms({"50", "100"});
     View.SetZooms({"50", "600"});
     View.SetZooms({"x"});
