@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "engine/automation/last_error.h"
 #include "engine/preview/preview_form.h"
 #include "engine/preview/preview_pane.h"
 #include "engine/preview/registration.h"
@@ -327,6 +328,37 @@ TEST_F(Preview, AModalWindowOpensBeforeThePagesComeAndTakesThemWithIt) {
     Engine.Call("PreviewReport");
     EXPECT_THAT(User.Dialogs, IsEmpty());
     EXPECT_EQ(Report().PreparedPageCount(), 0);
+}
+
+TEST_F(Preview, APreviewWhosePreparationFailsLeavesTheReasonToTheHost) {
+    MakeList("Nowhere", "=Nowhere.A");
+    ASSERT_EQ(Code("PrepareReport"), kErrorReport);
+    const QString reason = LastMessage();
+    const auto waitForThePreparation = [this](QDialog& /*window*/) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Report().IsPreparing(); }));
+    };
+    for (const bool showProgress : {false, true}) {
+        LastError() = {};
+        Engine.Put("ShowProgress", showProgress);
+        if (!showProgress) {  // then the window opens before the pages are made
+            User.Dialogs = {waitForThePreparation};
+        }
+        EXPECT_EQ(StatusOfCall([this] { Engine.Call("PreviewReport"); }), E_UNEXPECTED) << showProgress;
+        EXPECT_EQ(LastError().Code, kErrorReport);
+        EXPECT_EQ(LastError().Message, reason);
+        EXPECT_THAT(User.Dialogs, IsEmpty());
+    }
+    EXPECT_THAT(User.Messages, ElementsAre(reason));
+
+    // A dialog page that the user cancels stops the preparation without a failure.
+    MakeColumn({"text"});
+    Report().AddPage(std::make_unique<TQvPage>()).PageType = TQvPageType::ptDialog;
+    LastError() = {};
+    Engine.Put("ShowProgress", false);
+    User.Dialogs = {waitForThePreparation};
+    EXPECT_EQ(StatusOfCall([this] { Engine.Call("PreviewReport"); }), S_OK);
+    EXPECT_EQ(LastError().Code, kNoError);
+    EXPECT_THAT(User.Messages, ElementsAre(reason));
 }
 
 TEST_F(Preview, AWindowClosedDuringThePreparationOutlivesIt) {
