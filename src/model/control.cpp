@@ -41,13 +41,15 @@ void AddComponentNames(const TQvReport& page, const std::function<bool(const TQv
 }
 
 void RegisterDataObject(TQvReport& report, TQvNonVisual& object) {
+    TDataSet& dataSet = *object.DataSet();
+    // One that was open, as the designer's user may have left it, opens again, so that its fields can be listed.
+    const bool wasOpen = dataSet.Active();
     if (const TVariant database = object.GetPropValue("DATABASE"); !database.IsNull()) {
         object.SetPropValue("DATABASE", database);
     }
-    TDataSet& dataSet = *object.DataSet();
     dataSet.Close();
     report.DataSets->AddDialogDataSet(object.Name, &dataSet);
-    if (report.HasState(kStatePreparing)) {
+    if (wasOpen || report.HasState(kStatePreparing)) {
         try {
             dataSet.Open();
         } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -396,6 +397,8 @@ public:
     TQvPreparedPages PreparedPages;
     TPageMetrics PrinterState;
     std::unique_ptr<QTimer> PrepareTimer;  ///< made when a preparation is first deferred
+    /// Why the preparation for the last preview failed, at once or deferred; none when it did not fail.
+    std::exception_ptr PreviewPrepareFailure;
     bool Stopped = false;
     bool PrintCancelled = false;
     bool Busy = false;  ///< an operation that lets events run is using the template or the prepared pages

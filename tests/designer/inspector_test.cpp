@@ -3,10 +3,14 @@
 
 #include "designer/designer_fixture.h"
 #include "designer/dialogs/dialog_fixture.h"
+#include "designer/dialogs/pickers.h"
+#include "designer/editors/field_browser.h"
 #include "designer/editors/tool_window.h"
 #include "designer/inspector/inspector_form.h"
 #include "designer/inspector/property_list.h"
 #include "designer/window/tool_windows.h"
+#include "engine/data/database_objects.h"
+#include "engine/data/query_objects.h"
 #include "engine/data/registration.h"
 #include "model/grid/grid_geometry.h"
 
@@ -276,6 +280,56 @@ TEST_F(InspectorTest, ShowsEveryKindOfObjectInTextsThatItCanReadBack) {
         }
     }
     EXPECT_EQ(Prompts.Messages, QStringList());
+}
+
+TEST_F(InspectorTest, AQueryOpenedHereListsItsFieldsOnEveryPageAndAFailureToOpenSaysWhy) {
+    RegisterDataObjects();
+    Run("NAddDlg");
+    Form->SetPageIndex(1);
+    const auto add = [this](std::unique_ptr<TQvView> made, const char* name, const TText& where, const char* opened) {
+        TQvView& object = Form->Page().AddObject(std::move(made));
+        object.SetPropValue("Name", name);
+        for (const TText& setting : where.Split('|')) {
+            const std::size_t colon = setting.Find(':');
+            object.SetPropValue(setting.Sub(0, colon), setting.Sub(colon + 1));
+        }
+        Form->SelectObjects({&object});
+        ClickRow(opened);
+        QTest::keyClicks(&Edit(), "True");
+        QTest::keyClick(&Edit(), Qt::Key_Return);
+    };
+    const TText sql = "SQL:select 1 as id, '临江' as cust, 2.5 as amount";
+    add(std::make_unique<TQvBDEDatabase>(), "B",
+        "DatabaseName:Own|DriverName:SQLite|Params:Database=:memory:", "Connected");
+    add(std::make_unique<TQvBDEQuery>(), "BQ", "DatabaseName:Own|" + sql, "Active");
+    add(std::make_unique<TQvADODatabase>(), "A", "ConnectionString:Data Source=:memory:", "Connected");
+    add(std::make_unique<TQvADOQuery>(), "AQ", "Database:A|" + sql, "Active");
+    EXPECT_EQ(Row("Active")->ValueText, "True");
+    EXPECT_EQ(Prompts.Messages, QStringList());
+
+    Form->SetPageIndex(0);
+    TQvInsFieldsForm browser;
+    const TOpenForm fields(browser);
+    browser.ShowReport(&Report);
+    for (const char* query : {"BQ", "AQ"}) {
+        fields.Choose("DatasetsLB", query);
+        EXPECT_EQ(fields.Items("FieldsLB"), QStringList({"id", "cust", "amount"})) << query;
+        Prompts.Dialogs.emplace_back([query](QDialog& dialog) {
+            const TOpenForm picker(dialog);
+            picker.Choose("CategoryLB", query);
+            EXPECT_EQ(picker.Items("FieldLB"), QStringList({"id", "cust", "amount"})) << query;
+            picker.Choose("FieldLB", "cust");
+            picker.Ok();
+        });
+        EXPECT_EQ(PickDataField(Report), TText(query) + ".cust");
+    }
+
+    Form->SetPageIndex(1);
+    add(std::make_unique<TQvADODatabase>(), "Lost", TText("ConnectionString:Data Source=" + Folder.File("lost.db")),
+        "Connected");
+    EXPECT_EQ(Row("Connected")->ValueText, "False");
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_THAT(Prompts.Messages[0].toStdString(), testing::HasSubstr("lost.db' not found"));
 }
 
 TEST_F(InspectorTest, SelectsAnObjectByName) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "engine/automation/last_error.h"
 #include "engine/preview/preview_form.h"
 #include "engine/preview/preview_pane.h"
 #include "engine/preview/registration.h"
@@ -130,6 +131,26 @@ TEST_F(Preview, ZoomStepsThroughTheBoxAndFitsThePage) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return View.verticalScrollBar()->maximum() == 0; }));
     EXPECT_NEAR(View.PageControl().geometry().center().x(), 500, 1);
     Screenshot(Form, "preview_window");
+
+    // A step starts from the zoom shown, which the box need not list.
+    const struct {
+        int Selected;
+        TPreviewTool Step;
+        int Zoom;
+    } steps[] = {{25, ZoomIn, 75}, {200, ZoomOut, 50}, {25, ZoomOut, 50}, {200, ZoomIn, 75}};
+    for (const auto& [selected, step, zoom] : steps) {
+        View.SetZoom(selected);
+        Press(FitPage);
+        ASSERT_EQ(box->currentText(), QString::number(selected) + "%");
+        Press(step);
+        EXPECT_EQ(View.GetZoom(), zoom) << selected;
+        EXPECT_EQ(box->currentText(), QString::number(zoom) + "%");
+    }
+    for (const TPreviewTool step : {ZoomIn, ZoomOut}) {
+        View.SetZoom(step == ZoomIn ? 300 : 20);
+        Press(step);
+        EXPECT_EQ(View.GetZoom(), step == ZoomIn ? 300 : 20);
+    }
 
     View.SetZooms({"50", "100"});
     View.SetZooms({"50", "600"});
@@ -349,6 +370,37 @@ TEST_F(Preview, AModalWindowOpensBeforeThePagesComeAndTakesThemWithIt) {
     Engine.Call("PreviewReport");
     EXPECT_THAT(User.Dialogs, IsEmpty());
     EXPECT_EQ(Report().PreparedPageCount(), 0);
+}
+
+TEST_F(Preview, APreviewWhosePreparationFailsLeavesTheReasonToTheHost) {
+    MakeList("Nowhere", "=Nowhere.A");
+    ASSERT_EQ(Code("PrepareReport"), kErrorReport);
+    const QString reason = LastMessage();
+    const auto waitForThePreparation = [this](QDialog& /*window*/) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Report().IsPreparing(); }));
+    };
+    for (const bool showProgress : {false, true}) {
+        LastError() = {};
+        Engine.Put("ShowProgress", showProgress);
+        if (!showProgress) {  // then the window opens before the pages are made
+            User.Dialogs = {waitForThePreparation};
+        }
+        EXPECT_EQ(StatusOfCall([this] { Engine.Call("PreviewReport"); }), E_UNEXPECTED) << showProgress;
+        EXPECT_EQ(LastError().Code, kErrorReport);
+        EXPECT_EQ(LastError().Message, reason);
+        EXPECT_THAT(User.Dialogs, IsEmpty());
+    }
+    EXPECT_THAT(User.Messages, ElementsAre(reason));
+
+    // A dialog page that the user cancels stops the preparation without a failure.
+    MakeColumn({"text"});
+    Report().AddPage(std::make_unique<TQvPage>()).PageType = TQvPageType::ptDialog;
+    LastError() = {};
+    Engine.Put("ShowProgress", false);
+    User.Dialogs = {waitForThePreparation};
+    EXPECT_EQ(StatusOfCall([this] { Engine.Call("PreviewReport"); }), S_OK);
+    EXPECT_EQ(LastError().Code, kNoError);
+    EXPECT_THAT(User.Messages, ElementsAre(reason));
 }
 
 TEST_F(Preview, AWindowClosedDuringThePreparationOutlivesIt) {

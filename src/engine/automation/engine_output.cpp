@@ -2,6 +2,7 @@
 #include "engine/automation/rpt_engine.h"
 #include "model/print/printer.h"
 #include "platform/print/spooler.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 namespace {
@@ -44,7 +45,20 @@ HRESULT TQVRptEngineVCL::Get_PreviewOptions(IQvEnginePreviewOptions** value) {
 }
 
 HRESULT TQVRptEngineVCL::PreviewReport() {
-    return Do([](TEngineCore& core) { core.ReportToPrepare().ShowPreview(/*forcePrepare=*/true); });
+    return Do([](TEngineCore& core) {
+        TQvReport& report = core.ReportToPrepare();
+        // Unlike the other members without an error code, this one leaves the reason of a failed preparation, as
+        // PrepareReport does: the preparation runs while the window is open, and has shown its failure only there.
+        const TScopeExit keepReason([&report] {
+            if (const std::exception_ptr failure = report.PreviewPrepareFailure) {
+                ErrorCodeOf(kErrorReport, [&failure] { std::rethrow_exception(failure); });
+            }
+        });
+        report.ShowPreview(/*forcePrepare=*/true);
+        if (report.PreviewPrepareFailure) {
+            std::rethrow_exception(report.PreviewPrepareFailure);
+        }
+    });
 }
 
 HRESULT TQVRptEngineVCL::DesignReport(VARIANT_BOOL* result) {

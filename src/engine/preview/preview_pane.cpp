@@ -258,7 +258,14 @@ void TPreviewPane::Cancel() {
 // ---- The zoom box and the page box ----
 
 void TPreviewPane::StepZoom(int step) {
-    if (const int index = FZoomBox->currentIndex() + step; index >= 0 && index < FZoomBox->count()) {
+    // From the zoom shown, which fitting the page may have set without a listed item to match it.
+    const int shown = FPreview->GetZoom();
+    int index = step < 0 ? std::ssize(kZoomSteps) - 1 : 0;
+    while (index >= 0 && index < std::ssize(kZoomSteps) &&
+           (step < 0 ? kZoomSteps[index] <= shown : kZoomSteps[index] >= shown)) {
+        index += step;
+    }
+    if (index >= 0 && index < std::ssize(kZoomSteps)) {
         FZoomBox->setCurrentIndex(index);
         ApplyZoomBox();
     }

@@ -22,17 +22,29 @@ namespace {
 /// Long enough for a preview to open, which then shows the pages as they come.
 constexpr std::chrono::milliseconds kPrepareDelay{30};
 
+/// Keeps the failure for whoever asked for the preview: a deferred one is shown, and the caller has returned.
+void PrepareKeepingFailure(TQvReport& report) {
+    try {
+        report.Prepare();
+    } catch (...) {
+        report.PreviewPrepareFailure = std::current_exception();
+        throw;
+    }
+}
+
 /// False when the report was prepared at once and has no page.
 bool PrepareForPreview(TQvReport& report, bool deferred) {
+    report.PreviewPrepareFailure = nullptr;
     if (!deferred) {
-        report.Prepare();
+        PrepareKeepingFailure(report);
         return report.PreparedPageCount() > 0;
     }
     if (!report.PrepareTimer) {
         EnsureApplication();
         report.PrepareTimer = std::make_unique<QTimer>();
         report.PrepareTimer->setSingleShot(true);
-        report.PrepareTimer->callOnTimeout([&report] { RunReportingErrors([&report] { report.Prepare(); }); });
+        report.PrepareTimer->callOnTimeout(
+            [&report] { RunReportingErrors([&report] { PrepareKeepingFailure(report); }); });
     }
     report.PrepareTimer->start(kPrepareDelay);
     return true;

@@ -80,6 +80,27 @@ TEST_F(DataEditors, FieldsAndALookupFieldAreAddedAndSurviveSaving) {
     EXPECT_EQ(Column("Items", "buyer"), "临江,临江,云栖,临江,临江,临江");
 }
 
+TEST_F(DataEditors, AllFieldsOfAQueryOfEitherFamilyAreAdded) {
+    Add<TQvBDEDatabase>("B",
+                        {{"DatabaseName", "Own"}, {"DriverName", "SQLite"}, {"Params", TText("Database=" + File)}});
+    TQvDataSetObject& bde = Add<TQvBDEQuery>("BQ", {{"DatabaseName", "Own"}, {"SQL", "select * from orders"}});
+    TQvDataSetObject& ado = AddQuery("AQ", "select * from orders");
+    for (TQvDataSetObject* query : {&bde, &ado}) {
+        query->SetPropValue("Active", true);
+        User.Dialogs.push_back([](QDialog& form) {
+            EXPECT_EQ(Entries(form, "FieldsL"), "id,customer,day");
+            form.accept();
+        });
+        Edit(*query, "Fields", [](QDialog& form) {
+            EXPECT_EQ(Entries(form, "FieldsL"), "");
+            Press(form, "AddFieldsB");
+            EXPECT_EQ(Entries(form, "FieldsL"), "id,customer,day");
+            Press(form, "ExitB");
+        });
+        EXPECT_TRUE(query->DataSet()->Active());
+    }
+}
+
 TEST_F(DataEditors, TheLinkFormSkipsStaleNamesAndJoinsInIndexOrder) {
     AddTable("Orders", "orders");
     TQvADOTable& items = AddTable("Items", "items");

@@ -102,6 +102,42 @@ protected:
         EXPECT_EQ(Column("Detail", "line"), "1,5,6");
     }
 
+    /// Parameters of the exact decimal types, given texts as a dialog's edit box gives them: what the database
+    /// received, and the row whose amount equals it.
+    void ExpectDecimalsKeepTheirDigits(TQvQueryObject& query) {
+        const TRunModeGuard running(true);
+        const auto run = [&](const TText& sql) {
+            query.Query().SetSql(TStringList::FromText(sql));
+            query.Query().ExecSQL();
+        };
+        run("CREATE TABLE big (id INTEGER, amount NUMERIC(24, 4))");
+        run("INSERT INTO big VALUES (1, 99999999999999.99), (2, 9007199254740993), (3, 12345678901234.5678), "
+            "(4, 0.1), (5, -123456789012345678.9), (6, 100)");
+        query.Query().SetSql(TStringList::FromText("SELECT :p AS v, (SELECT max(id) FROM big WHERE amount = :p) AS n"));
+        const struct {
+            TFieldType Type;
+            TText Typed;
+            TText Received;
+            TText Row;
+        } cases[] = {
+            {TFieldType::ftBCD, " 99999999999999.99 ", "99999999999999.99", "1"},
+            {TFieldType::ftBCD, "9007199254740993", "9007199254740993", "2"},
+            {TFieldType::ftCurrency, "+12345678901234.5678", "12345678901234.5678", "3"},
+            {TFieldType::ftCurrency, "0.1", "0.1", "4"},
+            {TFieldType::ftBCD, "-123456789012345678.9", "-123456789012345678.9", "5"},
+            {TFieldType::ftBCD, "100", "100", "6"},
+        };
+        for (const auto& each : cases) {
+            query.AssignParam("p", each.Type, "'" + each.Typed + "'");
+            query.DataSet()->Close();
+            EXPECT_EQ(Column(query.Name, "v") + " " + Column(query.Name, "n"), each.Received + " " + each.Row)
+                << each.Typed;
+        }
+        query.AssignParam("p", TFieldType::ftBCD, "'12,5'");
+        query.DataSet()->Close();
+        EXPECT_THROW(query.SetActive(true), EConvertError);
+    }
+
     QStringList OrderRows() const {
         return AskSqlite(
             "select t from (select id, 0 k, 0 n, customer || '|' || day t from orders union all "
@@ -124,6 +160,7 @@ TEST_F(DataObjects, TheSameReportComesThroughOdbc) {
     EXPECT_EQ(PrintedRows(), OrderRows());
     AddTable("T", "orders");
     EXPECT_EQ(Column("T", "customer"), "临江,云栖,临江");
+    ExpectDecimalsKeepTheirDigits(AddQuery("Decimals", ""));
 
     WriteFile(Folder.File("odbc.ini"), ("[Shop]\nDriver=SQLite3\nDatabase=" + File + "\n").toUtf8());
     qputenv("ODBCINI", Folder.File("odbc.ini").toUtf8());
@@ -140,6 +177,8 @@ TEST_F(DataObjects, TheSameReportComesFromPostgres) {
     Connect(server.ConnectionString("s3cret"));
     EXPECT_EQ(PrintedRows(), OrderRows());
     ExpectLinkedTablesWork();
+
+    ExpectDecimalsKeepTheirDigits(AddQuery("Decimals", ""));
 
     Connect(server.ConnectionString(""));
     Get<TQvADODatabase>("Db").LoginPrompt = true;
@@ -177,6 +216,15 @@ TEST_F(DataObjects, DialogInputReachesTheParametersAndNeverTheSql) {
     const QByteArray before = Saved();
     EXPECT_EQ(PrintedRows(), QStringList());  // cancelled
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(DataObjects, DecimalParametersReachTheDatabaseWithEveryDigit) {
+    ExpectDecimalsKeepTheirDigits(AddQuery("Decimals", ""));
+}
+
+TEST_F(DataObjects, DecimalParametersOfTheOtherFamilyKeepEveryDigit) {
+    Add<TQvBDEDatabase>("B", {{"DatabaseName", "Own"}, {"DriverName", "SQLite"}, {"Params", TText("PATH=" + File)}});
+    ExpectDecimalsKeepTheirDigits(Add<TQvBDEQuery>("Decimals", {{"DatabaseName", "Own"}}));
 }
 
 TEST_F(DataObjects, NoValueBindsAsNullAndAnEmptyTextStaysText) {

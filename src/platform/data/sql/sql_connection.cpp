@@ -99,7 +99,7 @@ TSqlRows TSqlConnection::Run(const QString& sql, std::span<const TSqlArgument> a
         session.Raise(query.lastError());
     }
     for (const TSqlArgument& argument : arguments) {
-        query.addBindValue(ToSqlValue(argument, session.Driver.BindsDatesAsText));
+        query.addBindValue(ToSqlValue(argument, session.Driver));
     }
     if (!(arguments.empty() ? query.exec(sql) : query.exec())) {
         session.Raise(query.lastError());

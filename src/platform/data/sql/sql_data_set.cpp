@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/data/sql/sql_statement.h"
+#include "platform/data/sql/sql_values.h"
 #include "platform/scope_guard.h"
 
 namespace qv {
@@ -152,6 +153,12 @@ TSqlArgument TSqlQuery::ArgumentFor(const TSqlParam& param) const {
     }
     if (param.DataType == TFieldType::ftUnknown) {
         return {param.Value};
+    }
+    // The digits of a text, as typed into a dialog, go to the database as they stand: a double would change them.
+    if (const TText* text = param.Value.TextIf(); text && IsExactDecimal(param.DataType)) {
+        if (std::optional<TText> literal = DecimalLiteral(*text)) {
+            return {std::move(*literal), param.DataType};
+        }
     }
     const bool isDefaultDate = HasDate(param.DataType) && param.Value == TVariant(kDefaultDateText);
     return {TFieldDef{param.Name, param.DataType}.Converted(isDefaultDate ? kDefaultDate : param.Value),

@@ -75,6 +75,7 @@ constexpr TSqlDriver kSqlite{"SQLite",
                              "SELECT l.name, l.origin = 'pk', c.name FROM pragma_index_list(?) l, "
                              "pragma_index_info(l.name) c WHERE c.name IS NOT NULL ORDER BY l.name, c.seqno",
                              false,
+                             true,
                              true};
 constexpr TSqlDriver kPostgres{"PostgreSQL",
                                "QPSQL",
@@ -85,8 +86,9 @@ constexpr TSqlDriver kPostgres{"PostgreSQL",
                                "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum "
                                "WHERE i.indrelid = to_regclass(?) ORDER BY c.relname, k.place",
                                true,
-                               true};
-constexpr TSqlDriver kOdbc{"ODBC", "QODBC", AddressOdbc, nullptr, false, false};
+                               true,
+                               false};
+constexpr TSqlDriver kOdbc{"ODBC", "QODBC", AddressOdbc, nullptr, false, false, false};
 constexpr const TSqlDriver* kDrivers[] = {&kOdbc, &kPostgres, &kSqlite};
 
 /// The provider that stored templates name for a connection through ODBC; a version may follow it.

@@ -20,6 +20,10 @@ struct TSqlDriver {
     bool IndexQueryTakesSql;
     /// Dates are bound as ISO texts, which no time zone can shift.
     bool BindsDatesAsText;
+    /// The database keeps its numbers as 64-bit integers and doubles, and compares a text with them only in a column of
+    /// a numeric type: an exact decimal goes as such a number where that holds all of its digits, and as text
+    /// otherwise. Elsewhere an exact decimal always goes as its text, which the server reads as the type that it wants.
+    bool BindsDecimalsAsNumbers;
 };
 
 QStringList SqlDriverNames();

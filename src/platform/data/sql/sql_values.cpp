@@ -1,7 +1,9 @@
 #include "platform/data/sql/sql_values.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include <QDateTime>
@@ -9,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include "platform/data/sql/sql_drivers.h"
 
 namespace qv {
 namespace {
@@ -114,18 +118,90 @@ TText UniqueName(const std::vector<TFieldDef>& columns, const TText& wanted) {
     return name;
 }
 
+bool IsDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+/// The decimal as a 64-bit integer or a double where that holds every digit, else as its text.
+QVariant DatabaseNumber(const std::string& literal) {
+    const char* const begin = literal.data();
+    const char* const end = begin + literal.size();
+    const char* const mantissaEnd = std::find_if(begin, end, [](char byte) { return byte == 'e' || byte == 'E'; });
+    if (mantissaEnd == end && literal.find('.') == std::string::npos) {
+        std::int64_t integer = 0;
+        if (const auto [parsed, error] = std::from_chars(begin, end, integer); error == std::errc() && parsed == end) {
+            return static_cast<qlonglong>(integer);
+        }
+    }
+    // A double holds any decimal of up to 15 significant digits and gives the same digits back.
+    constexpr int kDoubleDigits = 15;
+    std::string digits;
+    std::copy_if(begin, mantissaEnd, std::back_inserter(digits), IsDigit);
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::size_t significant = first == std::string::npos ? 0 : digits.find_last_not_of('0') - first + 1;
+    double number = 0;
+    if (const auto [parsed, error] = std::from_chars(begin, end, number);
+        significant <= kDoubleDigits && error == std::errc() && parsed == end && std::isfinite(number)) {
+        return number;
+    }
+    return QString::fromLatin1(literal);
+}
+
 }  // namespace
 
-QVariant ToSqlValue(const TSqlArgument& argument, bool datesAsText) {
+bool IsExactDecimal(TFieldType type) {
+    return type == ftBCD || type == ftFMTBcd || type == ftCurrency;
+}
+
+std::optional<TText> DecimalLiteral(const TText& text) {
+    std::string literal = text.Trimmed().Bytes();
+    if (literal.starts_with('+')) {
+        literal.erase(0, 1);
+    }
+    std::size_t at = literal.starts_with('-') ? 1 : 0;
+    const auto skipDigits = [&] {
+        const std::size_t from = at;
+        while (at < literal.size() && IsDigit(literal[at])) {
+            ++at;
+        }
+        return at - from;
+    };
+    std::size_t mantissaDigits = skipDigits();
+    if (at < literal.size() && literal[at] == '.') {
+        ++at;
+        mantissaDigits += skipDigits();
+    }
+    if (mantissaDigits == 0) {
+        return std::nullopt;
+    }
+    if (at < literal.size() && (literal[at] == 'e' || literal[at] == 'E')) {
+        ++at;
+        if (at < literal.size() && (literal[at] == '+' || literal[at] == '-')) {
+            ++at;
+        }
+        if (skipDigits() == 0) {
+            return std::nullopt;
+        }
+    }
+    return at == literal.size() ? std::optional(TText::FromOwnedBytes(std::move(literal))) : std::nullopt;
+}
+
+QVariant ToSqlValue(const TSqlArgument& argument, const TSqlDriver& driver) {
     const TVariant& value = argument.Value;
     switch (value.Kind()) {
         case TVariantKind::Boolean: return value.ToBoolean();
         case TVariantKind::Integer: return value.ToInteger();
         case TVariantKind::Double: return value.ToDouble();
-        case TVariantKind::DateTime: return ToSqlMoment(value.ToDateTime(), argument.DataType, datesAsText);
+        case TVariantKind::DateTime: return ToSqlMoment(value.ToDateTime(), argument.DataType, driver.BindsDatesAsText);
         case TVariantKind::Text:
             if (argument.DataType == ftBlob) {
                 return QByteArray::fromStdString(value.ToText().Bytes());
+            }
+            if (IsExactDecimal(argument.DataType)) {
+                if (const std::optional<TText> literal = DecimalLiteral(value.ToText())) {
+                    return driver.BindsDecimalsAsNumbers ? DatabaseNumber(literal->Bytes())
+                                                         : QString::fromLatin1(literal->Bytes());
+                }
             }
             // A null string would go out as NULL.
             return value.ToText().IsEmpty() ? QString("") : value.ToText().Wide();
