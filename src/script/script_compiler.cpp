@@ -178,7 +178,7 @@ private:
     void Resolve(const TGoto& jump) {
         const auto label = FLabels.find(jump.Label);
         if (label == FLabels.end()) {
-            throw ESyntaxError("Label " + jump.Label + " is not defined", jump.Position);
+            throw ESyntaxError("标号" + jump.Label + "没有定义", jump.Position);
         }
         SetTarget(jump.Line, label->second);
     }

@@ -88,7 +88,7 @@ TEST(Interpreter, ReportsTheFirstErrorWithItsPlace) {
         {"f(1 2)", R"x(Line 1/5: Need "," or ")" here)x"},
         {"a := 'b", R"(Line 1/8: Need "'" here)"},
         {"a := ?", "Line 1/6: Need an expression here"},
-        {"begin\n  goto 7\nend", "Line 2/8: Label 7 is not defined"},
+        {"begin\n  goto 7\nend", "Line 2/8: 标号7没有定义"},
     };
     TLoggingInterpreter interpreter;
     for (const auto& [source, message] : cases) {
