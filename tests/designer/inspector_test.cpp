@@ -329,7 +329,7 @@ TEST_F(InspectorTest, AQueryOpenedHereListsItsFieldsOnEveryPageAndAFailureToOpen
         "Connected");
     EXPECT_EQ(Row("Connected")->ValueText, "False");
     ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_THAT(Prompts.Messages[0].toStdString(), testing::HasSubstr("lost.db' not found"));
+    EXPECT_THAT(Prompts.Messages[0].toStdString(), testing::HasSubstr("lost.db'不存在"));
 }
 
 TEST_F(InspectorTest, SelectsAnObjectByName) {
