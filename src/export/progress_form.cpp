@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -85,6 +86,7 @@ void TQvExportProgrForm::BeginPage(int pageNo, int rowCount) {
     FStatus->setText(QString("正在处理第%1/%2页").arg(pageNo).arg(FPageTotal));
     FOverallBar->setValue(pageNo);
     SetBarTotal(*FPageBar, rowCount);
+    // The clock of the row refreshes runs on over the page starts: pages shorter than it still show their rows.
     ShowPageProgress(0);
     ProcessMessages();
 }
@@ -92,6 +94,7 @@ void TQvExportProgrForm::BeginPage(int pageNo, int rowCount) {
 void TQvExportProgrForm::SetPageProgress(int row) {
     if (!FSinceShown.isValid() || FSinceShown.hasExpired(kRowRefreshMilliseconds)) {
         ShowPageProgress(row);
+        FSinceShown.start();
     }
     ProcessMessages();
 }
@@ -99,7 +102,15 @@ void TQvExportProgrForm::SetPageProgress(int row) {
 void TQvExportProgrForm::ShowPageProgress(int row) {
     FPageBar->setValue(row);
     FObjectCount->setNum(FObjectTotal);
-    FSinceShown.start();
+}
+
+void TQvExportProgrForm::closeEvent(QCloseEvent* event) {
+    // Only the user closes the window, from its title bar or through the window manager: that stops the export as
+    // 中止 does. The export frees the window at its end without closing it, and leaves the flag alone.
+    if (FCancelFlag) {
+        *FCancelFlag = true;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TQvExportProgrForm::Abort() {

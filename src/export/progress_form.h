@@ -22,6 +22,9 @@ public:
     void SetPageProgress(int row);
     void AddObjects(int count) { FObjectTotal += count; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Abort();
     void ShowPageProgress(int row);
