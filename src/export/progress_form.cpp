@@ -85,9 +85,13 @@ void TQvExportProgrForm::Start(int pageTotal, bool& cancelFlag) {
 void TQvExportProgrForm::BeginPage(int pageNo, int rowCount) {
     FStatus->setText(QString("正在处理第%1/%2页").arg(pageNo).arg(FPageTotal));
     FOverallBar->setValue(pageNo);
-    SetBarTotal(*FPageBar, rowCount);
-    // The clock of the row refreshes runs on over the page starts: pages shorter than it still show their rows.
-    ShowPageProgress(0);
+    FObjectCount->setNum(FObjectTotal);
+    FRowTotal = rowCount;
+    // The page bar keeps to the clock of the row refreshes, which runs on over the page starts: where pages are
+    // shorter than it, the bar still shows rows rather than the start of each page.
+    if (!FSinceShown.isValid() || FSinceShown.hasExpired(kRowRefreshMilliseconds)) {
+        ShowPageProgress(0);
+    }
     ProcessMessages();
 }
 
@@ -100,6 +104,7 @@ void TQvExportProgrForm::SetPageProgress(int row) {
 }
 
 void TQvExportProgrForm::ShowPageProgress(int row) {
+    SetBarTotal(*FPageBar, FRowTotal);
     FPageBar->setValue(row);
     FObjectCount->setNum(FObjectTotal);
 }

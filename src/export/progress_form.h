@@ -39,6 +39,8 @@ private:
     bool* FCancelFlag = nullptr;
     int FPageTotal = 0;
     int FObjectTotal = 0;
+    /// The rows of the current page.
+    int FRowTotal = 0;
 };
 
 }  // namespace qv
