@@ -146,8 +146,8 @@ std::vector<TChartMark> DrawChart(TCanvas& canvas, const TChart& chart, const TR
         fits.push_back({kLeastChartPoints, characters});
         fits.push_back({kLeastChartPoints, characters, true});
     }
-    // It keeps the first that shows every mark and leaves its pies large; else the first that shows every mark with
-    // no line across a pie; else the first that shows every mark; else the one that loses the fewest. Lower is better.
+    // A fit is graded by the marks that it loses, then by lines across a pie, then by small pies; lower is better, and
+    // of equal grades the first, with the larger type and the longer labels, is kept.
     using TGrade = std::pair<std::size_t, int>;
     // The fits tried with or without the legend and the labels along the axis, best first.
     const auto search = [&](bool legend, bool axisLabels) {
