@@ -87,7 +87,9 @@ public:
                 const int outward = (ValueOf(series, point) >= 0) == FNeeds.Sideways ? 1 : -1;
                 const TRect bar = IsBar(KindOf(series)) ? BarBox(series, point) : TRect();
                 const int halfWidth = std::max(0, (FNeeds.Sideways ? bar.Height() : bar.Width()) / 2 - 1);
-                marks.Add(texts[point], TipOf(series, point), outward, halfWidth);
+                // A bar's third dimension stands beyond its end.
+                const int clear = bar.IsEmpty() ? TMarkLayout::kDotClear : FNeeds.Depth + 1;
+                marks.Add(texts[point], TipOf(series, point), outward, halfWidth, clear);
             }
         }
         marks.Arrange(leftovers);

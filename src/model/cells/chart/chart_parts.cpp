@@ -104,8 +104,8 @@ void TPanelMarks::Append(TPanelMarks more) {
     Crossed += more.Crossed;
 }
 
-void TMarkLayout::Add(const TMarkText& text, TPoint point, int outward, int halfWidth) {
-    FRequests.push_back({text, point, outward, halfWidth});
+void TMarkLayout::Add(const TMarkText& text, TPoint point, int outward, int halfWidth, int clear) {
+    FRequests.push_back({text, point, outward, halfWidth, clear});
 }
 
 void TMarkLayout::Arrange(bool leftovers) {
@@ -266,7 +266,7 @@ bool TMarkLayout::Place(const TRequest& request) {
             }
             for (const int footAcross : {std::clamp(across, footLow, footHigh), footLow, footHigh}) {
                 const TPoint foot = FValuesAlongX ? TPoint{point.X, footAcross} : TPoint{footAcross, point.Y};
-                const TRect leader = LeaderTo(box, foot, outward);
+                const TRect leader = LeaderTo(box, foot, outward, request.Clear);
                 if (!leader.IsEmpty() &&
                     std::ranges::any_of(FMarks, [&](const TChartMark& mark) { return mark.Box.Intersects(leader); })) {
                     continue;
@@ -290,7 +290,7 @@ bool TMarkLayout::Place(const TRequest& request) {
     if (best.Outward == 0) {
         return false;
     }
-    if (const TRect leader = LeaderTo(best.Box, best.Foot, best.Outward); !leader.IsEmpty()) {
+    if (const TRect leader = LeaderTo(best.Box, best.Foot, best.Outward, request.Clear); !leader.IsEmpty()) {
         FLeaders.push_back(leader);
     }
     FMarks.push_back({text, best.Box, best.Foot});
@@ -330,13 +330,12 @@ std::pair<TRect, int> TMarkLayout::FreePlace(TRect box, int outward) const {
     return {box, std::abs(FValuesAlongX ? box.Left - start.Left : box.Top - start.Top)};
 }
 
-TRect TMarkLayout::LeaderTo(const TRect& box, TPoint point, int outward) const {
+TRect TMarkLayout::LeaderTo(const TRect& box, TPoint point, int outward, int clear) const {
     // A line starts where the dot or the bar's end leaves off and runs straight along the value axis into the mark.
-    constexpr int kClear = 4;
-    const TRect line = FValuesAlongX ? (outward > 0 ? TRect{point.X + kClear, point.Y, box.Left, point.Y + 1}
-                                                    : TRect{box.Right, point.Y, point.X - kClear, point.Y + 1})
-                                     : (outward > 0 ? TRect{point.X, point.Y + kClear, point.X + 1, box.Top}
-                                                    : TRect{point.X, box.Bottom, point.X + 1, point.Y - kClear});
+    const TRect line = FValuesAlongX ? (outward > 0 ? TRect{point.X + clear, point.Y, box.Left, point.Y + 1}
+                                                    : TRect{box.Right, point.Y, point.X - clear, point.Y + 1})
+                                     : (outward > 0 ? TRect{point.X, point.Y + clear, point.X + 1, box.Top}
+                                                    : TRect{point.X, box.Bottom, point.X + 1, point.Y - clear});
     return line.IsEmpty() || (FValuesAlongX ? line.Width() : line.Height()) <= kChartGap ? TRect() : line;
 }
 

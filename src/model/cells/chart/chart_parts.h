@@ -73,8 +73,10 @@ public:
     /// Keeps marks off the area.
     void Keep(const TRect& area) { FKept.push_back(area); }
     /// `outward` is 1 or -1: the direction along the value axis in which the mark moves away from its point. A bar
-    /// reaches `halfWidth` pixels to each side of its point across the value axis.
-    void Add(const TMarkText& text, TPoint point, int outward, int halfWidth = 0);
+    /// reaches `halfWidth` pixels to each side of its point across the value axis; its end, or the dot, `clear`
+    /// pixels beyond the point along it.
+    void Add(const TMarkText& text, TPoint point, int outward, int halfWidth = 0, int clear = kDotClear);
+    static constexpr int kDotClear = 4;
     /// Places the marks in their order across the value axis. With `leftovers`, a mark that finds no room beside its
     /// point goes to the free place nearest to it, with a line to it that crosses no other mark.
     void Arrange(bool leftovers = false);
@@ -90,6 +92,7 @@ private:
         TPoint Point;
         int Outward;
         int HalfWidth;
+        int Clear;
     };
 
     QString TextOf(const TMarkText& text) const;
@@ -97,7 +100,7 @@ private:
     /// The first free place beyond the start on that side, moving away from the point, and how far it moved.
     std::pair<TRect, int> FreePlace(TRect box, int outward) const;
     /// The line from the point to a mark that does not touch it; empty when the mark lies beside the point.
-    TRect LeaderTo(const TRect& box, TPoint point, int outward) const;
+    TRect LeaderTo(const TRect& box, TPoint point, int outward, int clear) const;
     bool Place(const TRequest& request);
     void PlaceAway(const TRequest& request);
     bool PlaceAway(const QString& text, TPoint point, bool keepClear);
@@ -137,7 +140,7 @@ enum class TChartPass : std::uint8_t { Measure, Paint };
 struct TPanelMarks {
     std::vector<TChartMark> Marks;
     std::size_t Wanted = 0;
-    /// The pies that their marks leave less than half the height of their panels.
+    /// The pies that their marks leave less than a quarter of the height of their panels.
     std::size_t Cramped = 0;
     /// The pies that the lines to their marks cross.
     std::size_t Crossed = 0;

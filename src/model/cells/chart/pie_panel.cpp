@@ -261,7 +261,7 @@ TPanelMarks DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t serie
 
     const bool isCrossed = hasMarks && std::get<0>(*chosen) == 1 && !columns[0].Slices.empty();
     TPanelMarks marks{
-        {}, chart.Settings.ShowMarks ? slices.size() : 0, 4 * radius < rect.Height() ? 1U : 0U, isCrossed ? 1U : 0U};
+        {}, chart.Settings.ShowMarks ? slices.size() : 0, 8 * radius < rect.Height() ? 1U : 0U, isCrossed ? 1U : 0U};
     if (hasMarks) {
         for (const TMarkColumn& column : layouts[std::get<0>(*chosen)]) {
             column.Draw(canvas, pie, texts, marks.Marks, pass);
