@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -84,22 +85,37 @@ void TQvExportProgrForm::Start(int pageTotal, bool& cancelFlag) {
 void TQvExportProgrForm::BeginPage(int pageNo, int rowCount) {
     FStatus->setText(QString("正在处理第%1/%2页").arg(pageNo).arg(FPageTotal));
     FOverallBar->setValue(pageNo);
-    SetBarTotal(*FPageBar, rowCount);
-    ShowPageProgress(0);
+    FObjectCount->setNum(FObjectTotal);
+    FRowTotal = rowCount;
+    // The page bar keeps to the clock of the row refreshes, which runs on over the page starts: where pages are
+    // shorter than it, the bar still shows rows rather than the start of each page.
+    if (!FSinceShown.isValid() || FSinceShown.hasExpired(kRowRefreshMilliseconds)) {
+        ShowPageProgress(0);
+    }
     ProcessMessages();
 }
 
 void TQvExportProgrForm::SetPageProgress(int row) {
     if (!FSinceShown.isValid() || FSinceShown.hasExpired(kRowRefreshMilliseconds)) {
         ShowPageProgress(row);
+        FSinceShown.start();
     }
     ProcessMessages();
 }
 
 void TQvExportProgrForm::ShowPageProgress(int row) {
+    SetBarTotal(*FPageBar, FRowTotal);
     FPageBar->setValue(row);
     FObjectCount->setNum(FObjectTotal);
-    FSinceShown.start();
+}
+
+void TQvExportProgrForm::closeEvent(QCloseEvent* event) {
+    // Only the user closes the window, from its title bar or through the window manager: that stops the export as
+    // 中止 does. The export frees the window at its end without closing it, and leaves the flag alone.
+    if (FCancelFlag) {
+        *FCancelFlag = true;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TQvExportProgrForm::Abort() {

@@ -22,6 +22,9 @@ public:
     void SetPageProgress(int row);
     void AddObjects(int count) { FObjectTotal += count; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Abort();
     void ShowPageProgress(int row);
@@ -36,6 +39,8 @@ private:
     bool* FCancelFlag = nullptr;
     int FPageTotal = 0;
     int FObjectTotal = 0;
+    /// The rows of the current page.
+    int FRowTotal = 0;
 };
 
 }  // namespace qv

@@ -1,8 +1,12 @@
 #include "export/export.h"
 
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 #include "export/export_manager.h"
@@ -134,6 +138,39 @@ TEST(Export, AbortFinishesTheRowThePageAndTheFile) {
     };
     EXPECT_EQ(filter.Run(), "begin [1 p1:0.0 p1:0.1 p1:1.0 2] [2 p2:0.0 p2:0.1 3] end");
     EXPECT_EQ(ProgressWindow(), nullptr);
+}
+
+// Closing the window from its title bar or by the window manager stops the export as 中止 does.
+TEST(Export, AClosedWindowStopsTheExport) {
+    TQvReport report;
+    AddSamplePages(report, 3, {{80, 80}, {80}});
+    TRecordingExport filter(report);
+    filter.OnCall = [](const QString& call) {
+        if (call == "p2:0.0") {
+            ProgressWindow()->windowHandle()->close();
+            EXPECT_FALSE(ProgressWindow()->isVisible());
+        }
+    };
+    EXPECT_EQ(filter.Run(), "begin [1 p1:0.0 p1:0.1 p1:1.0 2] [2 p2:0.0 p2:0.1 3] end");
+    EXPECT_EQ(ProgressWindow(), nullptr);
+}
+
+// The bar of the current page refreshes at most every 40 ms, on a clock that runs on over the page starts, so that
+// short pages still show their rows and the number of objects.
+TEST(Export, TheBarsMoveOnShortPages) {
+    TQvReport report;
+    AddSamplePages(report, 2, {{80}, {80}});
+    TRecordingExport filter(report);
+    constexpr auto kWait = std::chrono::milliseconds(30);
+    filter.OnCall = [&](const QString& call) {
+        if (call == "2]" || call == "p2:0.0") {
+            std::this_thread::sleep_for(kWait);
+        } else if (call == "p2:1.0") {
+            EXPECT_EQ(ProgressWindow()->findChild<QProgressBar*>("PrgBarPg")->value(), 1);
+            EXPECT_EQ(ProgressWindow()->findChild<QLabel*>("CntLab")->text(), "3");
+        }
+    };
+    EXPECT_EQ(filter.Run(), "begin [1 p1:0.0 p1:1.0 2] [2 p2:0.0 p2:1.0 4] end");
 }
 
 TEST(Export, WithoutTheCellWalkOnlyTheOverallBarShows) {

@@ -267,15 +267,12 @@ void TQVExcel::SetInsideHorizontal(bool drawn) {
     SetBorderLine(kInsideHorizontal, drawn);
 }
 
-bool ReSaveInExcel(const QString& fileName, bool leaveOpen) {
+std::optional<QString> ReSaveInExcel(const QString& fileName, bool leaveOpen) {
     TDispatch application;
     try {
         application = StartApplication();
     } catch (const EAutomationError& error) {
-        if (error.Status() == REGDB_E_CLASSNOTREG) {
-            return false;
-        }
-        throw;
+        return MessageOf(error);
     }
     const TScopeExit quit([&] {
         if (!leaveOpen) {
@@ -287,7 +284,7 @@ bool ReSaveInExcel(const QString& fileName, bool leaveOpen) {
     if (leaveOpen) {
         application.Put("Visible", true);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 // application that it starts, and quits it unless it was left open for the user. Columns and rows count from 1.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "platform/automation/dispatch_client.h"
@@ -86,8 +88,8 @@ private:
     int FPictureCount = 0;
 };
 
-/// Has the application open the file and save it again; then leaves it open for the user, or quits it. False, with
-/// nothing done, when no application is registered.
-bool ReSaveInExcel(const QString& fileName, bool leaveOpen);
+/// Has the application open the file and save it again; then leaves it open for the user, or quits it. When the
+/// application cannot be started, nothing is done and the reason is returned; a later failure raises.
+std::optional<QString> ReSaveInExcel(const QString& fileName, bool leaveOpen);
 
 }  // namespace qv

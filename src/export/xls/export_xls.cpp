@@ -186,15 +186,22 @@ void TQVExportXls::EndExport() {
 
 void TQVExportXls::PassToApplication() const {
     const QString path = QFileInfo(FFileName).absoluteFilePath();
-    bool passed = false;
+    const auto failed = [&](const QString& reason) {
+        return EError("文件\"" + FFileName + "\"已完整导出,只是未能用Excel转换或打开: " + reason);
+    };
+    std::optional<QString> notStarted;
     try {
-        passed = ReSaveInExcel(path, FOptions.OpenAfter);
+        notStarted = ReSaveInExcel(path, FOptions.OpenAfter);
     } catch (const EError& error) {
-        throw EError("文件\"" + FFileName + "\"已完整导出,只是未能用Excel转换或打开: " + MessageOf(error));
+        throw failed(MessageOf(error));
     }
-    // Without the application the file stays as written, which is already in the format, and opens as any document.
-    if (!passed && FOptions.OpenAfter) {
+    // Without the application the file stays as written, which is already in the format, and opens as any document;
+    // only the re-save that was asked for is missing, and the caller hears of it.
+    if (notStarted && FOptions.OpenAfter) {
         OpenDocument(path);
+    }
+    if (notStarted && FOptions.ReSave) {
+        throw failed(*notStarted);
     }
 }
 

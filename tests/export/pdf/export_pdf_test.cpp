@@ -6,6 +6,7 @@
 
 #include "export/image/export_image.h"
 #include "export/sample_pages.h"
+#include "model/cells/chart/chart_cell.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/graphics/text_layout.h"
@@ -180,6 +181,77 @@ for row in range(8):
         const QString expected = patterns[row % 4].trimmed();
         EXPECT_EQ(lines[row], expected + " | " + expected) << "row " << row;
     }
+}
+
+// Each chart kind in each labelled marks style, in the smallest cell and a roomy one: a reader of the PDF finds every
+// point's label, whole or shortened to its first characters and "…", with the point's value beside or below it,
+// inside the cell and clear of the other marks.
+TEST_F(ExportPdf, ChartMarksNameTheirPointsWithTheirValues) {
+    const QStringList labels{"华东地区销售一部", "华南地区销售二部", "华北地区销售三部",
+                             "西南地区销售四部", "西北地区销售五部", "东北地区销售六部"};
+    const std::vector<double> values{1001, 998, 1003, 997, 1000, 1002};
+    QStringList shown;
+    for (const TSize size : {TSize{145, 80}, TSize{320, 200}}) {
+        for (const auto style : {TQvMarksStyle::LabelAndPercent, TQvMarksStyle::LabelAndValue}) {
+            for (int kind = 0; kind < 6; ++kind) {
+                auto page = MakePage({});
+                TQvReportLine& line = *page->Rows.emplace_back(std::make_unique<TQvReportLine>(page.get()));
+                line.Height = size.Height;
+                auto& chart = static_cast<TQvChart&>(line.AppendCell(std::make_unique<TQvChart>()));
+                chart.CellWidth = size.Width;
+                chart.ChartKind = static_cast<TQvChartKind>(kind);
+                chart.MarksStyle = style;
+                chart.View3D = kind % 2 != 0;
+                chart.ShowLegend = false;
+                chart.BuildSeries({labels, {{chart.ChartKind, {}, values}}});
+                AddPrepared(FReport, *page);
+                shown << (style == TQvMarksStyle::LabelAndValue ? "1,001 998 1,003 997 1,000 1,002"
+                                                                : "16.7% 16.6% 16.7% 16.6% 16.7% 16.7%");
+            }
+        }
+    }
+    TQVExportPDF(FReport).ExportTo(FPath, 0, 0, false, true, false);
+    const QString check = R"py(
+import re, subprocess, sys
+html = subprocess.check_output(['pdftotext', '-bbox', sys.argv[1], '-']).decode()
+labels = sys.argv[2].split()
+shown = sys.argv[3].split('|')
+sizes = [(145, 80)] * 12 + [(320, 200)] * 12
+for number, page in enumerate(html.split('<page')[1:]):
+    words = [(float(a), float(b), float(c), float(d), t) for a, b, c, d, t in
+             re.findall(r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<', page)]
+    problems = []
+    width, height = sizes[number]
+    if words and (max(w[2] for w in words) - min(w[0] for w in words) > width * 0.75 or
+                  max(w[3] for w in words) - min(w[1] for w in words) > height * 0.75):
+        problems.append('beyond the cell')
+    # A word's box reaches above and below its line by the face's ascent and descent: lines one below the other
+    # touch in theirs.
+    for i, a in enumerate(words):
+        for b in words[:i]:
+            across = min(a[3], b[3]) - max(a[1], b[1])
+            if a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and across > 0.4 * min(a[3] - a[1], b[3] - b[1]):
+                problems.append('overlap %s %s' % (a[4], b[4]))
+    values = shown[number].split()
+    free = list(range(6))
+    names = [w for w in words if not re.match(r'^[\d.,%]+$', w[4])]
+    for name in names:
+        start = name[4].rstrip('…')
+        beside = [w for w in words if w is not name and re.match(r'^[\d.,%]+$', w[4]) and
+                  ((abs(w[1] - name[1]) < 2 and 0 <= w[0] - name[2] < 8) or
+                   (0.5 < (w[1] - name[1]) / (name[3] - name[1]) < 1.5 and w[0] < name[2] and name[0] < w[2]))]
+        match = [p for p in free if beside and (labels[p] == start or (name[4].endswith('…') and labels[p].startswith(start)))
+                 and values[p] == beside[0][4]]
+        if not start or not match:
+            problems.append('no point for ' + name[4])
+        else:
+            free.remove(match[0])
+    if free:
+        problems.append('unnamed %s' % [labels[p] for p in free])
+    if problems:
+        print('page', number + 1, '; '.join(problems))
+)py";
+    EXPECT_EQ(RunPython(check, {FPath, labels.join(' '), shown.join('|')}), "");
 }
 
 TEST_F(ExportPdf, AFailureIsReportedAndLeavesNoFile) {

@@ -263,10 +263,19 @@ TEST_F(ExportXls, TheApplicationReSavesAndOpensTheFile) {
     const auto run = [&](bool openAfter) {
         TQVExportXls(Report).ExportTo(Path, 0, 0, 0, false, true, false, openAfter);
     };
-    run(false);
+    // Without the application the file is written and opened all the same, and the caller hears that the re-save
+    // was not done; opening alone needs no application.
+    const QString notDone =
+        "文件\"" + Path +
+        "\"已完整导出,只是未能用Excel转换或打开: 无法启动Excel: 本机没有注册自动化服务器\"Excel.Application\"";
+    EXPECT_EQ(ErrorOf([&] { run(false); }), notDone);
     EXPECT_TRUE(User.Launched.isEmpty());
-    run(true);
+    EXPECT_EQ(ErrorOf([&] { run(true); }), notDone);
     EXPECT_EQ(User.Launched, QStringList{Path});
+    EXPECT_EQ(ReadXls(Path, "print(sheet.cell_value(0, 0))"), "p1:0.0");
+    QFile::remove(Path);
+    TQVExportXls(Report).ExportTo(Path, 0, 0, 0, false, false, false, true);
+    EXPECT_EQ(User.Launched, QStringList({Path, Path}));
     EXPECT_EQ(ReadXls(Path, "print(sheet.cell_value(0, 0))"), "p1:0.0");
 
     TFakeExcel excel;

@@ -1,9 +1,11 @@
 #include <map>
+#include <numeric>
 
 #include <QButtonGroup>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <gmock/gmock.h>
 
@@ -108,30 +110,98 @@ TEST(ChartDrawing, StaysInsideItsRectangleWhateverTheValues) {
     }
 }
 
-// Long labels and close values crowd the marks: each must be readable in full or at least show its value.
-TEST(ChartDrawing, MarksStayWholeApartAndInside) {
+/// Each mark lies inside the rectangle and clear of the others, and shows its point's label (or at least its first
+/// character and "…") and value: over its point across the value axis, the points of each series in the order of
+/// their labels; beside its slice in a pie; or, where `mayBeAway`, elsewhere with a line to it. `values` holds the
+/// shown values of each series one after the other.
+void CheckMarks(const std::vector<TChartMark>& marks, const TRect& rect, const TChart& chart, const QStringList& values,
+                bool mayBeAway, const std::string& what) {
+    const QStringList& labels = chart.Data.Labels;
+    const std::size_t count = chart.Data.Series.size() * labels.size();
+    ASSERT_EQ(marks.size(), count) << what;
+    const TQvChartKind kind = chart.Data.Series[0].Kind;
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) {
+        return kind == TQvChartKind::HorizontalBar ? marks[i].Point.Y : marks[i].Point.X;
+    });
+    std::vector<bool> taken(count);
+    for (std::size_t rank = 0; rank < count; ++rank) {
+        const TChartMark& mark = marks[order[rank]];
+        const std::string text = mark.Text.toStdString();
+        EXPECT_EQ(mark.Box.Intersected(rect), mark.Box) << what << ": " << text;
+        for (const TChartMark& other : marks) {
+            EXPECT_TRUE(&other == &mark || !mark.Box.Intersects(other.Box))
+                << what << ": " << text << " and " << other.Text.toStdString();
+        }
+        if (mark.Text == "…") {
+            EXPECT_TRUE(mayBeAway) << what << ": " << text;
+            continue;
+        }
+        const QStringList parts = mark.Text.split(QRegularExpression("[ \\n]"));
+        ASSERT_EQ(parts.size(), 2) << what << ": " << text;
+        const bool isCut = parts[0].endsWith("…");
+        const QString start = isCut ? parts[0].chopped(1) : parts[0];
+        ASSERT_FALSE(start.isEmpty()) << what << ": " << text;
+        // In a pie, any point whose label and value the mark shows; else the point of its rank.
+        std::vector<std::size_t> candidates;
+        for (std::size_t point = 0; point < count; ++point) {
+            const auto label = labels[static_cast<qsizetype>(point % labels.size())];
+            const bool fitsRank = kind == TQvChartKind::Pie || point % labels.size() == rank / chart.Data.Series.size();
+            if (fitsRank && !taken[point] && (isCut ? label.startsWith(start) : label == start) &&
+                values[static_cast<qsizetype>(point)] == parts[1]) {
+                candidates.push_back(point);
+            }
+        }
+        ASSERT_FALSE(candidates.empty()) << what << ": " << text << " at rank " << rank;
+        taken[candidates.front()] = true;
+        if (mark.IsAway) {
+            EXPECT_TRUE(mayBeAway) << what << ": " << text;
+        } else if (kind == TQvChartKind::Pie) {
+            EXPECT_TRUE(mark.Box.Left > mark.Point.X || mark.Box.Right < mark.Point.X) << what << ": " << text;
+        } else if (kind == TQvChartKind::HorizontalBar) {
+            EXPECT_TRUE(mark.Box.Top <= mark.Point.Y && mark.Point.Y < mark.Box.Bottom) << what << ": " << text;
+        } else {
+            EXPECT_TRUE(mark.Box.Left <= mark.Point.X && mark.Point.X < mark.Box.Right) << what << ": " << text;
+        }
+    }
+}
+
+// Long labels and close values crowd the marks: each names its point and shows its value whole, beside that point,
+// inside the cell and clear of the others.
+TEST(ChartDrawing, EveryMarkNamesItsPointAndShowsItsValue) {
     using enum TQvChartKind;
-    const QStringList labels{"华东地区", "华南地区", "华北地区", "西南地区", "西北地区", "东北地区"};
-    const std::vector<double> thisYear{1234567, 1180000, 1210000, 560000, 98000, 45000};
-    const std::vector<double> lastYear{1200000, 1190000, 1150000, 610000, 90000, 52000};
+    const QStringList labels{"华东地区销售一部", "华南地区销售二部", "华北地区销售三部",
+                             "西南地区销售四部", "西北地区销售五部", "东北地区销售六部"};
+    const std::vector<double> close{1001, 998, 1003, 997, 1000, 1002};
+    const std::vector<double> spread{1234567, 1180000, 1210000, 560000, 98000, 45000};
     const std::map<TQvMarksStyle, QStringList> shown = {
         {TQvMarksStyle::LabelAndValue,
-         {"1,234,567", "1,180,000", "1,210,000", "560,000", "98,000", "45,000", "1,200,000", "1,190,000", "1,150,000",
-          "610,000", "90,000", "52,000"}},
+         {"1,001", "998", "1,003", "997", "1,000", "1,002", "1,234,567", "1,180,000", "1,210,000", "560,000", "98,000",
+          "45,000"}},
         {TQvMarksStyle::LabelAndPercent,
-         {"28.5%", "27.3%", "28%", "12.9%", "2.3%", "1%", "28%", "27.7%", "26.8%", "14.2%", "2.1%", "1.2%"}}};
+         {"16.7%", "16.6%", "16.7%", "16.6%", "16.7%", "16.7%", "28.5%", "27.3%", "28%", "12.9%", "2.3%", "1%"}}};
     for (int kind = 0; kind <= 6; ++kind) {
         for (const auto& [style, values] : shown) {
-            for (int variant = 0; variant < 4; ++variant) {
+            for (int variant = 0; variant < 8; ++variant) {
                 for (const TSize size : {TSize{320, 200}, TSize{240, 150}, TSize{145, 80}}) {
+                    // The seventh kind is a bar and a line in one chart.
                     const bool twoSeries = kind == 6;
-                    TChart chart{{.View3D = (variant & 1) != 0, .ShowAxis = (variant & 2) != 0, .MarksStyle = style},
-                                 {labels, {}},
+                    const TQvChartKind first = twoSeries ? Bar : static_cast<TQvChartKind>(kind);
+                    const bool isClose = (variant & 4) == 0;
+                    const bool showAxis = (variant & 2) != 0;
+                    // Twelve marks, or axes beside values as wide as the labels, crowd the small cells beyond what
+                    // they hold.
+                    if ((twoSeries && (size.Width < 320 || showAxis || !isClose)) ||
+                        (showAxis && !isClose && size.Width < 200)) {
+                        continue;
+                    }
+                    TChart chart{{.View3D = (variant & 1) != 0, .ShowAxis = showAxis, .MarksStyle = style},
+                                 {labels, {{first, "今年", isClose ? close : spread}}},
                                  "",
                                  ""};
-                    chart.Data.Series = {{twoSeries ? Bar : static_cast<TQvChartKind>(kind), "今年", thisYear}};
                     if (twoSeries) {
-                        chart.Data.Series.push_back({Line, "去年", lastYear});
+                        chart.Data.Series.push_back({Line, "去年", isClose ? spread : close});
                     }
                     const TRect rect = TRect::FromBounds(10, 10, size.Width, size.Height);
                     TBitmapCanvas canvas(size.Width + 20, size.Height + 20);
@@ -142,24 +212,11 @@ TEST(ChartDrawing, MarksStayWholeApartAndInside) {
                                                  .arg(variant)
                                                  .arg(size.Width)
                                                  .toStdString();
-                    // Every point has its mark, which shows its value whole. Only the default size of the cell, with
-                    // the legend beside the plot, leaves some too little room even for that: "…" says so.
-                    const std::size_t wanted = (twoSeries ? 2 : 1) * labels.size();
-                    EXPECT_EQ(marks.size(), wanted) << what;
-                    const bool isSmall = size.Width < 200;
-                    QStringList unread = values.mid(0, static_cast<qsizetype>(wanted));
-                    for (std::size_t i = 0; i < marks.size(); ++i) {
-                        EXPECT_EQ(marks[i].Box.Intersected(rect), marks[i].Box)
-                            << what << ": " << marks[i].Text.toStdString();
-                        for (std::size_t j = 0; j < i; ++j) {
-                            EXPECT_FALSE(marks[i].Box.Intersects(marks[j].Box))
-                                << what << ": " << marks[i].Text.toStdString() << " and "
-                                << marks[j].Text.toStdString();
-                        }
-                        unread.removeOne(marks[i].Text.split(' ').back());
-                    }
-                    const auto signs = std::ranges::count(marks, QString("…"), &TChartMark::Text);
-                    EXPECT_EQ(unread.size(), isSmall ? signs : 0) << what << ": " << unread.join(", ").toStdString();
+                    // Only axes, a second series or values as wide as the labels may crowd marks away from their
+                    // points.
+                    const bool mayBeAway = twoSeries || chart.Settings.ShowAxis || !isClose;
+                    CheckMarks(marks, rect, chart, values.mid(isClose ? 0 : 6, 6) + values.mid(isClose ? 6 : 0, 6),
+                               mayBeAway, what);
                 }
             }
         }

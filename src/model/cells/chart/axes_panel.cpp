@@ -1,5 +1,6 @@
 // The series that are plotted against axes: areas at the back, then bars, lines and points, then their marks.
 #include <algorithm>
+#include <optional>
 
 #include "model/cells/chart/chart_axes.h"
 #include "platform/rounding.h"
@@ -19,8 +20,9 @@ bool IsBar(TQvChartKind kind) {
 }
 
 TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series,
-                           const TRect& rect) {
-    TChartAxes::TNeeds needs{.Sideways = chart.Data.Series[series.front()].Kind == HorizontalBar};
+                           const TRect& rect, const TMarkFit& fit) {
+    TChartAxes::TNeeds needs{.Sideways = chart.Data.Series[series.front()].Kind == HorizontalBar,
+                             .Labels = fit.AxisLabels};
     for (const std::size_t index : series) {
         const TChartSeriesData& data = chart.Data.Series[index];
         const auto [low, high] = std::ranges::minmax(data.Values);
@@ -28,9 +30,11 @@ TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span
         needs.High = std::max(needs.High, high);
         if (chart.Settings.ShowMarks) {
             QStringList texts;
-            for (const TMarkText& mark : MarkTexts(chart, data)) {
-                texts.append(mark.Whole());
+            for (const TMarkText& mark : MarkTexts(chart, data, fit)) {
+                texts.append(fit.TwoLines ? mark.Label : mark.Whole());
+                texts.append(mark.Value);
             }
+            // Upright, the plot starts with room for one line and gives up more where its marks need it.
             const int mark =
                 needs.Sideways ? std::min(WidestText(canvas, texts), rect.Width() / 4) : canvas.TextHeight();
             needs.Headroom = std::max(needs.Headroom, mark + kChartGap + kDotRadius);
@@ -46,9 +50,10 @@ TChartAxes::TNeeds NeedsOf(const TCanvas& canvas, const TChart& chart, std::span
 class TAxesPanel {
 public:
     TAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect,
-               const TChartAxes::TNeeds& needs)
+               const TChartAxes::TNeeds& needs, const TMarkFit& fit)
         : FCanvas(canvas),
           FChart(chart),
+          FFit(fit),
           FSeries(series),
           FNeeds(needs),
           FAxes(canvas, chart, rect, FNeeds),
@@ -62,9 +67,8 @@ public:
     int ValueRoom() const { return FNeeds.Sideways ? FAxes.MarkFrame().Width() : FAxes.MarkFrame().Height(); }
 
     /// The marks beside the points, clear of the bars and the dots.
-    TMarkLayout LayOutMarks() const {
-        TMarkLayout marks(FCanvas, FAxes.MarkFrame(), FNeeds.Sideways,
-                          Truncate(FAxes.SlotSize() / static_cast<double>(FSeries.size())));
+    TMarkLayout LayOutMarks(bool leftovers = false) const {
+        TMarkLayout marks(FCanvas, FAxes.MarkFrame(), FNeeds.Sideways, FFit.TwoLines);
         for (const std::size_t series : FSeries) {
             for (std::size_t point = 0; point < PointCount(); ++point) {
                 if (IsBar(KindOf(series))) {
@@ -77,14 +81,18 @@ public:
             }
         }
         for (const std::size_t series : FSeries) {
-            const std::vector<TMarkText> texts = MarkTexts(FChart, FChart.Data.Series[series]);
+            const std::vector<TMarkText> texts = MarkTexts(FChart, FChart.Data.Series[series], FFit);
             for (std::size_t point = 0; point < PointCount(); ++point) {
                 // Away from the zero line: up, or right when the values run across.
                 const int outward = (ValueOf(series, point) >= 0) == FNeeds.Sideways ? 1 : -1;
-                marks.Add(texts[point], TipOf(series, point), outward);
+                const TRect bar = IsBar(KindOf(series)) ? BarBox(series, point) : TRect();
+                const int halfWidth = std::max(0, (FNeeds.Sideways ? bar.Height() : bar.Width()) / 2 - 1);
+                // A bar's third dimension stands beyond its end.
+                const int clear = bar.IsEmpty() ? TMarkLayout::kDotClear : FNeeds.Depth + 1;
+                marks.Add(texts[point], TipOf(series, point), outward, halfWidth, clear);
             }
         }
-        marks.Arrange();
+        marks.Arrange(leftovers);
         return marks;
     }
 
@@ -205,6 +213,7 @@ private:
 
     TCanvas& FCanvas;
     const TChart& FChart;
+    TMarkFit FFit;
     std::span<const std::size_t> FSeries;
     TChartAxes::TNeeds FNeeds;
     TChartAxes FAxes;
@@ -215,37 +224,47 @@ private:
 }  // namespace
 
 TPanelMarks DrawAxesPanel(TCanvas& canvas, const TChart& chart, std::span<const std::size_t> series, const TRect& rect,
-                          TChartPass pass) {
-    TChartAxes::TNeeds needs = NeedsOf(canvas, chart, series, rect);
+                          const TMarkFit& fit, TChartPass pass) {
+    TChartAxes::TNeeds needs = NeedsOf(canvas, chart, series, rect, fit);
     if (!chart.Settings.ShowMarks) {
-        if (TAxesPanel panel(canvas, chart, series, rect, needs); panel.HasRoom() && pass == TChartPass::Paint) {
+        if (TAxesPanel panel(canvas, chart, series, rect, needs, fit); panel.HasRoom() && pass == TChartPass::Paint) {
             panel.Draw(nullptr);
         }
         return {};
     }
     TPanelMarks none{{}, series.size() * chart.Data.Labels.size()};
-    // The plot gives up room at the ends of its value axis until its marks fit there, yet keeps half of what the axes
-    // leave it.
+    // The plot gives up room at the ends of its value axis until its marks fit there, yet keeps a third of what the
+    // axes leave it. Of the rounds, the first that places the most marks is kept.
     int mostHeadroom = 0;
+    std::optional<std::pair<std::size_t, TChartAxes::TNeeds>> kept;
     for (int round = 0;; ++round) {
-        TAxesPanel panel(canvas, chart, series, rect, needs);
+        const TAxesPanel panel(canvas, chart, series, rect, needs, fit);
         if (!panel.HasRoom()) {
-            return none;
+            break;
         }
         if (round == 0) {
-            mostHeadroom = std::max(needs.Headroom, panel.ValueRoom() / 2);
+            mostHeadroom = std::max(needs.Headroom, panel.ValueRoom() * 2 / 3);
         }
         const TMarkLayout marks = panel.LayOutMarks();
+        if (!kept || marks.Marks().size() > kept->first) {
+            kept = {marks.Marks().size(), needs};
+        }
         constexpr int kRounds = 8;
         if (marks.Overflow() == 0 || needs.Headroom >= mostHeadroom || round == kRounds - 1) {
-            if (pass == TChartPass::Paint) {
-                panel.Draw(&marks);
-            }
-            return {marks.Marks(), none.Wanted};
+            break;
         }
         // The points move with the plot, so a mark gains less room than the plot gives up.
         needs.Headroom = std::min(mostHeadroom, needs.Headroom + std::max(marks.Overflow(), canvas.TextHeight()));
     }
+    if (!kept) {
+        return none;
+    }
+    TAxesPanel panel(canvas, chart, series, rect, kept->second, fit);
+    const TMarkLayout marks = panel.LayOutMarks(fit.Leftovers);
+    if (pass == TChartPass::Paint) {
+        panel.Draw(&marks);
+    }
+    return {marks.Marks(), none.Wanted};
 }
 
 }  // namespace qv

@@ -36,10 +36,12 @@ TChartAxes::TChartAxes(TCanvas& canvas, const TChart& chart, const TRect& rect, 
                                  needs.Sideways ? rect.Width() / (8 * line) : rect.Height() / (3 * line));
     if (chart.Settings.ShowAxis) {
         const int widestLabel = WidestText(canvas, chart.Data.Labels);
-        FLeftLabelWidth = std::min(needs.Sideways ? widestLabel : WidestTick(), rect.Width() / 3);
+        FLeftLabelWidth = std::min(needs.Sideways ? (needs.Labels ? widestLabel : 0) : WidestTick(), rect.Width() / 3);
         FMarkFrame.Left += FLeftLabelWidth + kChartGap + (chart.LeftTitle.isEmpty() ? 0 : line + kChartGap);
         const bool wraps = !needs.Sideways && widestLabel + kChartGap > FMarkFrame.Width() / chart.Data.Labels.size();
-        FLabelLines = wraps && widestLabel > kLeastLabelCharacters * line ? 2 : 1;
+        FLabelLines = !needs.Sideways && !needs.Labels                      ? 0
+                      : wraps && widestLabel > kLeastLabelCharacters * line ? 2
+                                                                            : 1;
         FMarkFrame.Bottom -= FLabelLines * line + kChartGap + (chart.BottomTitle.isEmpty() ? 0 : line + kChartGap);
     }
 
@@ -77,7 +79,9 @@ void TChartAxes::Line(TPoint from, TPoint to, TColor color) const {
 void TChartAxes::Draw() const {
     if (FChart.Settings.ShowAxis) {
         DrawValueAxis();
-        FNeeds.Sideways ? DrawLabelsAside() : DrawLabelsBelow();
+        if (FNeeds.Labels) {
+            FNeeds.Sideways ? DrawLabelsAside() : DrawLabelsBelow();
+        }
         DrawTitles();
     }
 }

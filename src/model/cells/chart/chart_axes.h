@@ -27,6 +27,8 @@ public:
         int Headroom = 0;
         /// Pixels that the third dimension takes to the right and upward.
         int Depth = 0;
+        /// False where the marks name the points and the labels along the axis give way to them.
+        bool Labels = true;
     };
 
     TChartAxes(TCanvas& canvas, const TChart& chart, const TRect& rect, const TNeeds& needs);

@@ -67,22 +67,22 @@ TRect DrawLegend(TCanvas& canvas, TLegend legend, const TRect& area, TChartPass 
     return rest;
 }
 
-/// Whether the values of all the marks, in the canvas's font, would cover less than the area: where they would not,
-/// no smaller type lets every mark show its value.
+/// Whether the marks with one character of their labels, in the canvas's font, would cover less than the area: where
+/// they would not, no smaller type or shorter label lets every mark show.
 bool MarksCouldFit(const TCanvas& canvas, const TChart& chart, const TRect& area) {
     const int line = canvas.TextHeight();
     long long covered = 0;
     for (const TChartSeriesData& series : chart.Data.Series) {
-        for (const TMarkText& mark : MarkTexts(chart, series)) {
-            covered += static_cast<long long>(line) * canvas.TextWidth(mark.Value.isEmpty() ? kNoRoomMark : mark.Value);
+        for (const TMarkText& mark : MarkTexts(chart, series, {.LabelCharacters = 1})) {
+            covered += static_cast<long long>(line) * canvas.TextWidth(mark.Whole());
         }
     }
     return covered < static_cast<long long>(area.Width()) * area.Height();
 }
 
 /// The legend and the panels in the canvas's font.
-TPanelMarks DrawParts(TCanvas& canvas, const TChart& chart, TRect area, TChartPass pass) {
-    if (chart.Settings.ShowLegend) {
+TPanelMarks DrawParts(TCanvas& canvas, const TChart& chart, TRect area, const TMarkFit& fit, TChartPass pass) {
+    if (chart.Settings.ShowLegend && fit.Legend) {
         area = DrawLegend(canvas, LegendOf(chart), area, pass);
     }
     std::vector<std::size_t> pies;
@@ -94,11 +94,11 @@ TPanelMarks DrawParts(TCanvas& canvas, const TChart& chart, TRect area, TChartPa
     TRect panel = area;
     panel.Right = area.Left + area.Width() / (static_cast<int>(pies.size()) + (onAxes.empty() ? 0 : 1));
     if (!onAxes.empty()) {
-        marks.Append(DrawAxesPanel(canvas, chart, onAxes, panel, pass));
+        marks.Append(DrawAxesPanel(canvas, chart, onAxes, panel, fit, pass));
         panel = panel.Moved(panel.Width(), 0);
     }
     for (const std::size_t pie : pies) {
-        marks.Append(DrawPiePanel(canvas, chart, pie, panel, pass));
+        marks.Append(DrawPiePanel(canvas, chart, pie, panel, fit, pass));
         panel = panel.Moved(panel.Width(), 0);
     }
     return marks;
@@ -112,28 +112,87 @@ std::vector<TChartMark> DrawChart(TCanvas& canvas, const TChart& chart, const TR
         return {};
     }
     const TCanvasStateGuard state(canvas);
-    // Where marks lose their values, or leave a pie small, the whole chart tries smaller type, down to the least that
-    // still reads well, and keeps the largest size that shows the most marks.
     TFont font;
-    int best = font.Size();
+    const auto drawIn = [&](const TMarkFit& fit, TChartPass pass) {
+        font.SetSize(fit.Points);
+        canvas.SetFont(font);
+        return DrawParts(canvas, chart, area, fit, pass);
+    };
+    TMarkFit best{.Points = font.Size()};
     font.SetSize(kLeastChartPoints);
     canvas.SetFont(font);
-    if (chart.Settings.ShowMarks && MarksCouldFit(canvas, chart, area)) {
-        std::pair fewestLost{std::numeric_limits<std::size_t>::max(), std::size_t{0}};
-        for (int points = best; points >= kLeastChartPoints && fewestLost != std::pair<std::size_t, std::size_t>();
-             --points) {
-            font.SetSize(points);
-            canvas.SetFont(font);
-            const TPanelMarks marks = DrawParts(canvas, chart, area, TChartPass::Measure);
-            if (const std::pair lost{marks.Lost(), marks.Cramped}; lost < fewestLost) {
-                fewestLost = lost;
-                best = points;
+    if (!chart.Settings.ShowMarks || !MarksCouldFit(canvas, chart, area)) {
+        return drawIn(best, TChartPass::Paint).Marks;
+    }
+    // Where marks find no room, or leave a pie small, the chart tries smaller type, down to the least that still reads
+    // well, each size with the labels beside their values and above them; then the least type with labels shortened,
+    // down to one character and "…".
+    qsizetype longest = 0;
+    for (const QString& label : chart.Data.Labels) {
+        longest = std::max(longest, label.size());
+    }
+    std::vector<TMarkFit> fits;
+    for (int points = best.Points; points >= kLeastChartPoints; --points) {
+        fits.push_back({points});
+        fits.push_back({points, TMarkFit::kWholeLabels, true});
+    }
+    // Shorter by a quarter each time, yet trying three characters, two and one.
+    std::vector<int> lengths;
+    for (auto characters = static_cast<int>(longest) - 1; characters >= 1;
+         characters = std::min(characters - 1, std::max(characters * 3 / 4, 3))) {
+        lengths.push_back(characters);
+    }
+    for (const int characters : lengths) {
+        fits.push_back({kLeastChartPoints, characters});
+        fits.push_back({kLeastChartPoints, characters, true});
+    }
+    // A fit is graded by the marks that it loses, then by lines across a pie, then by small pies; lower is better, and
+    // of equal grades the first, with the larger type and the longer labels, is kept.
+    using TGrade = std::pair<std::size_t, int>;
+    // The fits tried with or without the legend and the labels along the axis, best first.
+    const auto search = [&](bool legend, bool axisLabels) {
+        std::vector<std::pair<TGrade, TMarkFit>> tried;
+        for (TMarkFit fit : fits) {
+            fit.Legend = legend;
+            fit.AxisLabels = axisLabels;
+            const TPanelMarks marks = drawIn(fit, TChartPass::Measure);
+            const int tier = marks.Lost() > 0 ? 3 : marks.Crossed > 0 ? 2 : marks.Cramped > 0 ? 1 : 0;
+            tried.emplace_back(TGrade{marks.Lost(), tier}, fit);
+            if (tried.back().first == TGrade()) {
+                break;
+            }
+        }
+        std::ranges::stable_sort(tried, {}, &std::pair<TGrade, TMarkFit>::first);
+        return tried;
+    };
+    auto tried = search(true, true);
+    // Where the legend and the labels along the axis only repeat the labels that the marks show, they give way to
+    // marks that would else be lost or reached across a pie: first the legend, then the labels.
+    if (chart.Settings.MarksStyle >= TQvMarksStyle::Label) {
+        const bool legendRepeats = chart.Settings.ShowLegend && LegendOf(chart).Texts == chart.Data.Labels;
+        for (const auto& [legend, axisLabels] : {std::pair(!legendRepeats, true), std::pair(!legendRepeats, false)}) {
+            const TMarkFit& fit = tried.front().second;
+            if (tried.front().first > TGrade(0, 1) && (legend != fit.Legend || axisLabels != fit.AxisLabels)) {
+                if (auto yielding = search(legend, axisLabels); yielding.front().first < tried.front().first) {
+                    tried = std::move(yielding);
+                }
             }
         }
     }
-    font.SetSize(best);
-    canvas.SetFont(font);
-    return DrawParts(canvas, chart, area, TChartPass::Paint).Marks;
+    // Marks that find no room beside their points go where some is left, for the first fit that so shows them all.
+    TMarkFit chosen = tried.front().second;
+    chosen.Leftovers = true;
+    constexpr int kMostRetries = 3;
+    for (int i = 0; i < std::min<int>(kMostRetries, static_cast<int>(tried.size())) && tried.front().first.first > 0;
+         ++i) {
+        TMarkFit fit = tried[static_cast<std::size_t>(i)].second;
+        fit.Leftovers = true;
+        if (const TPanelMarks marks = drawIn(fit, TChartPass::Measure); marks.Lost() == 0) {
+            chosen = fit;
+            break;
+        }
+    }
+    return drawIn(chosen, TChartPass::Paint).Marks;
 }
 
 }  // namespace qv

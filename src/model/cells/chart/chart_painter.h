@@ -10,10 +10,14 @@ namespace qv {
 
 class TCanvas;
 
-/// The text of a point's mark and where it was written.
+/// The text of a point's mark, where it was written and the place on the chart that it names: the tip of a line,
+/// bar or dot, or the rim of a slice. The text of a mark in two lines holds a line break.
 struct TChartMark {
     QString Text;
     TRect Box;
+    TPoint Point;
+    /// The mark found no room beside its point, and a line leads to it.
+    bool IsAway = false;
 };
 
 /// Paints no background and leaves the canvas's state as it was. Returns the marks of the points.

@@ -61,7 +61,7 @@ QString TMarkText::Whole() const {
     return Label.isEmpty() || Value.isEmpty() ? Label + Value : Label + ' ' + Value;
 }
 
-std::vector<TMarkText> MarkTexts(const TChart& chart, const TChartSeriesData& series) {
+std::vector<TMarkText> MarkTexts(const TChart& chart, const TChartSeriesData& series, const TMarkFit& fit) {
     double total = 0;
     for (const double value : series.Values) {
         total += std::abs(value);
@@ -69,7 +69,10 @@ std::vector<TMarkText> MarkTexts(const TChart& chart, const TChartSeriesData& se
     std::vector<TMarkText> texts;
     for (qsizetype point = 0; point < chart.Data.Labels.size(); ++point) {
         const double value = series.Values[point];
-        const QString& label = chart.Data.Labels[point];
+        QString label = chart.Data.Labels[point];
+        if (label.size() > fit.LabelCharacters) {
+            label = label.left(std::max(fit.LabelCharacters, 1)) + kNoRoomMark;
+        }
         const QString number = FormatFloat(",0.###", value).Wide();
         const QString percent = FormatFloat("0.#%", total > 0 ? 100 * value / total : 0).Wide();
         switch (chart.Settings.MarksStyle) {
@@ -81,21 +84,6 @@ std::vector<TMarkText> MarkTexts(const TChart& chart, const TChartSeriesData& se
         }
     }
     return texts;
-}
-
-QString FittedMark(const TCanvas& canvas, const TMarkText& mark, int width) {
-    if (QString whole = mark.Whole(); canvas.TextWidth(whole) <= width) {
-        return whole;
-    }
-    if (mark.Value.isEmpty()) {
-        return Elided(canvas, mark.Label, width);
-    }
-    const QString value = ' ' + mark.Value;
-    if (const QString label = Elided(canvas, mark.Label, width - canvas.TextWidth(value));
-        !label.isEmpty() && canvas.TextWidth(label + value) <= width) {
-        return label + value;
-    }
-    return canvas.TextWidth(mark.Value) <= width ? mark.Value : QString();
 }
 
 void FillPolygon(TCanvas& canvas, std::initializer_list<TPoint> corners, TColor color) {
@@ -113,139 +101,204 @@ void TPanelMarks::Append(TPanelMarks more) {
     std::ranges::move(more.Marks, std::back_inserter(Marks));
     Wanted += more.Wanted;
     Cramped += more.Cramped;
+    Crossed += more.Crossed;
 }
 
-void TMarkLayout::Add(const TMarkText& text, TPoint point, int outward) {
-    FRequests.push_back({text, point, outward});
+void TMarkLayout::Add(const TMarkText& text, TPoint point, int outward, int halfWidth, int clear) {
+    FRequests.push_back({text, point, outward, halfWidth, clear});
 }
 
-void TMarkLayout::Arrange() {
-    std::ranges::stable_sort(FRequests, {}, [this](const TRequest& request) {
-        return (FValuesAlongX ? request.Point.X : request.Point.Y) * request.Outward;
-    });
-    // More points than even "…" marks could fill the frame with: values are all that some of them can show.
+void TMarkLayout::Arrange(bool leftovers) {
+    // Neighbours one after the other: each mark leaves the next the room beyond it.
+    std::ranges::stable_sort(
+        FRequests, {}, [this](const TRequest& request) { return FValuesAlongX ? request.Point.Y : request.Point.X; });
+    std::vector<const TRequest*> unplaced;
+    for (const TRequest& request : FRequests) {
+        if (!Place(request)) {
+            unplaced.push_back(&request);
+        }
+    }
+    // Too many marks for the frame to hold: a search through all of it for each would take long and find little.
     const int line = FCanvas.TextHeight();
     const int most = (FFrame.Width() / (FCanvas.TextWidth(kNoRoomMark) + kChartGap)) * (FFrame.Height() / line);
-    if (std::ssize(FRequests) > most) {
-        FIsCrowded = true;
-        for (const TRequest& request : FRequests) {
-            Place(request, true);
-        }
-        FOverflow = 0;
-        return;
-    }
-    for (const TRequest& request : FRequests) {
-        Place(request, false);
-    }
-    // Where some find no room for their values, marks that show only their values may all find some.
-    const auto readable = [](const std::vector<TChartMark>& marks) {
-        return std::ranges::count_if(marks, [](const TChartMark& mark) { return mark.Text != kNoRoomMark; });
-    };
-    if (readable(FMarks) < std::ssize(FRequests)) {
-        std::vector<TChartMark> withLabels = std::exchange(FMarks, {});
-        const int overflow = std::exchange(FOverflow, 0);
-        for (const TRequest& request : FRequests) {
-            Place(request, true);
-        }
-        if (std::pair(readable(FMarks), FMarks.size()) <= std::pair(readable(withLabels), withLabels.size())) {
-            FMarks = std::move(withLabels);
-            FOverflow = overflow;
+    if (leftovers && std::ssize(FRequests) <= most) {
+        for (const TRequest* request : unplaced) {
+            PlaceAway(*request);
         }
     }
 }
 
-void TMarkLayout::Place(const TRequest& request, bool valuesOnly) {
-    const int line = FCanvas.TextHeight();
-    if (line > FFrame.Height()) {
-        return;
+void TMarkLayout::PlaceAway(const TRequest& request) {
+    // The mark as it is, else with one character of its label, beside its value or above it.
+    TMarkText shortest = request.Text;
+    if (shortest.Label.size() > 2) {
+        shortest.Label = shortest.Label.left(1) + kNoRoomMark;
     }
-    const TMarkText mark =
-        valuesOnly && !request.Text.Value.isEmpty() ? TMarkText{{}, request.Text.Value} : request.Text;
-    const int own = request.Outward;
-    const QString whole = FittedMark(FCanvas, mark, FFrame.Width());
-    // Where marks crowd, a shorter one that fits beside its neighbours is better than a whole one far from its point.
-    const QString shorter = FittedMark(
-        FCanvas, mark,
-        FValuesAlongX ? (own > 0 ? FFrame.Right - request.Point.X : request.Point.X - FFrame.Left) - kChartGap : FSlot);
-    const QString value = FittedMark(FCanvas, {{}, mark.Value}, FFrame.Width());
-    constexpr int kAnyShift = std::numeric_limits<int>::max();
-    const struct {
-        const QString& Text;
-        int Outward;
-        bool KeepClear;
-        int MostShift;
-    } tries[] = {
-        {whole, own, true, FValuesAlongX ? kAnyShift : 2 * line},
-        {shorter, own, true, kAnyShift},
-        {value, own, true, kAnyShift},
-        {whole, own, true, kAnyShift},
-        {whole, -own, false, kAnyShift},
-        {shorter, -own, false, kAnyShift},
-        {value, -own, false, kAnyShift},
-        {kNoRoomMark, own, true, kAnyShift},
-        {kNoRoomMark, -own, false, kAnyShift},
-    };
-    // How much more room the mark would have needed on its own side.
-    int shortOf = std::numeric_limits<int>::max();
-    for (const auto& [text, outward, keepClear, mostShift] : tries) {
-        if (text.isEmpty() || FCanvas.TextWidth(text) > FFrame.Width()) {
-            continue;
-        }
-        const auto [box, shift] = NearestPlace(text, request.Point, outward, keepClear);
-        const int beyond = FValuesAlongX ? (outward > 0 ? box.Right - FFrame.Right : FFrame.Left - box.Left)
-                                         : (outward > 0 ? box.Bottom - FFrame.Bottom : FFrame.Top - box.Top);
-        if (beyond <= 0 && shift <= mostShift) {
-            FMarks.push_back({text, box});
-            if (outward != own && shortOf != std::numeric_limits<int>::max()) {
-                FOverflow = std::max(FOverflow, shortOf);
+    const QString oneLine = shortest.Whole();
+    // Then over the bars and dots of other points; last of all "…" says that a mark found no room.
+    for (const bool keepClear : {true, false}) {
+        for (const QString& text : {TextOf(request.Text), oneLine, QString(oneLine).replace(' ', '\n')}) {
+            if (PlaceAway(text, request.Point, keepClear)) {
+                return;
             }
-            return;
-        }
-        if (outward == own && beyond > 0) {
-            shortOf = std::min(shortOf, beyond);
         }
     }
-    // No place beside the point is free: "…" goes to the free place nearest to it, so that no mark is lost unseen.
-    if (!FIsCrowded) {
-        if (const std::optional<TRect> box = FreePlaceNear(kNoRoomMark, request.Point)) {
-            FMarks.push_back({kNoRoomMark, *box});
-        }
-    }
+    PlaceAway(kNoRoomMark, request.Point, false);
 }
 
-std::optional<TRect> TMarkLayout::FreePlaceNear(const QString& text, TPoint point) const {
-    const TSize size{FCanvas.TextWidth(text), FCanvas.TextHeight()};
-    std::optional<TRect> nearest;
+bool TMarkLayout::PlaceAway(const QString& text, TPoint point, bool keepClear) {
+    const TSize size = SizeOf(text);
+    std::optional<std::pair<TRect, TPoint>> nearest;
     long long nearestDistance = std::numeric_limits<long long>::max();
-    constexpr int kStep = 2;
+    constexpr int kStep = 3;
     for (int top = FFrame.Top; top + size.Height <= FFrame.Bottom; top += kStep) {
         for (int left = FFrame.Left; left + size.Width <= FFrame.Right; left += kStep) {
             const TRect box = TRect::FromBounds(left, top, size.Width, size.Height);
-            const TPoint offset = TPoint{left + size.Width / 2, top + size.Height / 2} - point;
+            // The line ends at the nearest point of the mark.
+            const TPoint end{std::clamp(point.X, box.Left, box.Right - 1),
+                             std::clamp(point.Y, box.Top, box.Bottom - 1)};
+            const TPoint offset = end - point;
             const long long distance =
                 static_cast<long long>(offset.X) * offset.X + static_cast<long long>(offset.Y) * offset.Y;
-            if (distance < nearestDistance && std::ranges::none_of(FMarks, [&](const TChartMark& mark) {
-                    return mark.Box.Inflated(kChartGap, 0).Intersects(box);
-                })) {
-                nearest = box;
-                nearestDistance = distance;
+            if (distance >= nearestDistance) {
+                continue;
+            }
+            const auto isInTheWay = [&](const TRect& area) { return area.Intersects(box); };
+            if (std::ranges::any_of(
+                    FMarks, [&](const TChartMark& mark) { return isInTheWay(mark.Box.Inflated(kChartGap, 0)); }) ||
+                (keepClear && std::ranges::any_of(FKept, isInTheWay)) || std::ranges::any_of(FLeaders, isInTheWay) ||
+                !IsClear(point, end, keepClear)) {
+                continue;
+            }
+            nearest = {box, end};
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) {
+        FMarks.push_back({text, nearest->first, point, true});
+        FLongLeaders.emplace_back(point, nearest->second);
+    }
+    return nearest.has_value();
+}
+
+bool TMarkLayout::IsClear(TPoint from, TPoint to, bool keepClear) const {
+    // Past the dot or bar of its own point, the line crosses no mark, bar or dot.
+    const TPoint offset = to - from;
+    const int steps = std::max(std::abs(offset.X), std::abs(offset.Y));
+    for (int step = 0; step <= steps; ++step) {
+        const TPoint at = from + TPoint{RoundHalfUp(offset.X * step / static_cast<double>(std::max(steps, 1))),
+                                        RoundHalfUp(offset.Y * step / static_cast<double>(std::max(steps, 1)))};
+        const TRect pixel = TRect::FromBounds(at.X, at.Y, 1, 1);
+        const auto isHit = [&](const TRect& area) {
+            return area.Intersects(pixel) && !area.Intersects(TRect::FromBounds(from.X, from.Y, 1, 1));
+        };
+        if (std::ranges::any_of(FMarks, [&](const TChartMark& mark) { return isHit(mark.Box); }) ||
+            (keepClear && std::ranges::any_of(FKept, isHit))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TMarkLayout::TextOf(const TMarkText& text) const {
+    return FTwoLines && !text.Label.isEmpty() && !text.Value.isEmpty() ? text.Label + '\n' + text.Value : text.Whole();
+}
+
+TSize TMarkLayout::SizeOf(const QString& text) const {
+    const QStringList lines = text.split('\n');
+    return {WidestText(FCanvas, lines), FCanvas.TextHeight() * static_cast<int>(lines.size())};
+}
+
+bool TMarkLayout::Place(const TRequest& request) {
+    const QString text = TextOf(request.Text);
+    const TSize size = SizeOf(text);
+    if (size.Width > FFrame.Width() || size.Height > FFrame.Height()) {
+        return false;
+    }
+    const TPoint point = request.Point;
+    // Across the value axis a mark lies over its point, or over some part of its bar: centred on it, or reaching from
+    // just before it to one side.
+    const int across = FValuesAlongX ? point.Y : point.X;
+    const int low = across - request.HalfWidth;
+    const int high = across + request.HalfWidth;
+    const int length = FValuesAlongX ? size.Height : size.Width;
+    const int reach = std::min(kChartGap, length / 2);
+    const int lowest = FValuesAlongX ? FFrame.Top : FFrame.Left;
+    const int highest = (FValuesAlongX ? FFrame.Bottom : FFrame.Right) - length;
+    std::vector<int> starts;
+    for (const int anchor : {across, low, high}) {
+        for (const int start : {anchor - length / 2, anchor - reach, anchor + reach - length}) {
+            if (const int held = std::clamp(start, lowest, highest); std::ranges::find(starts, held) == starts.end()) {
+                starts.push_back(held);
             }
         }
     }
-    return nearest;
+    struct TChoice {
+        TRect Box;
+        TPoint Foot;
+        int Outward = 0;
+        long long Cost = std::numeric_limits<long long>::max();
+    } best;
+    int shortOf = std::numeric_limits<int>::max();
+    for (const int outward : {request.Outward, -request.Outward}) {
+        for (const int start : starts) {
+            // Where the line to the mark may stand: within the point and under the mark, the nearer to the middle of
+            // the point the better.
+            const int footLow = std::max(low, start + 1);
+            const int footHigh = std::min(high, start + length - 2);
+            if (footLow > footHigh) {
+                continue;
+            }
+            // Along the value axis the mark starts just beyond the point.
+            const int from = FValuesAlongX
+                                 ? (outward > 0 ? point.X + kChartGap : point.X - kChartGap - size.Width)
+                                 : (outward > 0 ? point.Y + kChartGap / 2 : point.Y - kChartGap / 2 - size.Height);
+            const TRect first = FValuesAlongX ? TRect::FromBounds(from, start, size.Width, size.Height)
+                                              : TRect::FromBounds(start, from, size.Width, size.Height);
+            const auto [box, shift] = FreePlace(first, outward);
+            const int beyond = FValuesAlongX ? (outward > 0 ? box.Right - FFrame.Right : FFrame.Left - box.Left)
+                                             : (outward > 0 ? box.Bottom - FFrame.Bottom : FFrame.Top - box.Top);
+            if (beyond > 0) {
+                if (outward == request.Outward) {
+                    shortOf = std::min(shortOf, beyond);
+                }
+                continue;
+            }
+            for (const int footAcross : {std::clamp(across, footLow, footHigh), footLow, footHigh}) {
+                const TPoint foot = FValuesAlongX ? TPoint{point.X, footAcross} : TPoint{footAcross, point.Y};
+                const TRect leader = LeaderTo(box, foot, outward, request.Clear);
+                if (!leader.IsEmpty() &&
+                    std::ranges::any_of(FMarks, [&](const TChartMark& mark) { return mark.Box.Intersects(leader); })) {
+                    continue;
+                }
+                // The nearer to the point the better, along the value axis first.
+                const long long cost = (static_cast<long long>(shift) << 16) + std::abs(start + length / 2 - across) +
+                                       2LL * std::abs(footAcross - across);
+                if (cost < best.Cost) {
+                    best = {box, foot, outward, cost};
+                }
+            }
+        }
+        // The other side only where the own side has no room.
+        if (best.Outward != 0) {
+            break;
+        }
+    }
+    if (best.Outward != request.Outward && shortOf != std::numeric_limits<int>::max()) {
+        FOverflow = std::max(FOverflow, shortOf);
+    }
+    if (best.Outward == 0) {
+        return false;
+    }
+    if (const TRect leader = LeaderTo(best.Box, best.Foot, best.Outward, request.Clear); !leader.IsEmpty()) {
+        FLeaders.push_back(leader);
+    }
+    FMarks.push_back({text, best.Box, best.Foot});
+    return true;
 }
 
-std::pair<TRect, int> TMarkLayout::NearestPlace(const QString& text, TPoint point, int outward, bool keepClear) const {
-    const int width = FCanvas.TextWidth(text);
-    const int height = FCanvas.TextHeight();
-    // Across the value axis a mark is centred on its point; along it, it starts just beside the point.
-    const TRect start =
-        FValuesAlongX
-            ? TRect::FromBounds(outward > 0 ? point.X + kChartGap : point.X - kChartGap - width,
-                                std::clamp(point.Y - height / 2, FFrame.Top, FFrame.Bottom - height), width, height)
-            : TRect::FromBounds(std::clamp(point.X - width / 2, FFrame.Left, FFrame.Right - width),
-                                outward > 0 ? point.Y + kChartGap / 2 : point.Y - kChartGap / 2 - height, width,
-                                height);
+std::pair<TRect, int> TMarkLayout::FreePlace(TRect box, int outward) const {
+    const TRect start = box;
     // Only what lies level with the mark across the value axis can be in its way.
     const auto isLevel = [&](const TRect& area) {
         return FValuesAlongX ? area.Top < start.Bottom && start.Top < area.Bottom
@@ -253,16 +306,15 @@ std::pair<TRect, int> TMarkLayout::NearestPlace(const QString& text, TPoint poin
     };
     std::vector<TRect> inTheWay;
     for (const TChartMark& mark : FMarks) {
-        if (const TRect area = mark.Box.Inflated(kChartGap, 0); isLevel(area)) {
+        if (const TRect area = FValuesAlongX ? mark.Box.Inflated(kChartGap, 1) : mark.Box.Inflated(kChartGap, 0);
+            isLevel(area)) {
             inTheWay.push_back(area);
         }
     }
-    if (keepClear) {
-        std::ranges::copy_if(FKept, std::back_inserter(inTheWay), isLevel);
-    }
+    std::ranges::copy_if(FKept, std::back_inserter(inTheWay), isLevel);
+    std::ranges::copy_if(FLeaders, std::back_inserter(inTheWay), isLevel);
     // The mark moves past whatever it meets, away from its point; each move leaves one obstacle behind it. Once past
     // the far side of the frame it can only go farther.
-    TRect box = start;
     const TRect reach = FFrame.Inflated(FFrame.Width(), FFrame.Height());
     while (reach.Intersects(box)) {
         const auto hit = std::ranges::find_if(inTheWay, [&box](const TRect& area) { return area.Intersects(box); });
@@ -278,10 +330,32 @@ std::pair<TRect, int> TMarkLayout::NearestPlace(const QString& text, TPoint poin
     return {box, std::abs(FValuesAlongX ? box.Left - start.Left : box.Top - start.Top)};
 }
 
+TRect TMarkLayout::LeaderTo(const TRect& box, TPoint point, int outward, int clear) const {
+    // A line starts where the dot or the bar's end leaves off and runs straight along the value axis into the mark.
+    const TRect line = FValuesAlongX ? (outward > 0 ? TRect{point.X + clear, point.Y, box.Left, point.Y + 1}
+                                                    : TRect{box.Right, point.Y, point.X - clear, point.Y + 1})
+                                     : (outward > 0 ? TRect{point.X, point.Y + clear, point.X + 1, box.Top}
+                                                    : TRect{point.X, box.Bottom, point.X + 1, point.Y - clear});
+    return line.IsEmpty() || (FValuesAlongX ? line.Width() : line.Height()) <= kChartGap ? TRect() : line;
+}
+
 void TMarkLayout::Draw(TCanvas& canvas, TColor background) const {
-    for (const auto& [text, box] : FMarks) {
+    canvas.Pen = {kChartAxisColor};
+    for (const TRect& leader : FLeaders) {
+        canvas.Line(leader.Left, leader.Top, FValuesAlongX ? leader.Right : leader.Left,
+                    FValuesAlongX ? leader.Top : leader.Bottom);
+    }
+    for (const auto& [from, to] : FLongLeaders) {
+        canvas.Line(from.X, from.Y, to.X, to.Y);
+    }
+    const int line = canvas.TextHeight();
+    for (const auto& [text, box, point, isAway] : FMarks) {
         canvas.FillRect(box.Inflated(1, 0).Intersected(FFrame), background);
-        canvas.TextOut(box.Left, box.Top, text);
+        int top = box.Top;
+        for (const QString& part : text.split('\n')) {
+            canvas.TextOut(box.Left + (box.Width() - canvas.TextWidth(part)) / 2, top, part);
+            top += line;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 #include "model/cells/chart/chart_parts.h"
 #include "platform/rounding.h"
@@ -123,15 +125,13 @@ public:
     std::vector<TSlice> Slices;
 
     int Capacity() const { return FFrame.Height() / FCanvas.TextHeight(); }
-    /// The width that the column asks for: its widest mark within `most`, yet room for every value whole.
+    /// The width that the column asks for: its widest mark, within `most`.
     int Width(const std::vector<TMarkText>& texts, int most) const {
         int widest = 0;
-        int widestValue = 0;
         for (const TSlice& slice : Slices) {
             widest = std::max(widest, FCanvas.TextWidth(texts[slice.Point].Whole()));
-            widestValue = std::max(widestValue, FCanvas.TextWidth(texts[slice.Point].Value));
         }
-        return std::max(std::min(widest, most), widestValue);
+        return std::min(widest, most);
     }
 
     /// Places the marks between the edge of the pie and that of the frame and, when painting, writes them with a line
@@ -160,16 +160,17 @@ public:
         canvas.Pen = {kChartAxisColor};
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const bool standsForRest = isCut && i + 1 == shown.size();
-            QString text = standsForRest ? kNoRoomMark : FittedMark(FCanvas, texts[shown[i].Point], room);
-            text = text.isEmpty() || FCanvas.TextWidth(text) > room ? kNoRoomMark : text;
+            // A mark is whole or says "…": its value is never left out.
+            QString text = standsForRest ? kNoRoomMark : texts[shown[i].Point].Whole();
+            text = FCanvas.TextWidth(text) > room ? kNoRoomMark : text;
             const int width = FCanvas.TextWidth(text);
             if (width > room) {
                 continue;
             }
             const TRect box = TRect::FromBounds(FIsRight ? inner : inner - width, tops[i], width, line);
-            marks.push_back({text, box});
+            const auto [rim, end] = pie.Leader(shown[i]);
+            marks.push_back({text, box, rim});
             if (pass == TChartPass::Paint) {
-                const auto [rim, end] = pie.Leader(shown[i]);
                 canvas.Line(rim.X, rim.Y, FIsRight ? box.Left - 1 : box.Right, box.Top + line / 2);
                 canvas.TextOut(box.Left, box.Top, text);
             }
@@ -184,11 +185,12 @@ private:
 
 }  // namespace
 
-TPanelMarks DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect, TChartPass pass) {
+TPanelMarks DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t series, const TRect& rect,
+                         const TMarkFit& fit, TChartPass pass) {
     const TChartSeriesData& data = chart.Data.Series[series];
     const std::vector<TSlice> slices = SlicesOf(data.Values);
     const bool tilted = chart.Settings.View3D;
-    const std::vector<TMarkText> texts = MarkTexts(chart, data);
+    const std::vector<TMarkText> texts = MarkTexts(chart, data, fit);
     std::array columns{TMarkColumn(canvas, rect, false), TMarkColumn(canvas, rect, true)};
     if (chart.Settings.ShowMarks) {
         for (const TSlice& slice : slices) {
@@ -206,40 +208,62 @@ TPanelMarks DrawPiePanel(TCanvas& canvas, const TChart& chart, std::size_t serie
         }
     }
 
-    // Each side's marks take up to 30% of the width, more only for their values; the pie has the rest, and the three
-    // stand together centred.
-    const auto pieRoom = [&](int mostColumn) {
+    // The marks of each side take the width they ask for, the pie has the rest, and the three stand together centred.
+    // Where two columns leave the pie no room, or lose marks, one column may hold all the marks; of those that lose
+    // some, the one that loses the fewest and then leaves the largest pie is kept.
+    const auto pieRoom = [&](const std::array<TMarkColumn, 2>& sides) {
         std::array<int, 2> widths{};
         for (std::size_t side = 0; side < 2; ++side) {
-            if (!columns[side].Slices.empty()) {
-                widths[side] = columns[side].Width(texts, mostColumn) + kLeaderLength + kChartGap;
+            if (!sides[side].Slices.empty()) {
+                widths[side] = sides[side].Width(texts, rect.Width()) + kLeaderLength + kChartGap;
             }
         }
         return TRect{rect.Left + widths[0], rect.Top + kChartGap, rect.Right - widths[1], rect.Bottom - kChartGap};
     };
     const auto hasRoom = [&](const TRect& room) { return std::min(room.Width(), room.Height()) > canvas.TextHeight(); };
-    TRect room = pieRoom(rect.Width() * 3 / 10);
-    if (chart.Settings.ShowMarks && !hasRoom(room)) {
-        // Where two columns leave the pie no room, one column holds all the marks.
-        std::ranges::move(columns[0].Slices, std::back_inserter(columns[1].Slices));
-        columns[0].Slices.clear();
-        room = pieRoom(rect.Width() / 2);
+    const auto pieIn = [&](const TRect& room) {
+        const double radius = TPie::RadiusFor(room.Size(), tilted);
+        const int spare = std::max(0, room.Width() - Truncate(2 * radius)) / 2;
+        return TPie(canvas, {room.Left + spare, room.Top, room.Right - spare, room.Bottom}, tilted);
+    };
+    std::array oneColumn{TMarkColumn(canvas, rect, false), TMarkColumn(canvas, rect, true)};
+    oneColumn[1].Slices = columns[0].Slices;
+    std::ranges::copy(columns[1].Slices, std::back_inserter(oneColumn[1].Slices));
+    const std::array layouts{columns, oneColumn};
+    // The layout, the marks that it loses and the radius of its pie.
+    std::optional<std::tuple<std::size_t, std::size_t, double>> chosen;
+    for (std::size_t layout = 0; layout < layouts.size() && chart.Settings.ShowMarks; ++layout) {
+        const TRect room = pieRoom(layouts[layout]);
+        if (!hasRoom(room)) {
+            continue;
+        }
+        TPanelMarks trial{{}, slices.size()};
+        for (const TMarkColumn& column : layouts[layout]) {
+            column.Draw(canvas, pieIn(room), texts, trial.Marks, TChartPass::Measure);
+        }
+        // Two columns before one, whose lines cross the pie.
+        const double radius = TPie::RadiusFor(room.Size(), tilted);
+        if (!chosen || std::pair(trial.Lost(), -radius) < std::pair(std::get<1>(*chosen), -std::get<2>(*chosen))) {
+            chosen = {layout, trial.Lost(), radius};
+        }
+        if (trial.Lost() == 0) {
+            break;
+        }
     }
     // A cell too small for marks still gets its pie.
-    const bool hasMarks = chart.Settings.ShowMarks && hasRoom(room);
-    if (!hasMarks) {
-        room = rect;
-    }
+    const bool hasMarks = chosen.has_value();
+    const TRect room = hasMarks ? pieRoom(layouts[std::get<0>(*chosen)]) : rect;
     const double radius = TPie::RadiusFor(room.Size(), tilted);
-    const int spare = std::max(0, room.Width() - Truncate(2 * radius)) / 2;
-    TPie pie(canvas, {room.Left + spare, room.Top, room.Right - spare, room.Bottom}, tilted);
+    TPie pie = pieIn(room);
     if (pass == TChartPass::Paint) {
         pie.Draw(slices);
     }
 
-    TPanelMarks marks{{}, chart.Settings.ShowMarks ? slices.size() : 0, 4 * radius < rect.Height() ? 1U : 0U};
+    const bool isCrossed = hasMarks && std::get<0>(*chosen) == 1 && !columns[0].Slices.empty();
+    TPanelMarks marks{
+        {}, chart.Settings.ShowMarks ? slices.size() : 0, 8 * radius < rect.Height() ? 1U : 0U, isCrossed ? 1U : 0U};
     if (hasMarks) {
-        for (const TMarkColumn& column : columns) {
+        for (const TMarkColumn& column : layouts[std::get<0>(*chosen)]) {
             column.Draw(canvas, pie, texts, marks.Marks, pass);
         }
     }
