@@ -15,9 +15,11 @@ TProgressWindowFactory& ProgressWindowFactory() {
 void TQvStyle::StartPrepare() {
     FHasAutoMerge = HasAutoMergeCells(Report);
     CheckBands();
-    if (!NeedsValidBands() || Validate(true)) {
-        Execute();
+    // Bands out of order build no pages: the caller hears of it as of any other failure, and the user once.
+    if (NeedsValidBands() && !Validate(false)) {
+        throw EError(kBadBandsMessage);
     }
+    Execute();
 }
 
 void TQvStyle::BeginPage() {
