@@ -114,6 +114,23 @@ TEST_F(TallMasterDetail, PrintsTheFrameOfTheReportWithoutMasters) {
     EXPECT_THAT(Pages(Report), ElementsAre("RH p|0 r|0"));
 }
 
+TEST(TallRecords, MasterDetailPageHeadReadsTheFirstDetailOfItsPageAndItsMaster) {
+    TQvReport report;
+    AddTextRows(report, {"PH|=M.K|=D.N", "=M.K", "=D.N|=D.Text", "t|=sum(D,D.N)", "p"});
+    MakeTextCell(report, 2);
+    AddTable(report, "M", "K", {{"甲"}, {"乙"}, {"丙"}}).Last();
+    AddTable(report, "D", "K,N,Text",
+             {{"甲", 1, LongText(300)}, {"甲", 2, LongText(300)}, {"甲", 3, LongText(1)}, {"乙", 4, LongText(300)}})
+        .Last();
+    auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, -1});
+    int n = 0;
+    for (const char* text : {"M", "D", "K", "K"}) {
+        style.SetText(n++, text);
+    }
+    EXPECT_THAT(Pages(report), ElementsAre("PH|甲|1 甲 1|[300] t| p", "PH|甲|2 2|[300] 3|账 t|6 p",
+                                           "PH|乙|4 乙 4|[300] t|4 p", "PH|丙| 丙 t|0 p"));
+}
+
 TEST(TallRecords, CrossTabMovesItsLastRowRecordOnWhenItPassesTheBottom) {
     TQvReport report;
     AddTextRows(report, {"#|-|=C.Title", "=D.N|=D.Text|=D.N*10+C.N", "r|-|=sum(D,D.N)"});
