@@ -196,8 +196,18 @@ void TQvReport::PrepareReport() {
     Notify(AfterPrepare);
 }
 
-int TQvReport::NextPageNumber() {
-    int number = PreparedPageCount() + 1;
+int TQvReport::NextPageNumber(bool tellHost) {
+    const int number = PreparedPageCount() + 1;
+    if (tellHost) {
+        return NumberPage(number);
+    }
+    if (!ParentReport) {
+        GlobalVar().PageNo = number;
+    }
+    return number;
+}
+
+int TQvReport::NumberPage(int number) {
     if (OnNewPage) {
         OnNewPage(*this, number);
     }

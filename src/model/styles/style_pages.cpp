@@ -23,7 +23,7 @@ void TQvStyle::StartPrepare() {
 }
 
 void TQvStyle::BeginPage() {
-    Report.NextPageNumber();
+    Report.NextPageNumber(!NumbersFinalPages);
 }
 
 void TQvStyle::AddPage(TQvReport& page) {
