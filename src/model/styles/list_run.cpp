@@ -131,6 +131,7 @@ void TListRun::PlaceRecord() {
     } else {
         MergeColumnRecord(lineRows);
     }
+    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, PageFoot}));
     ++FRecordsOnPage;
 }
 

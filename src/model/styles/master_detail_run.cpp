@@ -76,6 +76,8 @@ bool TMasterDetailRun::PlaceMasters() {
         FDetails.MoveToFirst();
         FPage.Calc(PageHead);
         FPage.Calc(Master);
+        // Every page of the master has room for its details, also the one that shows the master.
+        FDetailRoom = FPage.RecordRoom({PageHead, Master, DetailFoot, PageFoot});
         if (!PlaceDetails()) {
             return false;
         }
@@ -109,6 +111,7 @@ bool TMasterDetailRun::PlaceDetails() {
         FPrintedDetails.push_back(FDetails.DataSet().GetBookmark());
         FPage.CopyAsNewest(Detail);
         FPage.Calc(Newest);
+        FPage.FitToRoom(Newest, FDetailRoom);
         if (DetailsOverflow() && CanGainRoom()) {
             // The record goes on as calculated.
             TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));

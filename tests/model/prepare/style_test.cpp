@@ -12,8 +12,8 @@
 #include "platform/graphics/painter_canvas.h"
 #include "platform/scope_guard.h"
 #include "support/report_fixture.h"
-#include "support/test_support.h"
 #include "support/scripted_prompts.h"
+#include "support/test_support.h"
 
 namespace qv::test {
 namespace {
@@ -45,11 +45,16 @@ void UseBands(TQvReport& report, const std::vector<int>& rows) {
 TEST(StyleBands, OutOfOrderOrMissingFailThePreparationWithoutPages) {
     using TSetBands = void (*)(TQvReport&, const std::vector<int>&);
     const std::vector<std::pair<TSetBands, std::vector<int>>> cases{
-        {UseBands<TQVStylerList>, {0, 3, 3}},       {UseBands<TQVStylerList>, {0, 3, 2}},
-        {UseBands<TQVStylerList>, {}},              {UseBands<TQVStylerList>, {4, 3, 2, 1, 0}},
-        {UseBands<TQVStyleCross>, {-1, 2, 1, 3}},   {UseBands<TQVStyleCross>, {4, 3, 2, 1, 0}},
-        {UseBands<TQVStylerMD>, {-1, 3, 1, 2, 4}},  {UseBands<TQVStylerMD>, {4, 3, 2, 1, 0}},
-        {UseBands<TQVStyleGroup>, {-1, 3, 1, 2, 4}}, {UseBands<TQVStyleGroup>, {4, 3, 2, 1, 0}},
+        {UseBands<TQVStylerList>, {0, 3, 3}},
+        {UseBands<TQVStylerList>, {0, 3, 2}},
+        {UseBands<TQVStylerList>, {}},
+        {UseBands<TQVStylerList>, {4, 3, 2, 1, 0}},
+        {UseBands<TQVStyleCross>, {-1, 2, 1, 3}},
+        {UseBands<TQVStyleCross>, {4, 3, 2, 1, 0}},
+        {UseBands<TQVStylerMD>, {-1, 3, 1, 2, 4}},
+        {UseBands<TQVStylerMD>, {4, 3, 2, 1, 0}},
+        {UseBands<TQVStyleGroup>, {-1, 3, 1, 2, 4}},
+        {UseBands<TQVStyleGroup>, {4, 3, 2, 1, 0}},
     };
     for (const auto& [setBands, rows] : cases) {
         TScriptedPrompts prompts;
