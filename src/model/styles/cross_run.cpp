@@ -107,6 +107,7 @@ bool TCrossRun::PlaceRecords() {
         FRecordRows.push_back(FPage.First(Detail));
         FPage.CopyAsNewest(Detail);
         ExpandAndCalc(Newest);
+        FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, PageFoot}));
         ProcessMessagesNowAndThen();
         FRows.Next();
         // Nothing after the last record tests the bottom: records that pass it are placed again on a new page.

@@ -161,6 +161,17 @@ TEST(TallRecords, RowsGrowWithLongTextsToWhatTheirPageLeavesInEveryStyle) {
              style.GroupField = "K";
              style.GroupHeadOnNewPage = true;
          }},
+        {"cross-tab",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH|-|=C.Title", "=D.N|=D.Text|=D.N*10+C.N"});
+             details(report, false);
+             AddTextRows(report, {"p|-|=sum(D,D.N)", "r"});
+             AddTable(report, "C", "Title,N", {{"甲", 1}});
+             auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 2, 3});
+             style.SetText(0, "C");
+             style.SetText(1, "D");
+             style.SetText(2, "1:3,2:3");
+         }},
         {"master-detail",
          [&](TQvReport& report) {
              AddTextRows(report, {"PH", "=M.K", "=D.N|=D.Text"});
