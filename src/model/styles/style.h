@@ -121,6 +121,8 @@ public:
 
     /// Appends the prepared pages to the report's. The caller ends the progress display afterwards.
     void StartPrepare();
+    /// Raises when the bands that the kind needs do not follow one another from top to bottom.
+    void RequireValidBands();
     /// Numbers the page about to be made, before any of its cells is calculated, and lets the host renumber it; with
     /// NumbersFinalPages the host hears of the final pages alone.
     void BeginPage();

@@ -14,12 +14,16 @@ TProgressWindowFactory& ProgressWindowFactory() {
 
 void TQvStyle::StartPrepare() {
     FHasAutoMerge = HasAutoMergeCells(Report);
+    RequireValidBands();
+    Execute();
+}
+
+void TQvStyle::RequireValidBands() {
     CheckBands();
     // Bands out of order build no pages: the caller hears of it as of any other failure, and the user once.
     if (NeedsValidBands() && !Validate(false)) {
         throw EError(kBadBandsMessage);
     }
-    Execute();
 }
 
 void TQvStyle::BeginPage() {

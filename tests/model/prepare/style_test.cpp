@@ -71,6 +71,20 @@ TEST(StyleBands, OutOfOrderOrMissingFailThePreparationWithoutPages) {
     }
 }
 
+TEST(StyleBands, OutOfOrderInASubPageLeaveNoPageOfTheReport) {
+    TScriptedPrompts prompts;
+    TQvReport report;
+    report.NewTable(1, 3);
+    AddNumbers(report, 3);
+    SetStyle<TQVStylerList>(report, {-1, -1, 0}).DataListDt = "T";
+    TQvPage& appendix = AddSubPage(report, "附页");
+    appendix.NewTable(1, 3);
+    SetStyle<TQVStylerList>(appendix, {-1, 2, 1});
+    EXPECT_EQ(ErrorOf([&] { report.Prepare(); }), "报表样式设置错误。");
+    EXPECT_EQ(report.PreparedPageCount(), 0);
+    EXPECT_THAT(prompts.Messages, ElementsAre());
+}
+
 TEST(StyleBands, LabelsAnswerTheMouseAsWideAsTheyWereDrawn) {
     TQvReport page;
     page.NewTable(1, 3);
