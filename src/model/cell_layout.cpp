@@ -1,5 +1,6 @@
 // A cell's place in the grid, the height that it needs, and its rectangles.
 #include <algorithm>
+#include <limits>
 
 #include "model/cell.h"
 #include "model/cell_text.h"
@@ -15,8 +16,10 @@ namespace {
 // Beside the borders, the height of a cell that has no room for text, and of a covered one.
 constexpr int kNarrowCellHeight = 5;
 constexpr int kCoveredCellHeight = 3;
-// A measured height of this or more is not believed.
-constexpr int kMaxTextHeight = 1000;
+// A free cell does not believe a measured height of this or more, and keeps its own.
+constexpr int kMaxFreeTextHeight = 1000;
+// What TextHeight holds.
+constexpr int kMaxTextHeight = std::numeric_limits<std::uint16_t>::max();
 // The text rectangle keeps a pixel inside the cell's left line, and one inside its right line but in a merged cell.
 constexpr int kTextLeftInset = 1;
 
@@ -47,6 +50,16 @@ int MergeHeight(const TQvReportCell& master) {
 int CutTextHeight(const TQvReportCell& cell) {
     const int room = cell.CellRect.Height() - cell.GetBorder(TQvSide::Top).Width - 1;
     return HasFixedHeight(cell.WrapMode) && cell.TextHeight >= room ? room - 2 : cell.TextHeight;
+}
+
+/// A row grows with its texts up to its own bound, or else to the printable height of its page.
+int RowHeightLimit(const TQvReportLine& row) {
+    if (row.MaxHeight > 0) {
+        return row.MaxHeight;
+    }
+    const TQvReport* page = row.Report;
+    const int printable = page ? page->PageHeightPx - page->MarginPx.Top - page->MarginPx.Bottom : 0;
+    return printable > 0 ? printable : kMaxTextHeight;
 }
 
 void TileRowOf(const TQvReportCell& cell) {
@@ -162,10 +175,17 @@ void TQvReportCell::MeasureText() {
     }
     if (height == 0) {
         height = kCoveredCellHeight;
-    } else if (height < 0 || height >= kMaxTextHeight) {
-        height = Line ? Line->GetHeight() : Height;
+    } else if (!Line && (height < 0 || height >= kMaxFreeTextHeight)) {
+        height = Height;
+    } else if (height < 0) {
+        height = Line->GetHeight();
+    } else if (Line) {
+        // What the text makes the row need, beside the borders (see CalcHeight), stays within the row's bound; the
+        // text beyond is cut at the row's bottom.
+        const int beside = FCoveredCells.empty() ? TopAndBottomBorders() - 1 : TopAndBottomBorders() + 1;
+        height = std::min(height, std::max(RowHeightLimit(*Line) - beside, kCoveredCellHeight));
     }
-    TextHeight = static_cast<std::uint16_t>(height);
+    TextHeight = static_cast<std::uint16_t>(std::clamp(height, 0, kMaxTextHeight));
 }
 
 int TQvReportCell::GetTextWidth() const {

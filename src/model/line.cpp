@@ -106,6 +106,7 @@ void TQvReportLine::AddCellsOfClasses(std::span<const TQvClass* const> classes, 
 void TQvReportLine::AssignLine(const TQvReportLine& source, TQvAssignLineOptions options) {
     Height = source.Height;
     CalcHeight = source.CalcHeight;
+    MaxHeight = source.MaxHeight;
     Flags = source.Flags;
     Report = source.Report;
     const int count = source.CellCount();

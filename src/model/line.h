@@ -83,6 +83,9 @@ public:
     int Index = 0;
     int CalcHeight = 0;  ///< what the tallest cell needs
     int Height = 0;      ///< the fixed height
+    /// When positive, what the texts of the cells may make the row grow to at most, instead of the printable height of
+    /// the page; a style bounds a record's rows so. It is not stored.
+    int MaxHeight = 0;
     int Top = 0;
     TRect Rect;
     std::uint8_t Flags = kRowVisible;

@@ -268,7 +268,10 @@ public:
     /// Brings the prepared pages up to date with what was edited in a preview.
     void CollectPreviewEdits();
     int PreparedPageCount() const { return static_cast<int>(PreparedPages.size()); }
-    int NextPageNumber();
+    /// Numbers the page that comes after the prepared ones: the host hears of it when `tellHost` is set.
+    int NextPageNumber(bool tellHost = true);
+    /// Gives the page about to be stored its number, which the host may change.
+    int NumberPage(int number);
     void RunPageScript(const TStringList& script);
     void FitHeightToContent();
     void ShowPreview(bool forcePrepare);

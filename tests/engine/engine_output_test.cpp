@@ -4,6 +4,7 @@
 #include "engine_fixture.h"
 #include "model/cells/picture_cell.h"
 #include "model/styles/style_group.h"
+#include "model/styles/style_list.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/scope_guard.h"
@@ -124,6 +125,20 @@ TEST_F(EngineOutput, PreparingAGroupedReportWithoutGroupHeadFails) {
     Report().Styler = std::move(style);
     EXPECT_EQ(Code("PrepareReport"), kErrorReport);
     EXPECT_EQ(LastMessage(), "报表样式设置错误。");
+}
+
+TEST_F(EngineOutput, PreparingWithBandsOutOfOrderFailsOnceAndLeavesNoPages) {
+    TScriptedPrompts prompts;
+    ASSERT_EQ(PreparedTexts().size(), 3);
+    Report().InsertRow(0);
+    auto& style = dynamic_cast<TQVStylerList&>(*Report().Styler);
+    style.PageHeadRow = 1;
+    style.DetailRow = 0;
+    style.RebuildBands();
+    EXPECT_EQ(Code("PrepareReport"), kErrorReport);
+    EXPECT_EQ(LastMessage(), "报表样式设置错误。");
+    EXPECT_EQ(Engine.Call("GetPageCount").ToInteger(), 0);
+    EXPECT_THAT(prompts.Messages, ElementsAre());
 }
 
 TEST_F(EngineOutput, PrintingCountsPagesFromZeroAndExportingFromOne) {

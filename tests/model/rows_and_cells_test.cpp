@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "model/cell_text.h"
 #include "model/cells/numeric_cell.h"
 #include "model/editor_options.h"
 #include "model_fixture.h"
+#include "platform/graphics/font_resolver.h"
 #include "platform/scope_guard.h"
+#include "support/report_fixture.h"
 
 namespace qv::test {
 namespace {
@@ -211,6 +214,45 @@ TEST_F(RowsAndCells, NewCellsTakeTheFontTheEditorOptionsHaveThen) {
     const TQvReportCell cell;
     EXPECT_EQ(cell.LogFont.Name(), "黑体");
     EXPECT_EQ(cell.LogFont.Size(), 12);
+}
+
+/// Whether the cell shows its whole text, and within its own rectangle.
+bool ShowsWholeText(const TQvReportCell& cell) {
+    const QString text = cell.GetDisplayText();
+    const TShownLines shown = ShownCellLines(cell, text, cell.TextRect);
+    QString joined;
+    for (const QString& line : shown.Lines) {
+        joined += line;
+    }
+    const int lineHeight = ResolveFont(shown.Font)->Metrics().Height;
+    return joined == text && std::ssize(shown.Lines) * lineHeight <= cell.TextRect.Height() + 1;
+}
+
+TEST_F(RowsAndCells, RowGrowsWithItsTextUpToThePrintableHeight) {
+    SetPrintableHeight(Report, 1400);
+    TQvReportCell& cell = Cell(0, 1);
+    cell.SetCellWidth(200);
+    for (const int characters : {900, 1000, 1100, 2500}) {
+        cell.SetText(TText(QString("账").repeated(characters)));
+        Report.UpdateAllRows();
+        EXPECT_EQ(ShowsWholeText(cell), characters < 2500) << characters;
+        EXPECT_EQ(HeightOf(0) == 1400, characters == 2500) << characters << ": " << HeightOf(0);
+        EXPECT_LE(cell.TextRect.Bottom, cell.CellRect.Bottom) << characters;
+    }
+    // The measured height is kept in 16 bits: a taller text stops there, instead of starting again from 0.
+    SetPrintableHeight(Report, 100000);
+    cell.SetText(TText(QString("账").repeated(70000)));
+    Report.UpdateAllRows();
+    EXPECT_EQ(cell.TextHeight, 65535);
+    EXPECT_GE(HeightOf(0), 65535);
+}
+
+TEST_F(RowsAndCells, FreeCellKeepsItsHeightForATextOfAPageOrMore) {
+    TQvReportCell& cell = AddFreeCell("Note");
+    cell.SetWidth(200);
+    const int height = cell.Height;
+    cell.SetText(TText(QString("账").repeated(1100)));
+    EXPECT_EQ(cell.Height, height);
 }
 
 TEST_F(RowsAndCells, FreeCellGrowsToItsValue) {

@@ -93,10 +93,22 @@ void PrepareIndependentPages(TQvReport& report) {
     }
 }
 
+/// Bands out of order in the page or in a sub-page, which its own or a cell's preparation makes, stop the preparation
+/// before it has made a page.
+void RequireValidBands(TQvReport& report) {
+    report.Styler->RequireValidBands();
+    for (int i = 0; i < report.PageCount(); ++i) {
+        if (TQvReport& subPage = report.GetPage(i); !subPage.IsDialog()) {
+            RequireValidBands(subPage);
+        }
+    }
+}
+
 /// Returns how many of the pages are the style's own; those of the independent sub-pages follow.
 int RunStyle(TQvReport& report) {
     const TScopeExit endProgress([&report] { report.Styler->EndProgress(); });
     SetCurrentObject(nullptr);
+    RequireValidBands(report);
     report.Styler->StartPrepare();
     const int ownPages = report.PreparedPageCount();
     PrepareIndependentPages(report);
@@ -225,8 +237,18 @@ void TQvReport::PrepareReport() {
     Notify(AfterPrepare);
 }
 
-int TQvReport::NextPageNumber() {
-    int number = PreparedPageCount() + 1;
+int TQvReport::NextPageNumber(bool tellHost) {
+    const int number = PreparedPageCount() + 1;
+    if (tellHost) {
+        return NumberPage(number);
+    }
+    if (!ParentReport) {
+        GlobalVar().PageNo = number;
+    }
+    return number;
+}
+
+int TQvReport::NumberPage(int number) {
     if (OnNewPage) {
         OnNewPage(*this, number);
     }

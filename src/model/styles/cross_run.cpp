@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/data/data_list.h"
+#include "model/prepare/page_passes.h"
 #include "platform/application.h"
 
 namespace qv {
@@ -22,8 +23,9 @@ TCrossRun::TCrossRun(TQVStyleCross& style)
     : FStyle(style),
       FRows(style.DataSets(), style.DataListRow, kBadCrossData),
       FColumns(style.DataSets(), style.DataListCol, kBadCrossData),
-      FPage(style),
-      FArea(FindArea(style)) {}
+      FArea(FindArea(style)),
+      FNumbersParts(style.NumbersFinalPages, FArea.has_value()),
+      FPage(style) {}
 
 std::optional<TCrossRun::TArea> TCrossRun::FindArea(const TQVStyleCross& style) {
     const std::optional<TRect> range = style.GetCrossArea();
@@ -105,6 +107,7 @@ bool TCrossRun::PlaceRecords() {
         FRecordRows.push_back(FPage.First(Detail));
         FPage.CopyAsNewest(Detail);
         ExpandAndCalc(Newest);
+        FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, PageFoot}));
         ProcessMessagesNowAndThen();
         FRows.Next();
         // Nothing after the last record tests the bottom: records that pass it are placed again on a new page.
@@ -192,9 +195,18 @@ void TCrossRun::SplitAllWidePages() {
     }
     TQvPreparedPages sheets;
     TQvReport page;
+    // Each part is a page: it has the next number, which its number cells show and the host hears of, in order.
+    const auto store = [&] {
+        FStyle.Report.NumberPage(static_cast<int>(sheets.size()) + 1);
+        page.SetState(kStatePreparing);
+        page.ShareDataOf(FStyle.Report);
+        CalcPageNumberRows(page);
+        page.CalcObjects(true);
+        sheets.emplace_back(page, true);
+    };
     for (std::size_t i = 0; i < stored.size(); ++i) {
         stored[i].LoadInto(page);
-        SplitWidePage(page, FStoredRows[i], FArea->Left, [&] { sheets.emplace_back(page, true); });
+        SplitWidePage(page, FStoredRows[i], FArea->Left, store);
     }
     stored = std::move(sheets);
 }

@@ -8,6 +8,7 @@
 #include "model/styles/style_cross.h"
 #include "model/styles/wide_page.h"
 #include "model/styles/work_page.h"
+#include "platform/scope_guard.h"
 
 namespace qv {
 
@@ -48,8 +49,10 @@ private:
     TQVStyleCross& FStyle;
     TRecordWalk FRows;
     TRecordWalk FColumns;
-    TWorkPage FPage;
     const std::optional<TArea> FArea;
+    /// A page that is cut is numbered as its parts are, and the host hears of the parts alone.
+    TScopedValue<bool> FNumbersParts;
+    TWorkPage FPage;
     /// Where each record on the page begins.
     std::vector<int> FRecordRows;
     std::vector<TExpandedRow> FExpandedRows;

@@ -118,6 +118,7 @@ bool TGroupRun::PlaceRecord(bool isFirstOfGroup) {
     for (;;) {
         FPage.CopyAsNewest(OpenDetail);
         FPage.Calc(Newest);
+        FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}));
         FWalk.Item().GotoRow(row);
         if (!RecordOverflows() || !CanGainRoom()) {
             FPageRecords.Add(FWalk.DataSet().GetBookmark());

@@ -132,6 +132,7 @@ void TListRun::PlaceRecord() {
     } else {
         MergeColumnRecord(lineRows);
     }
+    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, PageFoot}));
     ++FRecordsOnPage;
 }
 

@@ -44,17 +44,18 @@ TMasterDetailRun::TMasterDetailRun(TQVStylerMD& style)
 void TMasterDetailRun::Run() {
     FDetails.Item().InStyleWalk = true;
     FMasters.Item().InStyleWalk = true;
-    // The heads of the first page read the first master.
+    // The heads of the first page read the first master; the page head also its first detail (PlaceMasters).
     FMasters.MoveToFirst();
     FPage.Calc(ReportHead);
-    FPage.Calc(PageHead);
     if (!FPage.Has(Master) || !FPage.Has(Detail)) {
+        FPage.Calc(PageHead);
         return;
     }
     FMasters.First();
     FDetails.DataSet().Open();
     if (FMasters.DataSet().IsEmpty()) {
         // As a list without records: the frame of the report prints, and no empty master.
+        FPage.Calc(PageHead);
         FPage.Delete(Master);
         FPage.Delete(Detail);
         FPage.Delete(DetailFoot);
@@ -71,7 +72,12 @@ bool TMasterDetailRun::PlaceMasters() {
     }
     while (!FMasters.Eof()) {
         SelectDetails();
+        // Each master opens a page, whose head reads the master and its first detail, or no detail when it has none.
+        FDetails.MoveToFirst();
+        FPage.Calc(PageHead);
         FPage.Calc(Master);
+        // Every page of the master has room for its details, also the one that shows the master.
+        FDetailRoom = FPage.RecordRoom({PageHead, Master, DetailFoot, PageFoot});
         if (!PlaceDetails()) {
             return false;
         }
@@ -84,7 +90,6 @@ bool TMasterDetailRun::PlaceMasters() {
         }
         FMasters.Next();
         FMasters.Item().SavePosition();
-        FPage.Calc(PageHead);
     }
     return true;
 }
@@ -106,6 +111,7 @@ bool TMasterDetailRun::PlaceDetails() {
         FPrintedDetails.push_back(FDetails.DataSet().GetBookmark());
         FPage.CopyAsNewest(Detail);
         FPage.Calc(Newest);
+        FPage.FitToRoom(Newest, FDetailRoom);
         if (DetailsOverflow() && CanGainRoom()) {
             // The record goes on as calculated.
             TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));

@@ -50,6 +50,8 @@ private:
     TRecordWalk FMasters;
     TWorkPage FPage;
     std::optional<TFilterGuard> FHostFilter;
+    /// The most that the rows of a detail record may grow to.
+    int FDetailRoom = 0;
     /// Every detail record as it was placed, under whichever master.
     std::vector<TBookmark> FPrintedDetails;
 };

@@ -80,6 +80,8 @@ public:
     /// The tallest band label drawn so far, in pixels.
     int LabelHeight = 0;
     std::int32_t Flags = kFillerVerticalLines | kFillerHorizontalLines;
+    /// Set while the pages that the style makes are cut into final pages afterwards, which are numbered then.
+    bool NumbersFinalPages = false;
 
     virtual const TQvStyleClass& StyleClass() const = 0;
     TQvDataList& DataSets() const;
@@ -119,7 +121,10 @@ public:
 
     /// Appends the prepared pages to the report's. The caller ends the progress display afterwards.
     void StartPrepare();
-    /// Numbers the page about to be made, before any of its cells is calculated, and lets the host renumber it.
+    /// Raises when the bands that the kind needs do not follow one another from top to bottom.
+    void RequireValidBands();
+    /// Numbers the page about to be made, before any of its cells is calculated, and lets the host renumber it; with
+    /// NumbersFinalPages the host hears of the final pages alone.
     void BeginPage();
     /// Finishes and stores the page, then each of its sub-pages as a page of its own.
     void AddPage(TQvReport& page);

@@ -14,14 +14,20 @@ TProgressWindowFactory& ProgressWindowFactory() {
 
 void TQvStyle::StartPrepare() {
     FHasAutoMerge = HasAutoMergeCells(Report);
+    RequireValidBands();
+    Execute();
+}
+
+void TQvStyle::RequireValidBands() {
     CheckBands();
-    if (!NeedsValidBands() || Validate(true)) {
-        Execute();
+    // Bands out of order build no pages: the caller hears of it as of any other failure, and the user once.
+    if (NeedsValidBands() && !Validate(false)) {
+        throw EError(kBadBandsMessage);
     }
 }
 
 void TQvStyle::BeginPage() {
-    Report.NextPageNumber();
+    Report.NextPageNumber(!NumbersFinalPages);
 }
 
 void TQvStyle::AddPage(TQvReport& page) {

@@ -33,6 +33,8 @@ bool IsRepeatedOnEveryPage(TSection section) {
 
 /// A gap up to this height is not worth a row.
 constexpr int kMaxUnfilledHeight = 8;
+/// Left below a record that fills its page, so that the page does not count as full.
+constexpr int kRecordSlack = 3;
 /// Far beyond what a sheet holds; it keeps a damaged template from filling the memory.
 constexpr int kMaxFillers = 10000;
 
@@ -157,6 +159,42 @@ int TWorkPage::Height(TSection section) const {
 
 int TWorkPage::HeldFootHeight() const {
     return OuterHeight(FReportFoot);
+}
+
+int TWorkPage::RecordRoom(std::initializer_list<TSection> carried) const {
+    int room = Limit() - FPage.MarginPx.Top - kRecordSlack - RowsHeight(TSection::Lead);
+    for (const TSection section : carried) {
+        room -= RowsHeight(section);
+    }
+    return room;
+}
+
+void TWorkPage::FitToRoom(TSection section, int room) {
+    if (RowsHeight(section) <= room) {
+        return;
+    }
+    std::vector<TQvReportLine*> rows;
+    for (int i = First(section); i < First(section) + Count(section); ++i) {
+        if (TQvReportLine* row = FPage.GetRow(i); row->IsVisible()) {
+            rows.push_back(row);
+        }
+    }
+    std::ranges::stable_sort(rows, std::greater{}, &TQvReportLine::GetHeight);
+    for (TQvReportLine* row : rows) {
+        const int excess = RowsHeight(section) - room;
+        if (excess <= 0) {
+            return;
+        }
+        const int fixedHeight = row->HasFlag(kRowAutoHeight) ? 1 : std::max(row->Height, 1);
+        if (row->GetHeight() <= fixedHeight) {
+            continue;
+        }
+        row->MaxHeight = std::max(row->GetHeight() - excess, fixedHeight);
+        for (const auto& cell : row->Cells) {
+            cell->CalcHeight();
+        }
+        FPage.UpdateRows(First(section), FPage.RowCount() - 1);
+    }
 }
 
 void TWorkPage::Edit(TSection section, const std::function<void()>& edit) {

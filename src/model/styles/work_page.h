@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "model/report.h"
 #include "model/styles/style.h"
@@ -73,6 +74,12 @@ public:
     int Limit() const { return PrintableBottom(FPage); }
     /// False on a page that has all the room that a page can have.
     bool NextPageHasMoreRoom() const { return Has(TSection::ReportHead); }
+
+    /// The room that a record has on a page that also carries these sections and the rows above the bands.
+    int RecordRoom(std::initializer_list<TSection> carried) const;
+    /// Lets the rows of the section grow with their texts to `room` together at most: the tallest give way first, and
+    /// their texts are cut at their bottom. Rows of a fixed height keep it.
+    void FitToRoom(TSection section, int room);
 
     /// Runs an edit that may change the number of the section's rows, and lays the page out from there.
     void Edit(TSection section, const std::function<void()>& edit);

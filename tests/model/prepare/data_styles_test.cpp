@@ -252,6 +252,25 @@ TEST_F(CrossStyle, SplitsEveryPageAndRepeatsTheRowTitles) {
     EXPECT_EQ(LoadPage(Report, 2)->GetCell(0, 1)->CellWidth, 2 * kCellWidth);
 }
 
+TEST_F(CrossStyle, NumbersEachPartOfACutPageAsAPageAndTellsTheHostInOrder) {
+    Build(5, {"A", "A", "B", "C", "C", "C", "D"});
+    Report.GetCell(1, 0)->Memo.SetText("=页码#");
+    SetPrintableHeight(Report, 110);
+    std::vector<int> told;
+    Report.OnNewPage = [&](TQvReport&, int& number) { told.push_back(number); };
+    for (const bool twice : {false, true}) {
+        told.clear();
+        Report.IfTwicePrepare = twice;
+        QStringList numbers;
+        for (const QString& page : Prepared(Report)) {
+            const int head = page.startsWith("RH") ? 1 : 0;
+            numbers.append(page.section(' ', head, head).section('|', 0, 0));
+        }
+        EXPECT_THAT(numbers, ElementsAre("1", "2", "3", "4", "r", "r")) << twice;
+        EXPECT_THAT(told, ElementsAre(1, 2, 3, 4, 5, 6)) << twice;
+    }
+}
+
 TEST_F(CrossStyle, ReportHeadReadsTheFirstRowRecord) {
     Build(2, {"A"});
     Report.GetCell(0, 0)->Memo.SetText("=T.N");

@@ -333,7 +333,7 @@ TEST(StylePromise, CrossTab) {
             }
         }
         AddTable(random.Report, "C", "N", columns);
-        const std::vector<int> bands{random.OptionalBand("RH"), random.Band("PH|-|-|=C.N|-"),
+        const std::vector<int> bands{random.OptionalBand("RH"), random.Band("PH|=页码#|-|=C.N|-"),
                                      random.Band("d|=T.N|=T.Text|v|=T.N*10+C.N"), random.OptionalBand(kPageFoot),
                                      random.Band(kReportFoot)};
         auto& style = SetStyle<TQVStyleCross>(random.Report, bands);
@@ -343,9 +343,15 @@ TEST(StylePromise, CrossTab) {
         // Room for two columns beside the row titles.
         random.Report.PaperWidth = 2400;
         random.Report.UpdatePixelSize();
+        random.Report.IfTwicePrepare = random.Chance();
 
         const auto pages = random.Prepare();
         EXPECT_THAT(Values(pages, "v"), testing::UnorderedElementsAreArray(expected));
+        // A page that is cut in parts is as many pages, numbered in order.
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const std::vector<int> numbers = Values(std::span(pages).subspan(i, 1), "PH");
+            EXPECT_THAT(numbers, testing::Each(static_cast<int>(i) + 1)) << "page " << i;
+        }
         if (columns.size() <= 2) {
             EXPECT_EQ(Values(pages, "d"), random.AllRecords());
             ExpectPageTotals(pages, true, bands[3] != kNoBandRow);

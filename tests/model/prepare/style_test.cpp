@@ -13,6 +13,7 @@
 #include "platform/scope_guard.h"
 #include "support/report_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/test_support.h"
 
 namespace qv::test {
 namespace {
@@ -35,16 +36,53 @@ TEST(StyleBands, FollowTheirRowsAndGoWithThem) {
     EXPECT_EQ(style.FindBand("明细").Count(), 0);
 }
 
-TEST(StyleBands, OutOfOrderOrMissingPrepareNothing) {
-    for (const std::vector<int>& rows : {std::vector{0, 3, 3}, {0, 3, 2}, {}}) {
+template <class Style>
+void UseBands(TQvReport& report, const std::vector<int>& rows) {
+    SetStyle<Style>(report, rows);
+}
+
+/// Each of the four styles that walk data, with its bands out of order, reversed, or none.
+TEST(StyleBands, OutOfOrderOrMissingFailThePreparationWithoutPages) {
+    using TSetBands = void (*)(TQvReport&, const std::vector<int>&);
+    const std::vector<std::pair<TSetBands, std::vector<int>>> cases{
+        {UseBands<TQVStylerList>, {0, 3, 3}},
+        {UseBands<TQVStylerList>, {0, 3, 2}},
+        {UseBands<TQVStylerList>, {}},
+        {UseBands<TQVStylerList>, {4, 3, 2, 1, 0}},
+        {UseBands<TQVStyleCross>, {-1, 2, 1, 3}},
+        {UseBands<TQVStyleCross>, {4, 3, 2, 1, 0}},
+        {UseBands<TQVStylerMD>, {-1, 3, 1, 2, 4}},
+        {UseBands<TQVStylerMD>, {4, 3, 2, 1, 0}},
+        {UseBands<TQVStyleGroup>, {-1, 3, 1, 2, 4}},
+        {UseBands<TQVStyleGroup>, {4, 3, 2, 1, 0}},
+    };
+    for (const auto& [setBands, rows] : cases) {
         TScriptedPrompts prompts;
         TQvReport report;
         report.NewTable(1, 5);
         AddNumbers(report, 1);
-        SetStyle<TQVStylerList>(report, rows).DataListDt = "T";
-        EXPECT_THAT(Prepared(report), ElementsAre());
-        EXPECT_THAT(prompts.Messages, ElementsAre("报表样式设置错误。"));
+        report.Prepare();
+        ASSERT_EQ(report.PreparedPageCount(), 1);
+        setBands(report, rows);
+        EXPECT_EQ(ErrorOf([&] { report.Prepare(); }), "报表样式设置错误。") << testing::PrintToString(rows);
+        EXPECT_EQ(report.PreparedPageCount(), 0);
+        // The caller shows the failure; a warning before it would say the same twice.
+        EXPECT_THAT(prompts.Messages, ElementsAre());
     }
+}
+
+TEST(StyleBands, OutOfOrderInASubPageLeaveNoPageOfTheReport) {
+    TScriptedPrompts prompts;
+    TQvReport report;
+    report.NewTable(1, 3);
+    AddNumbers(report, 3);
+    SetStyle<TQVStylerList>(report, {-1, -1, 0}).DataListDt = "T";
+    TQvPage& appendix = AddSubPage(report, "附页");
+    appendix.NewTable(1, 3);
+    SetStyle<TQVStylerList>(appendix, {-1, 2, 1});
+    EXPECT_EQ(ErrorOf([&] { report.Prepare(); }), "报表样式设置错误。");
+    EXPECT_EQ(report.PreparedPageCount(), 0);
+    EXPECT_THAT(prompts.Messages, ElementsAre());
 }
 
 TEST(StyleBands, LabelsAnswerTheMouseAsWideAsTheyWereDrawn) {

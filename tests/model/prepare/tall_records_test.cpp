@@ -2,11 +2,14 @@
 // above the page's bottom, with a foot that totals its own page.
 #include <gmock/gmock.h>
 
+#include "model/cell_text.h"
 #include "model/data/cust_data_builder.h"
 #include "model/styles/style_cross.h"
+#include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
 #include "model/styles/style_master_detail.h"
 #include "model/styles/work_page.h"
+#include "platform/graphics/font_resolver.h"
 #include "support/report_fixture.h"
 
 namespace qv::test {
@@ -87,6 +90,113 @@ TEST(TallRecords, ListLeavesARecordTallerThanAPageAloneOnItsPage) {
     EXPECT_GT(ContentBottom(*LoadPage(report, 0)), PrintableBottom(*LoadPage(report, 0)));
 }
 
+/// The lengths of the long texts on each prepared page that show whole, and of those that their rows cut, in "[]".
+QStringList LongTextsShown(TQvReport& report) {
+    QStringList pages;
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        const auto page = LoadPage(report, i);
+        QStringList texts;
+        for (const auto& row : page->Rows) {
+            for (const auto& cell : row->Cells) {
+                const QString text = cell->GetDisplayText();
+                if (text.size() < 100) {
+                    continue;
+                }
+                const TShownLines shown = ShownCellLines(*cell, text, cell->TextRect);
+                const int lineHeight = ResolveFont(shown.Font)->Metrics().Height;
+                const bool whole = shown.Lines.back().endsWith(text.back()) &&
+                                   std::ssize(shown.Lines) * lineHeight <= cell->TextRect.Height() + 1;
+                EXPECT_LE(cell->TextRect.Bottom, cell->CellRect.Bottom) << "page " << i;
+                texts.append(whole ? QString::number(text.size()) : QString("[%1]").arg(text.size()));
+            }
+        }
+        pages.append(texts.join(' '));
+    }
+    return pages;
+}
+
+/// A page with room for texts of some 1,300 pixels beside its bands; a text of 2,500 characters needs twice that.
+struct TLongTextCase {
+    const char* Name;
+    std::function<void(TQvReport&)> Build;
+};
+
+TEST(TallRecords, RowsGrowWithLongTextsToWhatTheirPageLeavesInEveryStyle) {
+    const auto details = [](TQvReport& report, bool keyed) {
+        TRecords records;
+        for (const int length : {900, 1000, 1100, 2500}) {
+            records.push_back({"甲", records.size() + 1, LongText(length)});
+        }
+        AddTable(report, "D", "K,N,Text", records);
+        if (keyed) {
+            AddTable(report, "M", "K", {{"甲"}});
+        }
+        report.GetCell(report.RowCount() - 1, 1)->SetCellWidth(200);
+        SetPrintableHeight(report, 1400);
+    };
+    const std::vector<TLongTextCase> cases{
+        {"list",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH", "=D.N|=D.Text"});
+             details(report, false);
+             AddTextRows(report, {"p|=sum(D,D.N)", "r"});
+             SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, 3}).DataListDt = "D";
+         }},
+        {"two rows",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH", "=D.N|=D.N", "=D.N|=D.Text"});
+             details(report, false);
+             AddTextRows(report, {"p|=sum(D,D.N)", "r"});
+             report.GetCell(1, 1)->Memo.SetText("=D.Text");
+             report.GetCell(1, 1)->SetCellWidth(200);
+             SetStyle<TQVStylerList>(report, {-1, 0, 1, 3, 4}).DataListDt = "D";
+         }},
+        {"grouped",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH", "G|=D.K", "=D.N|=D.Text"});
+             details(report, false);
+             AddTextRows(report, {"g|=sum(D,D.N)", "p|=sum(D,D.N)", "r"});
+             auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 3, 4, 5});
+             style.DataListDt = "D";
+             style.GroupField = "K";
+             style.GroupHeadOnNewPage = true;
+         }},
+        {"cross-tab",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH|-|=C.Title", "=D.N|=D.Text|=D.N*10+C.N"});
+             details(report, false);
+             AddTextRows(report, {"p|-|=sum(D,D.N)", "r"});
+             AddTable(report, "C", "Title,N", {{"甲", 1}});
+             auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 2, 3});
+             style.SetText(0, "C");
+             style.SetText(1, "D");
+             style.SetText(2, "1:3,2:3");
+         }},
+        {"master-detail",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH", "=M.K", "=D.N|=D.Text"});
+             details(report, true);
+             AddTextRows(report, {"t|=sum(D,D.N)", "p|=sum(D,D.N)", "r"});
+             auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, 5});
+             style.DataListMaster = "M";
+             style.DataListDt = "D";
+         }},
+    };
+    for (const TLongTextCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TQvReport report;
+        test.Build(report);
+        const QStringList pages = Pages(report);
+        const QStringList shown = LongTextsShown(report).mid(0, 4);
+        if (std::string_view(test.Name) == "two rows") {
+            // The rows of a record share the room, and the taller, or else the upper, gives way.
+            EXPECT_THAT(shown, ElementsAre("[900] 900", "[1000] 1000", "[1100] 1100", "[2500] [2500]"));
+        } else {
+            EXPECT_THAT(shown, ElementsAre("900", "1000", "1100", "[2500]")) << pages.join('\n').toStdString();
+        }
+    }
+}
+
 class TallMasterDetail : public testing::Test {
 protected:
     TallMasterDetail() {
@@ -112,6 +222,23 @@ TEST_F(TallMasterDetail, PrintsTheFrameOfTheReportWithoutMasters) {
     AddTable(Report, "M", "K", {});
     AddTexts(Report, {1});
     EXPECT_THAT(Pages(Report), ElementsAre("RH p|0 r|0"));
+}
+
+TEST(TallRecords, MasterDetailPageHeadReadsTheFirstDetailOfItsPageAndItsMaster) {
+    TQvReport report;
+    AddTextRows(report, {"PH|=M.K|=D.N", "=M.K", "=D.N|=D.Text", "t|=sum(D,D.N)", "p"});
+    MakeTextCell(report, 2);
+    AddTable(report, "M", "K", {{"甲"}, {"乙"}, {"丙"}}).Last();
+    AddTable(report, "D", "K,N,Text",
+             {{"甲", 1, LongText(300)}, {"甲", 2, LongText(300)}, {"甲", 3, LongText(1)}, {"乙", 4, LongText(300)}})
+        .Last();
+    auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, -1});
+    int n = 0;
+    for (const char* text : {"M", "D", "K", "K"}) {
+        style.SetText(n++, text);
+    }
+    EXPECT_THAT(Pages(report), ElementsAre("PH|甲|1 甲 1|[300] t| p", "PH|甲|2 2|[300] 3|账 t|6 p",
+                                           "PH|乙|4 乙 4|[300] t|4 p", "PH|丙| 丙 t|0 p"));
 }
 
 TEST(TallRecords, CrossTabMovesItsLastRowRecordOnWhenItPassesTheBottom) {
