@@ -1,6 +1,7 @@
 #include "pdf/fonts/font.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "pdf/deflate.h"
@@ -17,6 +18,29 @@ namespace {
 constexpr int kLastCode = 255;
 constexpr int kWidthsPerLine = 16;
 constexpr int kTagLength = 6;
+constexpr std::uint64_t kHashStart = 0xCBF29CE484222325ULL;
+
+/// FNV-1a, eight bytes at a time, since a subset may be hundreds of kilobytes: the same bytes hash alike in every run.
+std::uint64_t HashOf(std::uint64_t hash, std::string_view bytes) {
+    constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash = (hash ^ word) * kPrime;
+    }
+    for (; at < bytes.size(); ++at) {
+        hash = (hash ^ static_cast<std::uint8_t>(bytes[at])) * kPrime;
+    }
+    return hash;
+}
+
+/// Spreads every bit of the hash over all of it, as the letters of a tag take it apart from its low end.
+std::uint64_t Mixed(std::uint64_t hash) {
+    hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EBULL;
+    return hash ^ (hash >> 31);
+}
 
 // A subset keeps the face's glyph indices, so its metrics, index and character map are as long as the whole face's:
 // hundreds of kilobytes for a Chinese face. The quickest level packs them nearly as small as the best, in a fraction of
@@ -32,13 +56,9 @@ int SaveFontFile(TPDFObjectWriter& writer, const std::string& fontFile) {
 
 }  // namespace
 
-std::string TSubsetTags::Take(std::string_view seed) {
+std::string TSubsetTags::Take(std::string_view name, std::string_view bytes) {
     for (std::uint64_t attempt = 0;; ++attempt) {
-        // FNV-1a: the same seed gives the same tag in every run.
-        std::uint64_t hash = 0xCBF29CE484222325ULL ^ attempt;
-        for (const char byte : seed) {
-            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001B3ULL;
-        }
+        std::uint64_t hash = Mixed(HashOf(HashOf(kHashStart ^ attempt, name), bytes));
         std::string tag(kTagLength, 'A');
         for (char& letter : tag) {
             letter = static_cast<char>('A' + hash % 26);
@@ -97,7 +117,7 @@ std::string TPDFTrueTypeFont::BaseFont() const {
 // sets this subset apart: its resource, its kind and its bytes.
 void TPDFTrueTypeFont::TagSubset(TSubsetTags& tags, const std::string& fontFile) {
     if (!fontFile.empty()) {
-        FSubsetTag = tags.Take(ResourceName() + (IsUnicode() ? 'U' : 'A') + fontFile);
+        FSubsetTag = tags.Take(ResourceName() + (IsUnicode() ? 'U' : 'A'), fontFile);
     }
 }
 

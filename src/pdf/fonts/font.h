@@ -19,8 +19,8 @@ class TPDFObjectWriter;
 /// Hands out the six-capital tags that begin the names of a document's font subsets, each tag once.
 class TSubsetTags {
 public:
-    /// The tag drawn from `seed`, or from it and a count where another subset has that tag already.
-    std::string Take(std::string_view seed);
+    /// The tag drawn from a subset's name and bytes, or from them and a count where another subset has it already.
+    std::string Take(std::string_view name, std::string_view bytes);
 
 private:
     std::set<std::string> FTaken;
