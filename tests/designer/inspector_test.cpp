@@ -176,6 +176,12 @@ TEST_F(InspectorTest, SetsEverySelectedGridCell) {
     EXPECT_EQ(Cell(0, 0).GetText(), Cell(1, 1).GetText());
     EXPECT_GT(Cell(1, 1).GetRowHeight(), height);
     EXPECT_TRUE(Report.Modified);
+
+    // The edit is a step of its own, which an undo takes back.
+    EXPECT_EQ(Form->Command("NUndo").text(), "撤消-修改单元格");
+    Form->Command("NUndo").trigger();
+    EXPECT_EQ(Cell(1, 1).GetText(), "");
+    EXPECT_EQ(Cell(1, 1).GetRowHeight(), height);
 }
 
 TEST_F(InspectorTest, ShowsAGridCellsPlaceAndSizesItsColumnAndRowAsDraggingDoes) {
@@ -256,6 +262,11 @@ TEST_F(InspectorTest, TurnsThePaperOfThePage) {
     Screenshot(*Form, "inspector_page");
 
     DoubleClick(*List().viewport(), ClickRow("Orientation"));
+    EXPECT_EQ(Report.PaperWidth, 2100);
+    EXPECT_EQ(Form->Command("NUndo").text(), "撤消-修改页面属性");
+    Form->Command("NUndo").trigger();
+    EXPECT_EQ(Report.PaperWidth, 2970);
+    Form->Command("NRedo").trigger();
     EXPECT_EQ(Report.PaperWidth, 2100);
 
     Report.SetPaper(kPaperCodeUser, 2105, TPrinterOrientation::poPortrait, kNoPaperBin, 2005);
