@@ -197,14 +197,27 @@ bool TGroupRun::NewGroupPage(bool headOnNextPage) {
 
 /// Answers the count when the page can end with the group's foot, else the row that the next page opens with.
 int TGroupRun::FinishGroup(int count) {
-    // The feet may grow with their texts.
-    const int growth = PageFootGrowth() + FPage.CalculatedRowsHeight(OpenFoot) - FPage.RowsHeight(OpenFoot);
+    // The feet may grow with their texts. A foot that shows on every page is calculated with another record when the
+    // group goes on to the next page, so it is measured on a copy; else it is calculated now.
+    const bool footOnEveryPage = FStyle.HasOption(kGroupFootOnEveryPage);
+    const int footRows = FPage.RowsHeight(OpenFoot);
+    if (!footOnEveryPage) {
+        FPage.Calc(OpenFoot);
+    }
+    const int footGrowth =
+        (footOnEveryPage ? FPage.CalculatedRowsHeight(OpenFoot) : FPage.RowsHeight(OpenFoot)) - footRows;
+    const int shownGrowth = footOnEveryPage ? 0 : footGrowth;
+    const int fullGrowth = PageFootGrowth() + footGrowth;
+    // What the page does not show yet.
+    const int growth = fullGrowth - shownGrowth;
     int fillers = 0;
     if (FStyle.GroupStartNewPage && FStyle.HasOption(kGroupFillEmptyRows)) {
         FPage.MakeFiller(OpenDetail);
         const int rows = FPage.Count(Newest);
-        FPage.AddFillers(OpenDetail, Newest, [this, growth] {
-            return FPage.Bottom() + std::max(growth, 0) - FBlockHeight + kFillerSlack <= FPage.Limit();
+        // As with the feet uncalculated, and then room for what they grow by.
+        const int shift = std::max(fullGrowth, 0) - shownGrowth;
+        FPage.AddFillers(OpenDetail, Newest, [this, shift] {
+            return FPage.Bottom() + shift - FBlockHeight + kFillerSlack <= FPage.Limit();
         });
         fillers = FPage.Count(Newest) - rows;
     }
@@ -217,7 +230,9 @@ int TGroupRun::FinishGroup(int count) {
         TakeBackRecord();
         return ClosePageInsideGroup(count - 1);
     }
-    FPage.Calc(OpenFoot);
+    if (footOnEveryPage) {
+        FPage.Calc(OpenFoot);
+    }
     return count;
 }
 
