@@ -1,5 +1,6 @@
 #include "model/styles/group_run.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -99,53 +100,75 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
         FPage.OpenGroup();
         FPage.Calc(OpenHead);
     }
+    FOpenOnPage = 0;
     FDetailHeight = FPage.Height(OpenDetail);
 
-    FWalk.Counter().Reset();
-    for (FWalk.Item().First(); !FWalk.Item().Eof(); FWalk.Item().Next()) {
-        if (!PlaceRecord(FWalk.Item().RowIndex() == 0) || FStyle.IsStopped()) {
+    // Record numbers restart in every group.
+    const int count = FWalk.Item().RowList().Count();
+    for (int row = 0; row < count;) {
+        while (row < count) {
+            FWalk.Item().GotoRow(row);
+            FWalk.Counter().SetRecNo(row + 1);
+            row = PlaceRecord(row);
+            if (row < 0 || FStyle.IsStopped()) {
+                return false;
+            }
+            ProcessMessagesNowAndThen();
+        }
+        // As after the walk: past the last record, on which the data set stays.
+        FWalk.Item().GotoRow(count - 1);
+        FWalk.Item().Next();
+        FWalk.Counter().SetRecNo(count + 1);
+        row = FinishGroup(count);
+        if (row < 0) {
             return false;
         }
-        FWalk.Counter().Inc();
-        ProcessMessagesNowAndThen();
     }
-    FinishGroup();
     return true;
 }
 
-bool TGroupRun::PlaceRecord(bool isFirstOfGroup) {
-    const int row = FWalk.Item().RowIndex();
-    for (;;) {
-        FPage.CopyAsNewest(OpenDetail);
-        FPage.Calc(Newest);
-        FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}));
-        FWalk.Item().GotoRow(row);
-        if (!RecordOverflows() || !CanGainRoom()) {
-            FPageRecords.Add(FWalk.DataSet().GetBookmark());
-            FLastRecNo = FWalk.Counter().RecNo;
-            FLastGroupNo = FGroupNumber->RecNo;
-            return true;
-        }
-        if (!BreakInsideGroup(isFirstOfGroup)) {
-            return false;
-        }
-        FWalk.Item().GotoRow(row);
+int TGroupRun::PlaceRecord(int row) {
+    FPage.CopyAsNewest(OpenDetail);
+    FPage.Calc(Newest);
+    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}));
+    FWalk.Item().GotoRow(row);
+    if (RecordOverflows() && CanGainRoom()) {
+        FPage.Delete(Newest);
+        FPage.Delete(OpenDetail);
+        return ClosePageInsideGroup(row);
     }
+    FPageRecords.Add(FWalk.DataSet().GetBookmark());
+    FPlaced.push_back({FPage.Count(Newest), FWalk.Counter().RecNo, FGroupNumber->RecNo});
+    ++FOpenOnPage;
+    return row + 1;
 }
 
-bool TGroupRun::BreakInsideGroup(bool atFirstRecord) {
-    FPage.Delete(Newest);
-    FPage.Delete(OpenDetail);
-    // A group that has no record on this page leaves neither its head nor its foot here: it starts on the next.
-    if (atFirstRecord) {
+/// The record at the row opens the next page. The feet are known only once they are calculated: while they would
+/// end below the bottom, the group's records before it follow it to the next page, but for the page's only one.
+int TGroupRun::ClosePageInsideGroup(int row) {
+    const bool footOnEveryPage = FStyle.HasOption(kGroupFootOnEveryPage);
+    for (;; --row) {
+        FWalk.Item().GotoRow(row);
+        FWalk.Counter().SetRecNo(row + 1);
+        // A group that has no record on this page leaves neither its head nor its foot here: it starts on the next.
+        // A foot sums the records above it.
+        const bool keepsFoot = FOpenOnPage > 0 && footOnEveryPage;
+        const int bottom = ClosedBottom() - (FOpenOnPage > 0 ? 0 : FPage.RowsHeight(OpenHead)) +
+                           (keepsFoot ? FPage.CalculatedRowsHeight(OpenFoot) : 0) - FPage.RowsHeight(OpenFoot) +
+                           PageFootGrowth();
+        if (bottom <= FPage.Limit() || !CanTakeBack()) {
+            break;
+        }
+        TakeBackRecord();
+    }
+    if (FOpenOnPage == 0) {
         FPage.Delete(OpenHead);
     }
-    // A foot sums the records above it.
-    if (atFirstRecord || !FStyle.HasOption(kGroupFootOnEveryPage)) {
+    if (FOpenOnPage == 0 || !footOnEveryPage) {
         FPage.Delete(OpenFoot);
     }
     FPage.Calc(OpenFoot);
-    return NewGroupPage(atFirstRecord || FStyle.GroupHeadOnNewPage);
+    return NewGroupPage(FOpenOnPage == 0 || FStyle.GroupHeadOnNewPage) ? row : -1;
 }
 
 bool TGroupRun::NewGroupPage(bool headOnNextPage) {
@@ -155,6 +178,9 @@ bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     FPage.Page().CalcObjects();
     FillAboveFeet();
     FStyle.AddPage(FPage.Page());
+    FPageRecords.Clear();
+    FPlaced.clear();
+    FOpenOnPage = 0;
     if (FStyle.IsStopped()) {
         return false;
     }
@@ -169,14 +195,72 @@ bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     return true;
 }
 
-void TGroupRun::FinishGroup() {
+/// Answers the count when the page can end with the group's foot, else the row that the next page opens with.
+int TGroupRun::FinishGroup(int count) {
+    // The feet may grow with their texts. A foot that shows on every page is calculated with another record when the
+    // group goes on to the next page, so it is measured on a copy; else it is calculated now.
+    const bool footOnEveryPage = FStyle.HasOption(kGroupFootOnEveryPage);
+    const int footRows = FPage.RowsHeight(OpenFoot);
+    if (!footOnEveryPage) {
+        FPage.Calc(OpenFoot);
+    }
+    const int footGrowth =
+        (footOnEveryPage ? FPage.CalculatedRowsHeight(OpenFoot) : FPage.RowsHeight(OpenFoot)) - footRows;
+    const int shownGrowth = footOnEveryPage ? 0 : footGrowth;
+    const int fullGrowth = PageFootGrowth() + footGrowth;
+    // What the page does not show yet.
+    const int growth = fullGrowth - shownGrowth;
+    int fillers = 0;
     if (FStyle.GroupStartNewPage && FStyle.HasOption(kGroupFillEmptyRows)) {
         FPage.MakeFiller(OpenDetail);
-        FPage.AddFillers(OpenDetail, Newest,
-                         [this] { return FPage.Bottom() - FBlockHeight + kFillerSlack <= FPage.Limit(); });
+        const int rows = FPage.Count(Newest);
+        // As with the feet uncalculated, and then room for what they grow by.
+        const int shift = std::max(fullGrowth, 0) - shownGrowth;
+        FPage.AddFillers(OpenDetail, Newest, [this, shift] {
+            return FPage.Bottom() + shift - FBlockHeight + kFillerSlack <= FPage.Limit();
+        });
+        fillers = FPage.Count(Newest) - rows;
     }
     FPage.Delete(OpenDetail);
-    FPage.Calc(OpenFoot);
+    for (; fillers > 0 && ClosedBottom() + growth > FPage.Limit(); --fillers) {
+        const int end = FPage.First(Newest) + FPage.Count(Newest);
+        FPage.Cut(end - 1, end);
+    }
+    if (ClosedBottom() + growth > FPage.Limit() && fillers == 0 && CanTakeBack()) {
+        TakeBackRecord();
+        return ClosePageInsideGroup(count - 1);
+    }
+    if (footOnEveryPage) {
+        FPage.Calc(OpenFoot);
+    }
+    return count;
+}
+
+int TGroupRun::ClosedBottom() const {
+    return FPage.Bottom() - FPage.RowsHeight(OpenDetail) - FPage.RowsHeight(GroupHead) - FPage.RowsHeight(Detail) -
+           FPage.RowsHeight(GroupFoot);
+}
+
+/// What calculating the page foot would add to its height on the page as it stands: it reads the page's records.
+int TGroupRun::PageFootGrowth() {
+    if (!FPage.Has(PageFoot)) {
+        return 0;
+    }
+    int height = 0;
+    CalcOverPageRecords([&] { height = FPage.CalculatedRowsHeight(PageFoot); });
+    return height - FPage.RowsHeight(PageFoot);
+}
+
+bool TGroupRun::CanTakeBack() const {
+    return FOpenOnPage > 0 && FPageRecords.Count() > 1;
+}
+
+void TGroupRun::TakeBackRecord() {
+    const int end = FPage.First(Newest) + FPage.Count(Newest);
+    FPage.Cut(end - FPlaced.back().Rows, end);
+    FPlaced.pop_back();
+    FPageRecords.RemoveLast();
+    --FOpenOnPage;
 }
 
 void TGroupRun::DeleteGroupBands() {
@@ -184,6 +268,10 @@ void TGroupRun::DeleteGroupBands() {
 }
 
 void TGroupRun::CalcPageFootOverPage() {
+    CalcOverPageRecords([this] { FPage.Calc(PageFoot); });
+}
+
+void TGroupRun::CalcOverPageRecords(const std::function<void()>& calc) {
     TQvDataItem& item = FWalk.Item();
     // An empty row list would stand for all records.
     item.PageIsEmpty = FPageRecords.IsEmpty();
@@ -199,13 +287,14 @@ void TGroupRun::CalcPageFootOverPage() {
         });
         if (last) {
             FWalk.DataSet().GotoBookmark(*last);
-            FWalk.Counter().RecNo = FLastRecNo;
-            FGroupNumber->RecNo = FLastGroupNo;
+            FWalk.Counter().RecNo = FPlaced.back().RecNo;
+            FGroupNumber->RecNo = FPlaced.back().GroupNo;
         }
-        FPage.Calc(PageFoot);
+        calc();
     }
     item.PageIsEmpty = false;
-    item.SwapRowList(std::move(groupRecords));
+    // The page keeps its records until it is stored: a record may yet go on to the next page.
+    FPageRecords = item.SwapRowList(std::move(groupRecords));
     item.GotoRow(item.RowIndex());
 }
 
@@ -221,11 +310,15 @@ void TGroupRun::StoreLastPages() {
     FWalk.Item().FreePosition();
 
     // The foot's height counts twice, once with its closing line.
-    const bool needsFootPage =
-        FPage.HoldsReportFoot() && FPage.Bottom() + 2 * FPage.HeldFootHeight() - 1 > FPage.Limit();
+    bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + 2 * FPage.HeldFootHeight() - 1 > FPage.Limit();
     if (!needsFootPage) {
         FPage.PlaceReportFoot();
         FPage.Calc(ReportFoot);
+        // One that grows with its texts past the bottom has a page of its own too.
+        needsFootPage = FPage.Has(ReportFoot) && FPage.First(ReportFoot) > 0 && FPage.Bottom() > FPage.Limit();
+        if (needsFootPage) {
+            FPage.Delete(ReportFoot);
+        }
     }
     FPage.Page().CalcObjects();
     if (!FillAboveFeet()) {

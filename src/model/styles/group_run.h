@@ -4,6 +4,9 @@
 // that in their own ways, and stored forms are laid out to the breaks that they give.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "model/script_binding.h"
 #include "model/styles/record_walk.h"
 #include "model/styles/style_group.h"
@@ -18,19 +21,35 @@ public:
     void Run();
 
 private:
+    /// A record on the page, with the counters as they stood at it.
+    struct TPlacedRecord {
+        int Rows;
+        int RecNo;
+        int GroupNo;
+    };
+
     // These answer false when the user has stopped the run.
     bool PlaceGroup(const TVariant& value, bool isFirstGroup);
-    bool PlaceRecord(bool isFirstOfGroup);
-    bool BreakInsideGroup(bool atFirstRecord);
     bool NewGroupPage(bool headOnNextPage);
+    // These answer the row of the group to place next, or -1 when the user has stopped the run.
+    int PlaceRecord(int row);
+    int ClosePageInsideGroup(int row);
+    int FinishGroup(int count);
 
     void MeasureBands();
     bool HasNoRoomForGroup() const;
     bool RecordOverflows() const;
     bool CanGainRoom() const;
-    void FinishGroup();
+    /// Where the page would end if it were closed now, without the rows that closing takes away.
+    int ClosedBottom() const;
+    bool CanTakeBack() const;
+    /// Takes the open group's last record on the page off it again: it goes on to the next page.
+    void TakeBackRecord();
+    int PageFootGrowth();
     void DeleteGroupBands();
     void CalcPageFootOverPage();
+    /// Runs the calculation with the detail entry on the page's records and the data set on the last of them.
+    void CalcOverPageRecords(const std::function<void()>& calc);
     bool FillAboveFeet();
     void StoreLastPages();
     void StoreViewPages();
@@ -45,9 +64,10 @@ private:
     int FDetailHeight = 0;
     int FGroupFootHeight = 0;
     TQVDataRecNoItem* FGroupNumber = nullptr;
-    // The counters as they stood at the page's last record.
-    int FLastRecNo = 1;
-    int FLastGroupNo = 1;
+    /// Beside FPageRecords.
+    std::vector<TPlacedRecord> FPlaced;
+    /// How many of FPlaced, from its end, belong to the open group.
+    int FOpenOnPage = 0;
 };
 
 }  // namespace qv

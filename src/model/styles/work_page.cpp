@@ -197,6 +197,25 @@ void TWorkPage::FitToRoom(TSection section, int room) {
     }
 }
 
+int TWorkPage::CalculatedRowsHeight(TSection section) {
+    if (!Has(section)) {
+        return 0;
+    }
+    const int first = First(section);
+    FPage.CopyRowsAbove(first, first + Count(section) - 1);
+    // Calculating a sub-report cell replaces its row by its own.
+    const int rowsBefore = FPage.RowCount();
+    FPage.CalcRows(first, first + Count(section) - 1);
+    const int copies = Count(section) + FPage.RowCount() - rowsBefore;
+    FPage.UpdateRows(first, FPage.RowCount() - 1);
+    int height = 0;
+    for (int i = first; i < first + copies; ++i) {
+        height += VisibleHeight(*FPage.GetRow(i));
+    }
+    FPage.DeleteRowRange(first, first + copies - 1);
+    return height;
+}
+
 void TWorkPage::Edit(TSection section, const std::function<void()>& edit) {
     const int rowsBefore = FPage.RowCount();
     edit();

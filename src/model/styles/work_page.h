@@ -81,6 +81,8 @@ public:
     /// their texts are cut at their bottom. Rows of a fixed height keep it.
     void FitToRoom(TSection section, int room);
 
+    /// What the rows of the section take up once calculated: a calculated copy of them is measured and taken away.
+    int CalculatedRowsHeight(TSection section);
     /// Runs an edit that may change the number of the section's rows, and lays the page out from there.
     void Edit(TSection section, const std::function<void()>& edit);
     void Calc(TSection section);

@@ -13,6 +13,7 @@ namespace qv::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class GroupStyle : public testing::Test {
 protected:
@@ -119,6 +120,60 @@ TEST_F(GroupStyle, KeepsThePageFootAtTheBottomWhenEachGroupHasItsPages) {
     for (int i = 0; i < 2; ++i) {
         const auto page = LoadPage(Report, i);
         EXPECT_EQ(ContentBottom(*page), PrintableBottom(*page)) << i;
+    }
+}
+
+/// Feet that grow with the remark of their page's or group's last record: what ends each page, and where it ends.
+QStringList PagesWithGrowingFeet(const char* groupFoot, const char* pageFoot, std::uint8_t options) {
+    TQvReport report;
+    AddTextRows(report, {"G|=T.K", "=T.N", groupFoot, pageFoot, "r|=sum(T,T.N)"});
+    const TText remark(QString("备注：货已验收，差错请三日内与仓库联系"));
+    AddTable(report, "T", "K,N,R",
+             {{1, 1, "甲"}, {1, 2, "乙"}, {1, 3, "丙"}, {1, 4, remark}, {2, 5, "丁"}, {2, 6, "戊"}, {2, 7, remark}});
+    auto& style = SetStyle<TQVStyleGroup>(report, {-1, -1, 0, 1, 2, 3, 4});
+    style.DataListDt = "T";
+    style.GroupField = "K";
+    style.Options = options;
+    SetPrintableHeight(report, 160);
+    report.Prepare();
+    QStringList pages;
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        const auto page = LoadPage(report, i);
+        pages.append(
+            QString("%1 (%2)").arg(RowTexts(*page).join(' ')).arg(PrintableBottom(*page) - ContentBottom(*page)));
+    }
+    return pages;
+}
+
+// A page has room for four rows beside its foot, and a foot that shows the remark needs three.
+TEST(GroupFeet, ThatGrowWithTheirTextsTakeTheRecordsBeforeThemToTheNextPage) {
+    const QString remark = "备注：货已验收，差错请三日内与仓库联系";
+    struct TCase {
+        const char* GroupFoot;
+        const char* PageFoot;
+        std::uint8_t Options;
+        std::vector<QString> Pages;
+    };
+    const std::vector<TCase> cases{
+        {"g|=sum(T,T.N)|=T.R",
+         "p|=sum(T,T.N)",
+         0,
+         {"G|1 1 2 3 p|6 (35)", "4 g|10|" + remark + " p|4 (49)", "G|2 5 6 p|11 (60)", "7 g|18|" + remark + " p|7 (49)",
+          "r|28 (135)"}},
+        {"g|=sum(T,T.N)",
+         "p|=sum(T,T.N)|=T.R",
+         0,
+         {"G|1 1 2 3 p|6|丙 (35)", "4 g|10 G|2 5 p|9|丁 (35)", "6 7 g|18 p|13|" + remark + " (24)", "r|28 (135)"}},
+        // On a page that the group goes on from, the foot reads the record that opens the next.
+        {"g|=sum(T,T.N)|=T.R",
+         "p|=sum(T,T.N)",
+         kGroupFootOnEveryPage,
+         {"G|1 1 2 g|10|丙 p|3 (35)", "3 4 g|10|" + remark + " p|7 (24)", "G|2 5 g|18|戊 p|5 (60)",
+          "6 7 g|18|" + remark + " p|13 (24)", "r|28 (135)"}},
+    };
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(std::string(each.GroupFoot) + " " + each.PageFoot);
+        EXPECT_THAT(PagesWithGrowingFeet(each.GroupFoot, each.PageFoot, each.Options), ElementsAreArray(each.Pages));
     }
 }
 

@@ -263,10 +263,13 @@ void ExpectGroupHeadsWithTheirRecords(std::span<const TPage> pages, bool headOnN
 
 TEST(StylePromise, Grouped) {
     ForEachLayout([](TRandomReport& random) {
+        // The feet may show the text of the record that they read, and grow with it.
+        const TText grows = random.Chance() ? "|=T.Text" : "";
         auto& style = SetStyle<TQVStyleGroup>(
-            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH|=T.K"),
-                            random.Band("d|=T.N|=T.Text|=T.K"), random.OptionalBand("g|=sum(T,T.N)|=T.K"),
-                            random.OptionalBand("p|=sum(T,T.N)|=sumTotal(T,T.N)|=T.N"), random.Band(kReportFoot)});
+            random.Report,
+            {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH|=T.K"),
+             random.Band("d|=T.N|=T.Text|=T.K"), random.OptionalBand("g|=sum(T,T.N)|=T.K" + grows),
+             random.OptionalBand("p|=sum(T,T.N)|=sumTotal(T,T.N)|=T.N" + grows), random.Band(kReportFoot + grows)});
         style.DataListDt = "T";
         style.GroupField = "K";
         style.GroupHeadOnNewPage = random.Chance();
