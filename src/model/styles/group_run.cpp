@@ -40,6 +40,7 @@ void TGroupRun::Run() {
     FWalk.Item().ClearRowList();
     FPage.Calc(ReportHead);
     FPage.Calc(PageHead);
+    FitBands();
     if (FWalk.DataSet().RecordCount() > kRecordsWithoutProgress) {
         FStyle.BeginProgress();
     }
@@ -99,6 +100,7 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
     } else {
         FPage.OpenGroup();
         FPage.Calc(OpenHead);
+        FitBands();
     }
     FOpenOnPage = 0;
     FDetailHeight = FPage.Height(OpenDetail);
@@ -130,7 +132,9 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
 int TGroupRun::PlaceRecord(int row) {
     FPage.CopyAsNewest(OpenDetail);
     FPage.Calc(Newest);
-    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}));
+    // The open group's head may have grown beyond the template's.
+    const int headGrowth = std::max(FPage.RowsHeight(OpenHead) - FPage.RowsHeight(GroupHead), 0);
+    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}) - headGrowth);
     FWalk.Item().GotoRow(row);
     if (RecordOverflows() && CanGainRoom()) {
         FPage.Delete(Newest);
@@ -153,9 +157,9 @@ int TGroupRun::ClosePageInsideGroup(int row) {
         // A group that has no record on this page leaves neither its head nor its foot here: it starts on the next.
         // A foot sums the records above it.
         const bool keepsFoot = FOpenOnPage > 0 && footOnEveryPage;
-        const int bottom = ClosedBottom() - (FOpenOnPage > 0 ? 0 : FPage.RowsHeight(OpenHead)) +
-                           (keepsFoot ? FPage.CalculatedRowsHeight(OpenFoot) : 0) - FPage.RowsHeight(OpenFoot) +
-                           PageFootGrowth();
+        const int footGrowth = keepsFoot ? FPage.CalculatedRowsHeight(OpenFoot) - FPage.RowsHeight(OpenFoot) : 0;
+        const int bottom = ClosedBottom() - (FOpenOnPage > 0 ? 0 : FPage.RowsHeight(OpenHead)) -
+                           (keepsFoot ? 0 : FPage.RowsHeight(OpenFoot)) + BandGrowth(footGrowth + PageFootGrowth());
         if (bottom <= FPage.Limit() || !CanTakeBack()) {
             break;
         }
@@ -168,6 +172,7 @@ int TGroupRun::ClosePageInsideGroup(int row) {
         FPage.Delete(OpenFoot);
     }
     FPage.Calc(OpenFoot);
+    FitBands();
     return NewGroupPage(FOpenOnPage == 0 || FStyle.GroupHeadOnNewPage) ? row : -1;
 }
 
@@ -176,6 +181,7 @@ bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     CalcPageFootOverPage();
     FWalk.Item().SavePosition();
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     FillAboveFeet();
     FStyle.AddPage(FPage.Page());
     FPageRecords.Clear();
@@ -192,6 +198,7 @@ bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     }
     FPage.Calc(OpenHead);
     FPage.Calc(PageHead);
+    FitBands();
     return true;
 }
 
@@ -203,13 +210,13 @@ int TGroupRun::FinishGroup(int count) {
     const int footRows = FPage.RowsHeight(OpenFoot);
     if (!footOnEveryPage) {
         FPage.Calc(OpenFoot);
+        FitBands();
     }
-    const int footGrowth =
-        (footOnEveryPage ? FPage.CalculatedRowsHeight(OpenFoot) : FPage.RowsHeight(OpenFoot)) - footRows;
-    const int shownGrowth = footOnEveryPage ? 0 : footGrowth;
-    const int fullGrowth = PageFootGrowth() + footGrowth;
-    // What the page does not show yet.
-    const int growth = fullGrowth - shownGrowth;
+    const int shownGrowth = footOnEveryPage ? 0 : FPage.RowsHeight(OpenFoot) - footRows;
+    // What the page does not show yet, as far as the bands may grow.
+    const int growth =
+        BandGrowth((footOnEveryPage ? FPage.CalculatedRowsHeight(OpenFoot) - footRows : 0) + PageFootGrowth());
+    const int fullGrowth = shownGrowth + growth;
     int fillers = 0;
     if (FStyle.GroupStartNewPage && FStyle.HasOption(kGroupFillEmptyRows)) {
         FPage.MakeFiller(OpenDetail);
@@ -232,6 +239,7 @@ int TGroupRun::FinishGroup(int count) {
     }
     if (footOnEveryPage) {
         FPage.Calc(OpenFoot);
+        FitBands();
     }
     return count;
 }
@@ -269,6 +277,15 @@ void TGroupRun::DeleteGroupBands() {
 
 void TGroupRun::CalcPageFootOverPage() {
     CalcOverPageRecords([this] { FPage.Calc(PageFoot); });
+    FitBands();
+}
+
+void TGroupRun::FitBands() {
+    FPage.FitBands({ReportHead, PageHead, OpenHead, OpenFoot, PageFoot});
+}
+
+int TGroupRun::BandGrowth(int growth) const {
+    return FPage.BandGrowth({ReportHead, PageHead, OpenHead, OpenFoot, PageFoot}, growth);
 }
 
 void TGroupRun::CalcOverPageRecords(const std::function<void()>& calc) {
@@ -321,6 +338,7 @@ void TGroupRun::StoreLastPages() {
         }
     }
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     if (!FillAboveFeet()) {
         FPage.FillPageBottom(ReportFoot);
     }
@@ -329,6 +347,7 @@ void TGroupRun::StoreLastPages() {
     if (needsFootPage) {
         FPage.OpenReportFootPage(true);
         FPage.Calc(ReportFoot);
+        FPage.FitToRoom(ReportFoot, FPage.RecordRoom({}));
         FPage.Page().CalcObjects();
         FStyle.AddPage(FPage.Page());
     }
@@ -345,6 +364,7 @@ void TGroupRun::StoreViewPages() {
             const TScopeExit restore([this] { FWalk.Item().PageIsEmpty = false; });
             FPage.Calc(PageFoot);
         }
+        FitBands();
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);
         FStyle.AddPage(FPage.Page());

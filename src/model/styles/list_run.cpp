@@ -31,18 +31,21 @@ void TListRun::Run() {
     if (walksRecords && !(PlaceRecords() && BreakAfterLastRecord())) {
         return;
     }
-    FillLastPage();
+    FillLastPage(walksRecords ? PageFootGrowth(FNextRecord) : 0);
     if (FStyle.DisableFootAtLast && FootGivesWayToReportFoot()) {
         FPage.Delete(PageFoot);
     }
     if (walksRecords) {
-        FWalk.CalcPageFoot(FNextRecord, [this] { FPage.Calc(PageFoot); });
+        CalcPageFoot(FNextRecord);
     } else {
         FPage.Calc(PageFoot);
+        FitBands();
     }
     FWalk.Item().FreePosition();
     FPage.PlaceReportFoot();
     FPage.Calc(ReportFoot);
+    // The report foot goes on to bare pages row by row.
+    FPage.FitEachRow(ReportFoot, FPage.RecordRoom({}));
     StoreClosingPages();
     StoreViewPages();
 }
@@ -52,6 +55,26 @@ void TListRun::CalcPageHead() {
     if (FStyle.Cols > 1 && FStyle.ColTitleCount > 0) {
         FPage.Edit(PageHead, [this] { RepeatColumnTitles(); });
     }
+    FitBands();
+}
+
+/// The foot of the page that ends before the record at the index.
+void TListRun::CalcPageFoot(int end) {
+    FWalk.CalcPageFoot(end, [this] { FPage.Calc(PageFoot); });
+    FitBands();
+}
+
+void TListRun::FitBands() {
+    FPage.FitBands({ReportHead, PageHead, PageFoot});
+}
+
+int TListRun::PageFootGrowth(int end) {
+    if (!FPage.Has(PageFoot)) {
+        return 0;
+    }
+    int height = 0;
+    FWalk.CalcOnPage(end, [&] { height = FPage.CalculatedRowsHeight(PageFoot); });
+    return FPage.BandGrowth({ReportHead, PageHead, PageFoot}, height - FPage.RowsHeight(PageFoot));
 }
 
 void TListRun::RepeatColumnTitles() {
@@ -88,7 +111,7 @@ bool TListRun::PlaceRecords() {
 
 /// Nothing after the last record tests the bottom: records that pass it with the page foot move on as at any break.
 bool TListRun::BreakAfterLastRecord() {
-    while (LastRecordsOverflow()) {
+    while (LastRecordsOverflow(PageFootGrowth(FNextRecord))) {
         if (!BreakPage()) {
             return false;
         }
@@ -97,9 +120,9 @@ bool TListRun::BreakAfterLastRecord() {
 }
 
 /// The records need room for the page foot, or, where the report foot takes its place, for that.
-bool TListRun::LastRecordsOverflow() const {
+bool TListRun::LastRecordsOverflow(int footGrowth) const {
     const int placeholder = FPage.RowsHeight(Detail);
-    return IsFull(placeholder) && !(FStyle.DisableFootAtLast && FootGivesWayToReportFoot(placeholder)) &&
+    return IsFull(placeholder - footGrowth) && !(FStyle.DisableFootAtLast && FootGivesWayToReportFoot(placeholder)) &&
            FirstMovableRow() < FPage.First(Detail);
 }
 
@@ -129,6 +152,7 @@ void TListRun::PlaceRecord() {
     FPage.Calc(Newest);
     if (IsLineComplete()) {
         FLineStart = FWalk.Index();
+        FLines.push_back({FPage.First(Newest) - FPage.First(Records), FLineStart});
     } else {
         MergeColumnRecord(lineRows);
     }
@@ -152,8 +176,14 @@ void TListRun::MergeColumnRecord(int lineRows) {
 bool TListRun::BreakPage() {
     for (;;) {
         FPage.Delete(Detail);
-        TOverflow overflow = MoveOverflowRows(FirstMovableRow(), FPage.First(PageFoot));
-        FWalk.EndPageBefore(overflow.HasWholeRecord ? FLineStart : FNextRecord, [this] { FPage.Calc(PageFoot); });
+        TOverflow overflow = MoveLinesBeforeFoot();
+        if (!overflow.HasWholeRecord) {
+            overflow = MoveOverflowRows(FirstMovableRow(), FPage.First(PageFoot));
+        }
+        const int firstRecord = overflow.HasWholeRecord ? overflow.NextRecord : FNextRecord;
+        FWalk.EndPageBefore(firstRecord, [this] { FPage.Calc(PageFoot); });
+        FitBands();
+        FPage.KeepAboveBottom();
         FPage.FillPageBottom(PageFoot);
         FPage.Page().CalcObjects();
         FStyle.AddPage(FPage.Page());
@@ -162,15 +192,18 @@ bool TListRun::BreakPage() {
         }
 
         FPage.OpenNextPage();
-        FRecordsOnPage = overflow.HasWholeRecord ? FNextRecord - FLineStart : 0;
+        FRecordsOnPage = FNextRecord - firstRecord;
+        FLines = std::move(overflow.Lines);
         // The page head reads the page's first record, which may be one that moved here.
-        const int firstRecord = overflow.HasWholeRecord ? FLineStart : FNextRecord;
         FWalk.CalcAt(firstRecord, [this] { CalcPageHead(); });
         if (overflow.Rows.empty()) {
             return true;
         }
         FPage.Append(Records, overflow.Rows);
-        FWalk.CalcAt(firstRecord, [this] { FPage.Calc(PageHead); });
+        FWalk.CalcAt(firstRecord, [this] {
+            FPage.Calc(PageHead);
+            FitBands();
+        });
         // A record that is taller than a page stays on the page that it fills.
         if (overflow.HasWholeRecord || !IsFull() || FirstMovableRow() >= FPage.First(Detail)) {
             return true;
@@ -193,14 +226,47 @@ TListRun::TOverflow TListRun::MoveOverflowRows(int firstMovable, int end) {
     for (int freed = 0; from > firstMovable && IsFull(freed);) {
         freed += VisibleHeight(*FPage.Page().GetRow(--from));
     }
-    const bool hasWholeRecord = FPage.Has(Newest) && from == FPage.First(Newest);
-    return {FPage.Cut(from, end), hasWholeRecord};
+    if (FPage.Has(Newest) && from == FPage.First(Newest)) {
+        return {FPage.Cut(from, end), true, FLineStart, {{0, FLineStart}}};
+    }
+    return {FPage.Cut(from, end)};
 }
 
-void TListRun::FillLastPage() {
+/// Only whole lines move so, while the page with the grown foot would pass the bottom.
+TListRun::TOverflow TListRun::MoveLinesBeforeFoot() {
+    const int end = FPage.First(PageFoot);
+    const std::size_t keep = FPage.NextPageHasMoreRoom() ? 0 : 1;
+    std::size_t kept = FLines.size();
+    int next = FNextRecord;
+    int growth = PageFootGrowth(next);
+    int freed = 0;
+    while (kept > keep && growth > 0 && IsFull(freed - growth)) {
+        const int from = FPage.First(Records) + FLines[--kept].Offset;
+        next = FLines[kept].Record;
+        freed = 0;
+        for (int row = from; row < end; ++row) {
+            freed += VisibleHeight(*FPage.Page().GetRow(row));
+        }
+        growth = PageFootGrowth(next);
+    }
+    if (kept == FLines.size()) {
+        return {};
+    }
+    const TLine first = FLines[kept];
+    TOverflow overflow{FPage.Cut(FPage.First(Records) + first.Offset, end), true, first.Record, {}};
+    for (std::size_t i = kept; i < FLines.size(); ++i) {
+        overflow.Lines.push_back({FLines[i].Offset - first.Offset, FLines[i].Record});
+    }
+    FLines.resize(kept);
+    return overflow;
+}
+
+/// The fillers leave room for what the page foot grows by.
+void TListRun::FillLastPage(int footGrowth) {
     const bool isCounted = FStyle.DtCount > 0;
     // A full page has no room for the emptied band either, which would push the page foot over.
-    if (!FStyle.AutoFillEmpty || !FPage.Has(Detail) || (isCounted && FRecordsOnPage >= FStyle.DtCount) || IsFull()) {
+    if (!FStyle.AutoFillEmpty || !FPage.Has(Detail) || (isCounted && FRecordsOnPage >= FStyle.DtCount) ||
+        IsFull(-footGrowth)) {
         FPage.Delete(Detail);
         return;
     }
@@ -210,8 +276,8 @@ void TListRun::FillLastPage() {
     // The emptied band itself is the last filler.
     FPage.AddFillers(Detail, OpenDetail, [&] {
         // Counted fillers also stop where records would: none of them pushes the page foot over.
-        const bool wantsMore = isCounted ? FRecordsOnPage + 1 < FStyle.DtCount && !IsFull(-fillerHeight)
-                                         : FPage.Bottom() + neededHeight <= FPage.Limit();
+        const bool wantsMore = isCounted ? FRecordsOnPage + 1 < FStyle.DtCount && !IsFull(-fillerHeight - footGrowth)
+                                         : FPage.Bottom() + neededHeight + footGrowth <= FPage.Limit();
         if (wantsMore) {
             ++FRecordsOnPage;
             FWalk.Counter().Inc();
@@ -229,6 +295,7 @@ void TListRun::StoreClosingPages() {
     while (FPage.Page().RowCount() > 0) {
         TOverflow overflow = MoveOverflowRows(firstMovable, FPage.Page().RowCount());
         FPage.Page().CalcObjects();
+        FPage.KeepAboveBottom();
         if (!FPage.FillPageBottom(PageFoot)) {
             FPage.FillPageBottom(ReportFoot);
         }
@@ -253,7 +320,7 @@ void TListRun::StoreViewPages() {
         FPage.OpenViewPage();
         FWalk.CalcAt(FWalk.DataSet().RecordCount() - 1, [this] {
             CalcPageHead();
-            FWalk.CalcPageFoot(0, [this] { FPage.Calc(PageFoot); });
+            CalcPageFoot(0);
         });
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);

@@ -76,6 +76,7 @@ bool TMasterDetailRun::PlaceMasters() {
         FDetails.MoveToFirst();
         FPage.Calc(PageHead);
         FPage.Calc(Master);
+        FitBands();
         // Every page of the master has room for its details, also the one that shows the master.
         FDetailRoom = FPage.RecordRoom({PageHead, Master, DetailFoot, PageFoot});
         if (!PlaceDetails()) {
@@ -127,6 +128,10 @@ bool TMasterDetailRun::PlaceDetails() {
     return true;
 }
 
+void TMasterDetailRun::FitBands() {
+    FPage.FitBands({ReportHead, PageHead, Master, DetailFoot, PageFoot});
+}
+
 /// The detail total and the page foot must fit below the records; the template band above them holds a place only.
 bool TMasterDetailRun::DetailsOverflow() const {
     return FPage.Bottom() - FPage.RowsHeight(Detail) + 1 > FPage.Limit();
@@ -147,16 +152,19 @@ bool TMasterDetailRun::TurnPageInsideMaster() {
     }
     FPage.Delete(Master);
     FPage.Calc(PageHead);
+    FitBands();
     return true;
 }
 
 void TMasterDetailRun::CalcPageFoot(int detailsEnd) {
     FDetails.CalcPageFoot(detailsEnd, [this] { FPage.Calc(PageFoot); });
+    FitBands();
 }
 
 bool TMasterDetailRun::TurnPage() {
     FStyle.StepProgress();
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     FPage.StoreUnprocessed();
     if (FStyle.IsStopped()) {
         return false;
@@ -194,14 +202,24 @@ void TMasterDetailRun::StoreLastPages() {
     FHostFilter.reset();
     SelectPrintedDetails();
 
-    if (FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit()) {
-        FPage.StoreUnprocessed();
-        FPage.OpenReportFootPage(false);
-    } else {
+    bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit();
+    if (!needsFootPage) {
         FPage.PlaceReportFoot();
+        FPage.Calc(ReportFoot);
+        // One that grows with its texts past the bottom has a page of its own too.
+        needsFootPage = FPage.Has(ReportFoot) && FPage.First(ReportFoot) > 0 && FPage.Bottom() > FPage.Limit();
+        if (needsFootPage) {
+            FPage.Delete(ReportFoot);
+        }
     }
-    FPage.Calc(ReportFoot);
+    FPage.KeepAboveBottom();
     FPage.StoreUnprocessed();
+    if (needsFootPage) {
+        FPage.OpenReportFootPage(false);
+        FPage.Calc(ReportFoot);
+        FPage.FitToRoom(ReportFoot, FPage.RecordRoom({}));
+        FPage.StoreUnprocessed();
+    }
 }
 
 }  // namespace qv

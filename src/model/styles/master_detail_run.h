@@ -42,6 +42,7 @@ private:
     bool CanGainRoom() const;
     /// The foot of the page whose last detail comes before the one at the index.
     void CalcPageFoot(int detailsEnd);
+    void FitBands();
     void SelectPrintedDetails();
     void StoreLastPages();
 

@@ -18,10 +18,10 @@ constexpr int kRowSlack = 2;
 
 using TRowSpan = std::span<std::unique_ptr<TQvReportLine>>;
 
-/// How many of the rows go on the next page: at least one, and all of them when only the last does not fit.
+/// How many of the rows go on the next page: at least one. The last row that does not fit has a page of its own too.
 std::size_t RowsOfNextPage(TRowSpan rows, const TQvReport& page) {
     int bottom = page.MarginPx.Top;
-    for (std::size_t index = 0; index + 1 < rows.size(); ++index) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
         bottom += VisibleHeight(*rows[index]);
         if (rows[index]->IsVisible() && bottom + kRowSlack > PrintableBottom(page)) {
             return std::max<std::size_t>(index, 1);

@@ -224,7 +224,7 @@ TEST(FixedTable, IsCutWhereTheRowsEnd) {
     } cases[] = {
         {std::vector(100, 25), 1002, {40, 40, 20}},
         {std::vector(100, 25), 1001, {39, 39, 22}},
-        {std::vector(5, 25), 102, {5}},  // the last row stays although it alone overflows
+        {std::vector(5, 25), 102, {4, 1}},  // the last row too goes on when it does not fit
         {{500, 25, 25, 500, 25, 25, 25, 25, 25, 25}, 102, {1, 2, 1, 4, 2}},
         {{500, 500}, 102, {1, 1}},
         {{}, 102, {}},
