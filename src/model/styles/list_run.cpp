@@ -204,6 +204,12 @@ bool TListRun::BreakPage() {
             FPage.Calc(PageHead);
             FitBands();
         });
+        // Whole lines that gave way to the bands of their page may have more room here.
+        for (std::size_t i = 0; i < FLines.size(); ++i) {
+            const int end = i + 1 < FLines.size() ? FLines[i + 1].Offset : FPage.Count(Records);
+            FPage.RefitRows(FPage.First(Records) + FLines[i].Offset, FPage.First(Records) + end,
+                            FPage.RecordRoom({PageHead, PageFoot}));
+        }
         // A record that is taller than a page stays on the page that it fills.
         if (overflow.HasWholeRecord || !IsFull() || FirstMovableRow() >= FPage.First(Detail)) {
             return true;

@@ -77,8 +77,6 @@ bool TMasterDetailRun::PlaceMasters() {
         FPage.Calc(PageHead);
         FPage.Calc(Master);
         FitBands();
-        // Every page of the master has room for its details, also the one that shows the master.
-        FDetailRoom = FPage.RecordRoom({PageHead, Master, DetailFoot, PageFoot});
         if (!PlaceDetails()) {
             return false;
         }
@@ -112,7 +110,7 @@ bool TMasterDetailRun::PlaceDetails() {
         FPrintedDetails.push_back(FDetails.DataSet().GetBookmark());
         FPage.CopyAsNewest(Detail);
         FPage.Calc(Newest);
-        FPage.FitToRoom(Newest, FDetailRoom);
+        FPage.FitToRoom(Newest, DetailRoom());
         if (DetailsOverflow() && CanGainRoom()) {
             // The record goes on as calculated.
             TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));
@@ -120,12 +118,18 @@ bool TMasterDetailRun::PlaceDetails() {
                 return false;
             }
             FPage.Append(Records, record);
+            // A page that goes on with the master's details has more room for them than the one that shows it.
+            FPage.RefitRows(FPage.First(Records), FPage.First(Detail), DetailRoom());
         }
     }
     FPage.Calc(DetailFoot);
     FPage.Delete(Detail);
     CalcPageFoot(FDetails.DataSet().RecordCount());
     return true;
+}
+
+int TMasterDetailRun::DetailRoom() const {
+    return FPage.RecordRoom({PageHead, Master, DetailFoot, PageFoot});
 }
 
 void TMasterDetailRun::FitBands() {

@@ -43,6 +43,8 @@ private:
     /// The foot of the page whose last detail comes before the one at the index.
     void CalcPageFoot(int detailsEnd);
     void FitBands();
+    /// The most that the rows of a detail record may grow to on the page.
+    int DetailRoom() const;
     void SelectPrintedDetails();
     void StoreLastPages();
 
@@ -51,8 +53,6 @@ private:
     TRecordWalk FMasters;
     TWorkPage FPage;
     std::optional<TFilterGuard> FHostFilter;
-    /// The most that the rows of a detail record may grow to.
-    int FDetailRoom = 0;
     /// Every detail record as it was placed, under whichever master.
     std::vector<TBookmark> FPrintedDetails;
 };
