@@ -32,9 +32,6 @@ void TListRun::Run() {
         return;
     }
     FillLastPage(walksRecords ? PageFootGrowth(FNextRecord) : 0);
-    if (FStyle.DisableFootAtLast && FootGivesWayToReportFoot()) {
-        FPage.Delete(PageFoot);
-    }
     if (walksRecords) {
         CalcPageFoot(FNextRecord);
     } else {
@@ -42,10 +39,14 @@ void TListRun::Run() {
         FitBands();
     }
     FWalk.Item().FreePosition();
+    // Whether the report foot begins on this page is known once it has grown with its texts. It goes on to bare
+    // pages row by row.
     FPage.PlaceReportFoot();
     FPage.Calc(ReportFoot);
-    // The report foot goes on to bare pages row by row.
     FPage.FitEachRow(ReportFoot, FPage.RecordRoom({}));
+    if (FStyle.DisableFootAtLast && FootGivesWayToReportFoot()) {
+        FPage.Delete(PageFoot);
+    }
     StoreClosingPages();
     StoreViewPages();
 }
@@ -128,7 +129,12 @@ bool TListRun::LastRecordsOverflow(int footGrowth) const {
 
 /// A page foot that the last page is to lose goes from the page that the report foot begins on, and only from that.
 bool TListRun::FootGivesWayToReportFoot(int freedHeight) const {
-    return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) - FPage.HeldFootFirstRowHeight());
+    if (FPage.HoldsReportFoot()) {
+        return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) - FPage.HeldFootFirstRowHeight());
+    }
+    // Placed: its rows but the first take no room on this page.
+    const int firstRow = FPage.Has(ReportFoot) ? VisibleHeight(*FPage.Page().GetRow(FPage.First(ReportFoot))) : 0;
+    return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) + FPage.RowsHeight(ReportFoot) - firstRow);
 }
 
 bool TListRun::IsFull(int freedHeight) const {

@@ -49,6 +49,7 @@ public:
     explicit TWorkPage(TQvStyle& style);
 
     TQvReport& Page() { return FPage; }
+    const TQvReport& Page() const { return FPage; }
     /// Starts over from the template, without the report head.
     void OpenNextPage();
     /// Starts over with nothing but the rows outside the bands.
