@@ -274,8 +274,8 @@ TEST(StylePromise, Grouped) {
         auto& style = SetStyle<TQVStyleGroup>(
             random.Report,
             {random.OptionalBand("RH" + random.Grows()), random.OptionalBand("PH" + random.Grows()),
-             random.Band("GH|=T.K" + random.Grows()),
-             random.Band("d|=T.N|=T.Text|=T.K"), random.OptionalBand("g|=sum(T,T.N)|=T.K" + grows),
+             random.Band("GH|=T.K" + random.Grows()), random.Band("d|=T.N|=T.Text|=T.K"),
+             random.OptionalBand("g|=sum(T,T.N)|=T.K" + grows),
              random.OptionalBand("p|=sum(T,T.N)|=sumTotal(T,T.N)|=T.N" + grows), random.Band(kReportFoot + grows)});
         style.DataListDt = "T";
         style.GroupField = "K";
@@ -314,8 +314,7 @@ TEST(StylePromise, MasterDetail) {
         AddTable(random.Report, "M", "K", masters);
         const std::vector<int> heads{random.OptionalBand("RH" + random.Grows()),
                                      random.OptionalBand("PH" + random.Grows()), random.Band("m|=M.K" + random.Grows()),
-                                     random.Band(kDetail),
-                                     random.Band("=Trim(' g')|=sum(T,T.N)" + random.Grows())};
+                                     random.Band(kDetail), random.Band("=Trim(' g')|=sum(T,T.N)" + random.Grows())};
         const int pageFoot = random.OptionalBand(kPageFoot + random.Grows());
         std::vector<int> bands = heads;
         bands.insert(bands.end(), {pageFoot, random.Band(kReportFoot + random.Grows())});
@@ -347,11 +346,10 @@ TEST(StylePromise, CrossTab) {
             }
         }
         AddTable(random.Report, "C", "N", columns);
-        const std::vector<int> bands{random.OptionalBand("RH" + random.Grows()),
-                                     random.Band("PH|=页码#|-|=C.N" + random.Grows()),
-                                     random.Band("d|=T.N|=T.Text|v|=T.N*10+C.N"),
-                                     random.OptionalBand(kPageFoot + random.Grows()),
-                                     random.Band(kReportFoot + random.Grows())};
+        const std::vector<int> bands{
+            random.OptionalBand("RH" + random.Grows()), random.Band("PH|=页码#|-|=C.N" + random.Grows()),
+            random.Band("d|=T.N|=T.Text|v|=T.N*10+C.N"), random.OptionalBand(kPageFoot + random.Grows()),
+            random.Band(kReportFoot + random.Grows())};
         auto& style = SetStyle<TQVStyleCross>(random.Report, bands);
         style.DataListCol = "C";
         style.DataListRow = "T";

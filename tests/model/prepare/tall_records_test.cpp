@@ -219,8 +219,8 @@ TEST(TallRecords, HeadsAndFeetGrowBesideOneRecordOfTheTemplateHeightInEveryStyle
          }},
         {"grouped",
          [&](TQvReport& report) {
-             AddTextRows(report, {"PH|=D.B", "G|=D.B", "=D.N|=D.Text", "g|=sum(D,D.N)|=D.B", "p|=sum(D,D.N)|=D.B",
-                                  "r|=D.B"});
+             AddTextRows(report,
+                         {"PH|=D.B", "G|=D.B", "=D.N|=D.Text", "g|=sum(D,D.N)|=D.B", "p|=sum(D,D.N)|=D.B", "r|=D.B"});
              data(report, false);
              auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 3, 4, 5});
              style.DataListDt = "D";
