@@ -31,7 +31,7 @@ void TListRun::Run() {
     if (walksRecords && !(PlaceRecords() && BreakAfterLastRecord())) {
         return;
     }
-    FillLastPage(walksRecords ? PageFootGrowth(FNextRecord) : 0);
+    FillLastPage();
     if (walksRecords) {
         CalcPageFoot(FNextRecord);
     } else {
@@ -273,12 +273,13 @@ TListRun::TOverflow TListRun::MoveLinesBeforeFoot() {
     return overflow;
 }
 
-/// The fillers leave room for what the page foot grows by.
-void TListRun::FillLastPage(int footGrowth) {
+void TListRun::FillLastPage() {
     const bool isCounted = FStyle.DtCount > 0;
+    // The fillers leave room for what the page foot grows by.
+    const bool fills = FStyle.AutoFillEmpty && FPage.Has(Detail) && !(isCounted && FRecordsOnPage >= FStyle.DtCount);
+    const int footGrowth = fills ? PageFootGrowth(FNextRecord) : 0;
     // A full page has no room for the emptied band either, which would push the page foot over.
-    if (!FStyle.AutoFillEmpty || !FPage.Has(Detail) || (isCounted && FRecordsOnPage >= FStyle.DtCount) ||
-        IsFull(-footGrowth)) {
+    if (!fills || IsFull(-footGrowth)) {
         FPage.Delete(Detail);
         return;
     }

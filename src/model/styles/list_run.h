@@ -55,7 +55,7 @@ private:
     void MergeColumnRecord(int lineRows);
     int FirstMovableRow() const;
     TOverflow MoveOverflowRows(int firstMovable, int end);
-    void FillLastPage(int footGrowth);
+    void FillLastPage();
     void StoreClosingPages();
     void StoreViewPages();
 

@@ -122,10 +122,33 @@ bool TMasterDetailRun::PlaceDetails() {
             FPage.RefitRows(FPage.First(Records), FPage.First(Detail), DetailRoom());
         }
     }
+    // The detail total and the page foot are known once the details are placed: where they grow past the bottom, the
+    // last detail goes on to the next page with them.
+    const int count = FDetails.DataSet().RecordCount();
+    if (FPage.Has(Newest) && CanGainRoom() && DetailsOverflow(FeetGrowth(count))) {
+        TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));
+        FDetails.MoveTo(count - 1);
+        if (!TurnPageInsideMaster()) {
+            return false;
+        }
+        FDetails.Next();
+        FPage.Append(Records, record);
+        FPage.RefitRows(FPage.First(Records), FPage.First(Detail), DetailRoom());
+    }
     FPage.Calc(DetailFoot);
     FPage.Delete(Detail);
-    CalcPageFoot(FDetails.DataSet().RecordCount());
+    CalcPageFoot(count);
     return true;
+}
+
+int TMasterDetailRun::FeetGrowth(int detailsEnd) {
+    int growth = FPage.CalculatedRowsHeight(DetailFoot) - FPage.RowsHeight(DetailFoot);
+    if (FPage.Has(PageFoot)) {
+        int height = 0;
+        FDetails.CalcOnPage(detailsEnd, [&] { height = FPage.CalculatedRowsHeight(PageFoot); });
+        growth += height - FPage.RowsHeight(PageFoot);
+    }
+    return FPage.BandGrowth({ReportHead, PageHead, Master, DetailFoot, PageFoot}, growth);
 }
 
 int TMasterDetailRun::DetailRoom() const {
@@ -137,8 +160,8 @@ void TMasterDetailRun::FitBands() {
 }
 
 /// The detail total and the page foot must fit below the records; the template band above them holds a place only.
-bool TMasterDetailRun::DetailsOverflow() const {
-    return FPage.Bottom() - FPage.RowsHeight(Detail) + 1 > FPage.Limit();
+bool TMasterDetailRun::DetailsOverflow(int feetGrowth) const {
+    return FPage.Bottom() - FPage.RowsHeight(Detail) + 1 + feetGrowth > FPage.Limit();
 }
 
 /// What does not fit an otherwise empty page stays there.

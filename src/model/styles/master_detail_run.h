@@ -38,7 +38,9 @@ private:
     bool TurnPage();
 
     void SelectDetails();
-    bool DetailsOverflow() const;
+    bool DetailsOverflow(int feetGrowth = 0) const;
+    /// What the detail total and the page foot grow by once calculated, as far as the bands may grow.
+    int FeetGrowth(int detailsEnd);
     bool CanGainRoom() const;
     /// The foot of the page whose last detail comes before the one at the index.
     void CalcPageFoot(int detailsEnd);
