@@ -132,9 +132,8 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
 int TGroupRun::PlaceRecord(int row) {
     FPage.CopyAsNewest(OpenDetail);
     FPage.Calc(Newest);
-    // The open group's head may have grown beyond the template's.
-    const int headGrowth = std::max(FPage.RowsHeight(OpenHead) - FPage.RowsHeight(GroupHead), 0);
-    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}) - headGrowth);
+    // The page carries the open group's head as it grew, or none on a page that continues the group without it.
+    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, OpenHead, GroupFoot, PageFoot}));
     FWalk.Item().GotoRow(row);
     if (RecordOverflows() && CanGainRoom()) {
         FPage.Delete(Newest);
