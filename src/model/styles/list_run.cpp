@@ -1,6 +1,7 @@
 #include "model/styles/list_run.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/application.h"
 
@@ -182,9 +183,21 @@ void TListRun::MergeColumnRecord(int lineRows) {
 bool TListRun::BreakPage() {
     for (;;) {
         FPage.Delete(Detail);
-        TOverflow overflow = MoveLinesBeforeFoot();
+        TOverflow overflow = MoveLinesBeforeFoot(FNextRecord);
         if (!overflow.HasWholeRecord) {
             overflow = MoveOverflowRows(FirstMovableRow(), FPage.First(PageFoot));
+        }
+        if (overflow.HasWholeRecord) {
+            // The foot now reads another record, and may grow with it.
+            TOverflow before = MoveLinesBeforeFoot(overflow.NextRecord);
+            if (before.HasWholeRecord) {
+                const int shift = static_cast<int>(before.Rows.size());
+                for (TLine& line : overflow.Lines) {
+                    before.Lines.push_back({line.Offset + shift, line.Record});
+                }
+                std::ranges::move(overflow.Rows, std::back_inserter(before.Rows));
+                overflow = std::move(before);
+            }
         }
         const int firstRecord = overflow.HasWholeRecord ? overflow.NextRecord : FNextRecord;
         FWalk.EndPageBefore(firstRecord, [this] { FPage.Calc(PageFoot); });
@@ -210,10 +223,9 @@ bool TListRun::BreakPage() {
             FPage.Calc(PageHead);
             FitBands();
         });
-        // Whole lines that gave way to the bands of their page may have more room here.
-        for (std::size_t i = 0; i < FLines.size(); ++i) {
-            const int end = i + 1 < FLines.size() ? FLines[i + 1].Offset : FPage.Count(Records);
-            FPage.RefitRows(FPage.First(Records) + FLines[i].Offset, FPage.First(Records) + end,
+        // Whole lines that gave way to the bands of their page may have more room here, together.
+        if (!FLines.empty()) {
+            FPage.RefitRows(FPage.First(Records) + FLines.front().Offset, FPage.First(Records) + FPage.Count(Records),
                             FPage.RecordRoom({PageHead, PageFoot}));
         }
         // A record that is taller than a page stays on the page that it fills.
@@ -239,17 +251,19 @@ TListRun::TOverflow TListRun::MoveOverflowRows(int firstMovable, int end) {
         freed += VisibleHeight(*FPage.Page().GetRow(--from));
     }
     if (FPage.Has(Newest) && from == FPage.First(Newest)) {
+        if (!FLines.empty()) {
+            FLines.pop_back();
+        }
         return {FPage.Cut(from, end), true, FLineStart, {{0, FLineStart}}};
     }
     return {FPage.Cut(from, end)};
 }
 
 /// Only whole lines move so, while the page with the grown foot would pass the bottom.
-TListRun::TOverflow TListRun::MoveLinesBeforeFoot() {
+TListRun::TOverflow TListRun::MoveLinesBeforeFoot(int next) {
     const int end = FPage.First(PageFoot);
     const std::size_t keep = FPage.NextPageHasMoreRoom() ? 0 : 1;
     std::size_t kept = FLines.size();
-    int next = FNextRecord;
     int growth = PageFootGrowth(next);
     int freed = 0;
     while (kept > keep && growth > 0 && IsFull(freed - growth)) {

@@ -43,8 +43,9 @@ private:
     void FitBands();
     /// What calculating the page foot of a page that ends before the record at the index would add to it.
     int PageFootGrowth(int end);
-    /// A page foot that grows with its texts takes the lines above it to the next page, but for the page's first.
-    TOverflow MoveLinesBeforeFoot();
+    /// A page foot that grows with its texts takes the lines above it to the next page, but for the page's first;
+    /// the page ends before the record at the index.
+    TOverflow MoveLinesBeforeFoot(int next);
     void RepeatColumnTitles();
     bool IsFull(int freedHeight = 0) const;
     bool LastRecordsOverflow(int footGrowth) const;
