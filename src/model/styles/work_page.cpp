@@ -251,6 +251,51 @@ void TWorkPage::FitRows(std::vector<TQvReportLine*> rows, int room) {
     }
 }
 
+void TWorkPage::FitBands(std::initializer_list<TSection> bands) {
+    const int room = BandRoom();
+    int height = 0;
+    for (const TSection section : bands) {
+        height += RowsHeight(section);
+    }
+    if (height > room) {
+        std::vector<TQvReportLine*> rows = VisibleRows(bands);
+        LevelRows(rows, room);
+        FitRows(std::move(rows), room);
+    }
+}
+
+void TWorkPage::LevelRows(const std::vector<TQvReportLine*>& rows, int room) {
+    const auto heightAtLevel = [&](int level) {
+        int height = 0;
+        for (const TQvReportLine* row : rows) {
+            height += std::max(FixedHeight(*row), std::min(row->GetHeight(), level));
+        }
+        return height;
+    };
+    int low = 0;
+    int high = 0;
+    for (const TQvReportLine* row : rows) {
+        high = std::max(high, row->GetHeight());
+    }
+    while (low < high) {
+        const int level = low + (high - low + 1) / 2;
+        if (heightAtLevel(level) <= room) {
+            low = level;
+        } else {
+            high = level - 1;
+        }
+    }
+    for (TQvReportLine* row : rows) {
+        if (const int bound = std::max(FixedHeight(*row), low); row->GetHeight() > bound) {
+            row->MaxHeight = bound;
+            for (const auto& cell : row->Cells) {
+                cell->CalcHeight();
+            }
+            FPage.UpdateRows(row->Index, FPage.RowCount() - 1);
+        }
+    }
+}
+
 int TWorkPage::BandGrowth(std::initializer_list<TSection> bands, int growth) const {
     int height = 0;
     for (const TSection section : bands) {

@@ -86,8 +86,9 @@ public:
     /// The room that the heads and feet that a page carries have together: beside them, a record of the template's
     /// height must fit.
     int BandRoom() const { return RecordRoom({}) - FTemplateRecordHeight; }
-    /// Lets the heads and feet that the page carries grow to the band room together.
-    void FitBands(std::initializer_list<TSection> bands) { FitToRoom(bands, BandRoom()); }
+    /// Lets the heads and feet that the page carries grow to the band room together. The tallest gives way until it is
+    /// as tall as the next, and then both, so that each shows what it can.
+    void FitBands(std::initializer_list<TSection> bands);
     /// What the bands grow by on the page when one of them grows by `growth` and they are then fitted to the band room.
     int BandGrowth(std::initializer_list<TSection> bands, int growth) const;
     /// Lets the rows from one index up to, not including, another grow again, to `room` together at most: rows that
@@ -147,6 +148,8 @@ private:
     void Fold(TSection source, TSection target);
     std::vector<TQvReportLine*> VisibleRows(std::initializer_list<TSection> sections);
     void FitRows(std::vector<TQvReportLine*> rows, int room);
+    /// Bounds the rows by one height, the greatest with which they fit the room; rows below it keep theirs.
+    void LevelRows(const std::vector<TQvReportLine*>& rows, int room);
 
     TQvStyle& FStyle;
     TQvReport FPage;

@@ -258,10 +258,18 @@ TEST(TallRecords, HeadsAndFeetGrowBesideOneRecordOfTheTemplateHeightInEveryStyle
         for (const char* record : {"1|账账账", "2|账账账", "3|账账账"}) {
             EXPECT_EQ(all.count(record), 1) << record << "\n" << all.toStdString();
         }
-        // The heads and feet take what the page leaves them, and give way where they need more.
+        // The heads and feet take what the page leaves them, and share it where they need more.
         for (int i = 0; i < report.PreparedPageCount(); ++i) {
             const auto page = LoadPage(report, i);
             EXPECT_GE(ContentBottom(*page), PrintableBottom(*page) - 30) << "page " << i << "\n" << all.toStdString();
+            std::vector<int> heights;
+            for (const auto& row : page->Rows) {
+                if (std::ranges::any_of(row->Cells,
+                                        [](const auto& cell) { return cell->GetValueText().size() > 100; })) {
+                    heights.push_back(row->GetHeight());
+                }
+            }
+            EXPECT_LE(std::ranges::max(heights) - std::ranges::min(heights), 20) << "page " << i;
         }
     }
 }
