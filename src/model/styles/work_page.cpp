@@ -199,7 +199,6 @@ void TWorkPage::FitToRoom(std::initializer_list<TSection> sections, int room) {
 
 void TWorkPage::RefitRows(int from, int end, int room) {
     std::vector<TQvReportLine*> rows;
-    int height = 0;
     for (int i = from; i < end; ++i) {
         TQvReportLine* row = FPage.GetRow(i);
         if (row->MaxHeight > 0) {
@@ -210,10 +209,13 @@ void TWorkPage::RefitRows(int from, int end, int room) {
         }
         if (row->IsVisible()) {
             rows.push_back(row);
-            height += row->GetHeight();
         }
     }
     FPage.UpdateRows(from, FPage.RowCount() - 1);
+    int height = 0;
+    for (const TQvReportLine* row : rows) {
+        height += row->GetHeight();
+    }
     if (height > room) {
         FitRows(std::move(rows), room);
     }
