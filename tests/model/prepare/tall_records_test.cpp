@@ -274,6 +274,18 @@ TEST(TallRecords, HeadsAndFeetGrowBesideOneRecordOfTheTemplateHeightInEveryStyle
     }
 }
 
+/// A record that gave way to a tall page head goes on to the next page, where the head reads it and leaves more room.
+TEST(TallRecords, ListRecordThatMovesToAPageWithMoreRoomGrowsThere) {
+    TQvReport report;
+    AddTextRows(report, {"PH|=D.B", "=D.N|=D.Text", "p"});
+    MakeTextCell(report, 1);
+    AddTable(report, "D", "N,Text,B", {{1, LongText(100), LongText(150)}, {2, LongText(300), ""}, {3, "", ""}});
+    SetPrintableHeight(report, 600);
+    SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, -1}).DataListDt = "D";
+    EXPECT_THAT(Pages(report), ElementsAre("PH|[150] 1|[100] p", "PH| 2|[300] p", "PH| 3| p"));
+    EXPECT_THAT(LongTextsShown(report), ElementsAre("150 100", "300", ""));
+}
+
 class TallMasterDetail : public testing::Test {
 protected:
     TallMasterDetail() {
