@@ -9,6 +9,8 @@ namespace qv {
 namespace {
 
 constexpr double kRowPixelsPerPoint = 1.3;
+/// The application refuses a taller row.
+constexpr double kMaxRowPoints = 409.5;
 constexpr TFontStyles kExportedStyles = kFontBold | kFontItalic | kFontUnderline;
 
 TExcelHAlign HAlignOf(const TQvReportCell& cell) {
@@ -40,7 +42,8 @@ TFormatPainter::TFormatPainter(TQVExcel& excel, const TExcelFormats& formats, in
 
 void TFormatPainter::FormatRow(int row, int pixelHeight) {
     if (pixelHeight != FLastRowHeight) {
-        FExcel.SetRowHeight(row, FLastRow, pixelHeight / kRowPixelsPerPoint);
+        // A row taller than that keeps its whole text, which shows as far as the row goes.
+        FExcel.SetRowHeight(row, FLastRow, std::min(pixelHeight / kRowPixelsPerPoint, kMaxRowPoints));
         FLastRowHeight = pixelHeight;
     }
 }

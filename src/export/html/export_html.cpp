@@ -145,6 +145,11 @@ void TQvHTML2Export::AddPicture(TQvReportCell& cell) {
 void TQvHTML2Export::AddFramedText(const TQvReportCell& cell, const QString& text) {
     THStyleFramedText style(cell, Options);
     QString shown = text;
+    // A text that grew its row only as far as the page had room is cut there as well, or it would run over the rows
+    // below.
+    if (style.WordWrap && PageCutsText(cell)) {
+        style.WordWrap = false;
+    }
     if (!style.WordWrap) {
         // A cell of fixed height shows the page's lines, in the page's font, and its frame cuts them where the page
         // does.
@@ -165,7 +170,8 @@ void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPo
         AddWrappedText(cell, text, style);
         return;
     }
-    if (cell.WrapMode == TQvWrapMode::Clip && NeedsLines(cell, text, textWidth)) {
+    const bool needsLines = NeedsLines(cell, text, textWidth);
+    if (needsLines && (cell.WrapMode == TQvWrapMode::Clip || PageCutsText(cell))) {
         // The page's lines at the page's line height. They are cut at the cell's bottom line rather than at the text
         // rectangle's, as a browser's glyphs can reach lower than the page's.
         THStyleText style(cell, Options, true);
@@ -174,7 +180,7 @@ void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPo
         AddWrappedText(cell, PageLines(cell, text, Options).first, style);
         return;
     }
-    const THStyleText style(cell, Options, NeedsLines(cell, text, textWidth));
+    const THStyleText style(cell, Options, needsLines);
     // Bold and italic each reach beyond the measured width.
     const int overhang = style.Font.Size / 2 * (cell.LogFont.IsBold() + (cell.LogFont.Italic != 0));
     if (style.WordWrap) {

@@ -87,6 +87,17 @@ TEST_F(ExportExcel, AHiddenRowTakesNoRowOfTheSheet) {
     EXPECT_THAT(Excel->Logged("Merge"), ElementsAre("Merge 1,1 1x2"));
 }
 
+TEST_F(ExportExcel, ARowTallerThanTheApplicationTakesKeepsItsTextInTheTallestRow) {
+    const auto page = MakePage({{80}, {80}});
+    page->GetCell(0, 0)->SetText(TText(QString("账").repeated(2500)));
+    page->Rows[0]->SetHeight(1348);
+    AddPrepared(Report, *page);
+    Run();
+    EXPECT_THAT(Excel->Log.filter("RowHeight"),
+                ElementsAre("Rows(1:2).RowHeight=409.5", "Rows(2:2).RowHeight=23.0769230769231"));
+    EXPECT_EQ(Excel->Show("Value", 1, 1).size(), 2500);
+}
+
 TEST_F(ExportExcel, DataNeverBecomesAFormula) {
     const auto page = MakePage({{80, 80, 80, 80, 80, 80}});
     int column = 0;
