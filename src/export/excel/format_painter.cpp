@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "export/export.h"
 #include "platform/automation/status.h"
 
 namespace qv {
@@ -42,21 +41,24 @@ TFormatPainter::TFormatPainter(TQVExcel& excel, const TExcelFormats& formats, in
 
 void TFormatPainter::FormatRow(int row, int pixelHeight) {
     if (pixelHeight != FLastRowHeight) {
-        // A row taller than that keeps its whole text, which shows as far as the row goes.
-        FExcel.SetRowHeight(row, FLastRow, std::min(pixelHeight / kRowPixelsPerPoint, kMaxRowPoints));
+        FExcel.SetRowHeight(row, FLastRow, pixelHeight / kRowPixelsPerPoint);
         FLastRowHeight = pixelHeight;
     }
 }
 
-void TFormatPainter::FormatExcelCell(const TQvReportCell& cell, TColumnSpan columns, int row) {
+int TFormatPainter::MaxRowPixels() {
+    return static_cast<int>(kMaxRowPoints * kRowPixelsPerPoint);
+}
+
+void TFormatPainter::FormatExcelCell(const TQvReportCell& cell, TColumnSpan columns, int row, int rowCount) {
     if (columns.Count == 0) {
         return;
     }
     FColumn = columns.First + 1;
     FRow = row;
     try {
-        if (const int coveredRows = ShownCoveredRows(cell); columns.Count > 1 || coveredRows > 0) {
-            FExcel.SelectRange(FColumn, FRow, columns.Count, coveredRows + 1);
+        if (columns.Count > 1 || rowCount > 1) {
+            FExcel.SelectRange(FColumn, FRow, columns.Count, rowCount);
             FExcel.MergeRange();
         }
         PaintCell(cell);
