@@ -11,6 +11,7 @@
 #include "export/xls/export_xls.h"
 #include "export/xls/xls_reader.h"
 #include "model/styles/style_list.h"
+#include "platform/files.h"
 #include "support/report_fixture.h"
 #include "support/test_support.h"
 
@@ -163,6 +164,34 @@ print(tallest <= 8190, *texts, sep = ', ')
 )"),
                   QString("True, 2 %1 1 True, 2 %2 1 True, 3 %3 1 True, 3 %4 0 True")
                       .arg(heights[0], heights[1], heights[2], heights[3]));
+    }
+}
+
+/// As a browser lays the page out, no text runs over the rows below its own, and none loses a line that the page
+/// shows: the lines of a text at the top of its cell take the page's line height where the browser's would not fit.
+TEST_F(TallRows, HtmlTextsStayInTheirRowsAsABrowserLaysThemOut) {
+    const QByteArray probe = R"(<script>
+let spilled = 0, cut = 0;
+for (const span of document.querySelectorAll('span')) {
+    const lost = span.scrollHeight - span.clientHeight;
+    const style = getComputedStyle(span);
+    if (lost > 1 && style.overflow == 'visible') spilled++;
+    if (lost >= parseFloat(style.lineHeight) && style.overflow == 'hidden') cut++;
+}
+document.body.innerHTML = '<p id="found">' + spilled + ' ' + cut + '</p>';
+</script>)";
+    for (const TQvVAlign align : {TQvVAlign::Top, TQvVAlign::Center}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        Report.GetCell(1, 2)->VAlign = align;
+        Report.Prepare();
+        TQvHTML2Export filter(Report);
+        ExportWithDialog(filter, Folder.File("rep.html"));
+        WriteFile(Folder.File("probe.html"), ReadFile(Folder.File("rep.html")) + probe);
+        const TTempFolder profile;
+        const QString dom =
+            RunTool("chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
+                                 "--user-data-dir=" + profile.Path(), "file://" + Folder.File("probe.html")});
+        EXPECT_THAT(dom.toStdString(), testing::HasSubstr(R"(<p id="found">0 0</p>)"));
     }
 }
 

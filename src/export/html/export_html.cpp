@@ -42,6 +42,25 @@ std::pair<QString, int> PageLines(const TQvReportCell& cell, const QString& text
             options.Scaled(ResolveFont(shown.Font)->EmSize())};
 }
 
+/// A browser sets a frame's lines at its style's line height, which can be taller than the page's: where the page's
+/// lines would not fit the frame so, they take the page's own line height, or they would run over the rows below, or
+/// be cut before the page cuts them.
+void FitLinesInFrame(const TQvReportCell& cell, const QString& text, const THtmlExportOptions& options,
+                     THStyleFramedText& style) {
+    const std::int64_t widest = ResolveFont(cell.LogFont)->EmSize() + cell.CharExtra;
+    if (!text.contains(u'\n') && !text.contains(u'\r') && text.size() * widest <= cell.TextRect.Width()) {
+        return;
+    }
+    const TShownLines shown = ShownCellLines(cell, text, cell.TextRect);
+    if (std::ssize(shown.Lines) * (style.Font.Size + style.LineExtra) <= style.Frame.Height) {
+        return;
+    }
+    const TTextMetrics& metrics = ResolveFont(shown.Font)->Metrics();
+    const bool spaced = cell.LineExtra != 0 || cell.CharExtra != 0;
+    const int gap = spaced ? metrics.InternalLeading + metrics.ExternalLeading + cell.LineExtra : 0;
+    style.LineExtra = options.Scaled(metrics.Height + gap) - style.Font.Size;
+}
+
 QImage ScaledCellImage(TQvReportCell& cell, TSize size, const THtmlExportOptions& options) {
     // The picture hides the cell's fill, which must show through its transparent parts as it does on the page.
     const TColor fill = cell.FillColor == kColorNone ? kColorWhite : cell.FillColor;
@@ -155,6 +174,7 @@ void TQvHTML2Export::AddFramedText(const TQvReportCell& cell, const QString& tex
         // does.
         std::tie(shown, style.Font.Size) = PageLines(cell, text, Options);
     }
+    FitLinesInFrame(cell, text, Options, style);
     FPages.back().AddObject(
         std::make_unique<THFrame>(FrameBounds(cell, style.Frame), FStyles.GetStyle(style), HtmlEscape(shown)));
 }
