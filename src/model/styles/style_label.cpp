@@ -18,13 +18,16 @@ constexpr int kRowSlack = 2;
 
 using TRowSpan = std::span<std::unique_ptr<TQvReportLine>>;
 
-/// How many of the rows go on the next page: at least one, and all of them when only the last does not fit.
+/// How many of the rows go on the next page: at least one, and all of them when only the last does not fit. A page
+/// does not break inside a merge, which its text was measured to fit, unless the merge opens the page.
 std::size_t RowsOfNextPage(TRowSpan rows, const TQvReport& page) {
     int bottom = page.MarginPx.Top;
     for (std::size_t index = 0; index + 1 < rows.size(); ++index) {
         bottom += VisibleHeight(*rows[index]);
         if (rows[index]->IsVisible() && bottom + kRowSlack > PrintableBottom(page)) {
-            return std::max<std::size_t>(index, 1);
+            const int first = rows.front()->Index;
+            const int top = page.MergeTop(rows[index]->Index);
+            return std::max<std::size_t>(top > first ? top - first : index, 1);
         }
     }
     return rows.size();
