@@ -182,7 +182,7 @@ public:
     void UpdateBounds();
     /// Sets TextHeight.
     void MeasureText();
-    /// For a master: the rows of the merge take the height that its text was measured with, which is not measured again.
+    /// For a master: gives the merge's rows the height that its text was measured with, without measuring it again.
     void SpreadSpanHeight();
     int GetTextWidth() const;
     TRect GetCellContentRect() const;  ///< CellRect less the borders
