@@ -193,6 +193,15 @@ TListRun::TOverflow TListRun::MoveOverflowRows(int firstMovable, int end) {
     for (int freed = 0; from > firstMovable && IsFull(freed);) {
         freed += VisibleHeight(*FPage.Page().GetRow(--from));
     }
+    // A merge stays whole on one page, which its text was measured for: its upper rows go along, or, where they may
+    // not, its lower rows stay.
+    const TQvReport& page = FPage.Page();
+    if (const int top = page.MergeTop(from); top < from && top >= firstMovable) {
+        from = top;
+    }
+    while (from < end && page.MergeTop(from) < from) {
+        ++from;
+    }
     const bool hasWholeRecord = FPage.Has(Newest) && from == FPage.First(Newest);
     return {FPage.Cut(from, end), hasWholeRecord};
 }
