@@ -44,6 +44,8 @@ void TGroupRun::Run() {
         FStyle.BeginProgress();
     }
     MeasureBands();
+    // Running totals count the records as they are printed, group after group.
+    FWalk.Item().SetWalkOrder(FWalk.Item().GroupedRecords());
 
     const TScopedRecNo groupNumber(FExpression);
     FGroupNumber = &*groupNumber;
@@ -307,6 +309,7 @@ void TGroupRun::StoreLastPages() {
     DeleteGroupBands();
     CalcPageFootOverPage();
     FWalk.Item().ClearRowList();
+    FWalk.Item().SetWalkOrder({});
     FWalk.Item().FreePosition();
 
     // The foot's height counts twice, once with its closing line.

@@ -280,7 +280,7 @@ TEST(StylePromise, Grouped) {
         const bool headOnNewPage = style.GroupHeadOnNewPage;
         const auto pages = random.Prepare();
         EXPECT_EQ(Values(pages, "d"), random.RecordsByKey());
-        ExpectPageTotals(pages, false);
+        ExpectPageTotals(pages, true);
         ExpectGroupHeadsWithTheirRecords(pages, headOnNewPage);
         // Each page foot reads the last record of its page.
         for (std::size_t i = 0; i < pages.size(); ++i) {
