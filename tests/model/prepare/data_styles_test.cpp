@@ -164,12 +164,12 @@ TEST(GroupFeet, ThatGrowWithTheirTextsTakeTheRecordsBeforeThemToTheNextPage) {
          "p|=sum(T,T.N)|=T.R",
          0,
          {"G|1 1 2 3 p|6|丙 (35)", "4 g|10 G|2 5 p|9|丁 (35)", "6 7 g|18 p|13|" + remark + " (24)", "r|28 (135)"}},
-        // On a page that the group goes on from, the foot reads the record that opens the next.
+        // On a page that the group goes on from, the foot reads the group's last record there, as the page foot does.
         {"g|=sum(T,T.N)|=T.R",
          "p|=sum(T,T.N)",
          kGroupFootOnEveryPage,
-         {"G|1 1 2 g|10|丙 p|3 (35)", "3 4 g|10|" + remark + " p|7 (24)", "G|2 5 g|18|戊 p|5 (60)",
-          "6 7 g|18|" + remark + " p|13 (24)", "r|28 (135)"}},
+         {"G|1 1 2 3 g|10|丙 p|6 (10)", "4 g|10|" + remark + " p|4 (49)", "G|2 5 6 g|18|戊 p|11 (35)",
+          "7 g|18|" + remark + " p|7 (49)", "r|28 (135)"}},
     };
     for (const TCase& each : cases) {
         SCOPED_TRACE(std::string(each.GroupFoot) + " " + each.PageFoot);
