@@ -139,7 +139,12 @@ TRunningAggregate& TAggregateCache::Resume(TRunningAggregate fresh) {
     }
     FEntries.remove_if([&](const auto& entry) { return entry.Key.ContentStamp != fresh.Key.ContentStamp; });
     if (FEntries.size() >= kMaxEntries) {
-        FEntries.pop_back();
+        // Totals over the records of a page or a group go stale as the pages pass, while a total of every record may be
+        // asked for again only after many pages, by the foot of a long group: those over a part go first.
+        const auto part = std::find_if(FEntries.rbegin(), FEntries.rend(), [](const TRunningAggregate& entry) {
+            return entry.Key.RowListStamp != 0 && !entry.Key.Running;
+        });
+        FEntries.erase(part == FEntries.rend() ? std::prev(FEntries.end()) : std::next(part).base());
     }
     return FEntries.emplace_front(std::move(fresh));
 }

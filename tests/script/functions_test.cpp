@@ -317,6 +317,20 @@ TEST_F(Functions, TotalsInEveryRowReadEachRecordOnce) {
     EXPECT_EQ(FieldReads, 400);
 }
 
+// As in a group of many pages with a total of every record in its foot.
+TEST_F(Functions, ATotalOfEveryRecordOutlastsTheTotalsOfManyPages) {
+    AddRecords(100);
+    ASSERT_EQ(Value("sumAll(T, N)"), TVariant(5050.0));
+    for (int page = 0; page < 300; ++page) {
+        Rows.Clear();
+        Rows.Add(MarkOf(page % 100 + 1));
+        ASSERT_EQ(Value("sum(T, N)"), TVariant(page % 100 + 1.0));
+    }
+    Rows.Clear();
+    EXPECT_EQ(Value("sumAll(T, N)"), TVariant(5050.0));
+    EXPECT_EQ(FieldReads, 400);
+}
+
 TEST_F(Functions, RunningTotalsInAnotherWalkOrderReadEachRecordOnce) {
     AddRecords(200);
     for (int n = 200; n > 0; --n) {
