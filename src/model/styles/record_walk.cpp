@@ -27,6 +27,7 @@ TRecordWalk::~TRecordWalk() {
     if (FItem) {
         FItem->FreePosition();
         FItem->ClearRowList();
+        FItem->SetWalkOrder({});
         FItem->ClearFilterCache();
         FItem->PageIsEmpty = false;
     }
