@@ -86,8 +86,8 @@ void CalcPageNumberRows(TQvReport& page) {
     }
 }
 
-// A page that would make the sheet end lower than the printable bottom, and lower than it and the page end on their
-// own, starts the next sheet: rows side by side are as tall as the tallest of them.
+// A page that would make the sheet end below the printable bottom starts the next sheet: rows side by side are as tall
+// as the tallest of them. So a page that ends below it on its own, with a record taller than a page, stays alone.
 int MergeColumnPages(TQvReport& report, int ownPages) {
     TQvPreparedPages& pages = report.PreparedPages;
     const std::size_t columns = report.Columns;
@@ -107,9 +107,8 @@ int MergeColumnPages(TQvReport& report, int ownPages) {
         pages[first].LoadInto(sheet);
         for (; end < std::min(first + columns, pages.size()); ++end) {
             pages[end].LoadInto(column);
-            const int limit = std::max({PrintableBottom(sheet), ContentBottom(sheet), ContentBottom(column)});
             AppendColumnPage(sheet, column);
-            if (ContentBottom(sheet) > limit) {
+            if (ContentBottom(sheet) > PrintableBottom(sheet)) {
                 loadSheet(first, end);
                 break;
             }

@@ -303,7 +303,7 @@ struct TColumnCase {
 };
 
 // Rows side by side are as tall as the tallest of them: a page that would take its sheet below the printable bottom
-// starts the next sheet, unless the sheet is no taller with it than without.
+// starts the next sheet, and a page taller than the page stays alone.
 TEST(Prepare, PutsAPageBesideTheOthersOnlyWhereItsRowsFitAboveTheBottom) {
     const std::vector<TColumnCase> cases{
         {"rows of one height", 3, 100, {{25, 25}, {25, 25}, {25, 25}}, {"a|c|e b|d|f"}},
@@ -311,7 +311,8 @@ TEST(Prepare, PutsAPageBesideTheOthersOnlyWhereItsRowsFitAboveTheBottom) {
         {"just below the bottom", 2, 397, {{25, 200}, {200, 25}}, {"a b", "c d"}},
         {"the third starts the next", 3, 80, {{50, 25}, {25, 25}, {25, 50}, {25, 25}}, {"a|c b|d", "e|g f|h"}},
         {"a longer page", 2, 80, {{25, 25}, {25, 25, 25}}, {"a|c b|d |e"}},
-        {"beside a page taller than the page", 2, 100, {{25, 300}, {25, 50}, {25}}, {"a|c b|d", "e"}},
+        {"beside a page taller than the page", 2, 100, {{25, 300}, {25, 50}, {25}}, {"a b", "c|e d"}},
+        {"a page taller than the page", 2, 100, {{25, 25}, {25, 300}}, {"a b", "c d"}},
     };
     for (const TColumnCase& test : cases) {
         SCOPED_TRACE(test.Name);
