@@ -277,7 +277,7 @@ void TListRun::StoreViewPages() {
         FPage.OpenViewPage();
         FWalk.CalcAt(FWalk.DataSet().RecordCount() - 1, [this] {
             CalcPageHead();
-            FWalk.CalcPageFoot(0, [this] { FPage.Calc(PageFoot); });
+            FWalk.CalcFootAfterRecords([this] { FPage.Calc(PageFoot); });
         });
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);
