@@ -359,15 +359,31 @@ void TGroupRun::StoreViewPages() {
     for (int missing = FPage.MissingViewPages(); missing > 0 && !FStyle.IsStopped(); --missing) {
         FPage.OpenViewPage();
         FPage.Calc(PageHead);
-        FWalk.Item().PageIsEmpty = true;
-        {
-            const TScopeExit restore([this] { FWalk.Item().PageIsEmpty = false; });
-            FPage.Calc(PageFoot);
-        }
+        CalcFootAfterRecords();
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);
         FStyle.AddPage(FPage.Page());
     }
+}
+
+/// A page after the last record's holds none: its totals see no record, its running totals every record printed, and
+/// it reads the last of them.
+void TGroupRun::CalcFootAfterRecords() {
+    TQvDataItem& item = FWalk.Item();
+    TBookmarkList printed = item.GroupedRecords();
+    const TPositionGuard position(FWalk.DataSet());
+    if (!printed.IsEmpty()) {
+        FWalk.DataSet().GotoBookmark(printed[printed.Count() - 1]);
+    }
+    item.SetWalkOrder(std::move(printed));
+    item.SavePosition();
+    item.PageIsEmpty = true;
+    const TScopeExit restore([&item] {
+        item.PageIsEmpty = false;
+        item.FreePosition();
+        item.SetWalkOrder({});
+    });
+    FPage.Calc(PageFoot);
 }
 
 }  // namespace qv

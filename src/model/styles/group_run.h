@@ -54,6 +54,7 @@ private:
     bool FillAboveFeet();
     void StoreLastPages();
     void StoreViewPages();
+    void CalcFootAfterRecords();
 
     TQVStyleGroup& FStyle;
     TRecordWalk FWalk;

@@ -112,4 +112,9 @@ void TRecordWalk::EndPageBefore(int index, const std::function<void()>& calcFoot
     }
 }
 
+void TRecordWalk::CalcFootAfterRecords(const std::function<void()>& calcFoot) {
+    FPageStart = DataSet().RecordCount();
+    CalcPageFoot(FPageStart, calcFoot);
+}
+
 }  // namespace qv
