@@ -8,6 +8,7 @@
 #include "model/report.h"
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/graphics/font_resolver.h"
 #include "platform/scope_guard.h"
 
 namespace qv {
@@ -28,6 +29,23 @@ int TextLeft(const TQvReportCell& cell) {
 
 QString ShownText(const TQvReportCell& cell) {
     return WithoutTrailingBlanks(cell.GetDisplayText()).toString();
+}
+
+bool PageCutsText(const TQvReportCell& cell) {
+    if (cell.WrapMode == TQvWrapMode::Shrink) {
+        return false;
+    }
+    const int width = cell.TextRect.Width();
+    if (cell.WrapMode != TQvWrapMode::Clip) {
+        // A row that grew holds its text's first line: a text that stays on one line even in characters an em wide
+        // each needs no measuring, and most do.
+        const QString text = cell.GetDisplayText();
+        const std::int64_t widest = ResolveFont(cell.LogFont)->EmSize() + cell.CharExtra;
+        if (!text.contains(u'\n') && !text.contains(u'\r') && text.size() * widest <= width) {
+            return false;
+        }
+    }
+    return MeasureCellText(cell, width) > cell.TextRect.Height();
 }
 
 std::vector<const TQvReportLine*> ShownRows(const TQvReport& page) {

@@ -22,6 +22,10 @@ class TQvReportLine;
 /// The cell's text as the page shows it, in its display format and without trailing blanks.
 QString ShownText(const TQvReportCell& cell);
 
+/// Whether the cell is too low for its text, so that the page shows only the first lines of it: a text that its cell
+/// cuts, or one that grew its row only as far as the page had room.
+bool PageCutsText(const TQvReportCell& cell);
+
 /// The rows that the page shows, in order: a script can hide a row, which then is in no export either.
 std::vector<const TQvReportLine*> ShownRows(const TQvReport& page);
 /// The shown rows below a merged cell's own row that it covers.

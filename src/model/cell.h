@@ -182,6 +182,8 @@ public:
     void UpdateBounds();
     /// Sets TextHeight.
     void MeasureText();
+    /// For a master: gives the merge's rows the height that its text was measured with, without measuring it again.
+    void SpreadSpanHeight();
     int GetTextWidth() const;
     TRect GetCellContentRect() const;  ///< CellRect less the borders
     TRect GetOuterRect() const;        ///< CellRect with the borders
@@ -287,7 +289,9 @@ private:
     int TopAndBottomBorders() const;
     TQvReportCell* LowestCoveredCell() const;
     void TakeCoveredHeight();
-    void SpreadSpanHeight();
+    int SpanHeightLimit() const;
+    void TileMergeRows();
+    void GiveSpanToLowestRow();
     void ViewMoved();
     void UpdateFreeBounds();
     void PlaceText(int textHeight, int centerShift, int rightInset);

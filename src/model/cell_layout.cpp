@@ -52,14 +52,15 @@ int CutTextHeight(const TQvReportCell& cell) {
     return HasFixedHeight(cell.WrapMode) && cell.TextHeight >= room ? room - 2 : cell.TextHeight;
 }
 
-/// A row grows with its texts up to its own bound, or else to the printable height of its page.
-int RowHeightLimit(const TQvReportLine& row) {
-    if (row.MaxHeight > 0) {
-        return row.MaxHeight;
-    }
-    const TQvReport* page = row.Report;
+/// What rows may grow to on their page: its printable height.
+int PrintableHeightLimit(const TQvReport* page) {
     const int printable = page ? page->PageHeightPx - page->MarginPx.Top - page->MarginPx.Bottom : 0;
     return printable > 0 ? printable : kMaxTextHeight;
+}
+
+/// A row grows with its texts up to its own bound, or else to the printable height of its page.
+int RowHeightLimit(const TQvReportLine& row) {
+    return row.MaxHeight > 0 ? row.MaxHeight : PrintableHeightLimit(row.Report);
 }
 
 void TileRowOf(const TQvReportCell& cell) {
@@ -182,8 +183,10 @@ void TQvReportCell::MeasureText() {
     } else if (Line) {
         // What the text makes the row need, beside the borders (see CalcHeight), stays within the row's bound; the
         // text beyond is cut at the row's bottom.
-        const int beside = FCoveredCells.empty() ? TopAndBottomBorders() - 1 : TopAndBottomBorders() + 1;
-        height = std::min(height, std::max(RowHeightLimit(*Line) - beside, kCoveredCellHeight));
+        const bool isMaster = !FCoveredCells.empty();
+        const int beside = isMaster ? TopAndBottomBorders() + 1 : TopAndBottomBorders() - 1;
+        const int limit = isMaster ? SpanHeightLimit() : RowHeightLimit(*Line);
+        height = std::min(height, std::max(limit - beside, kCoveredCellHeight));
     }
     TextHeight = static_cast<std::uint16_t>(std::clamp(height, 0, kMaxTextHeight));
 }
@@ -205,10 +208,12 @@ void TQvReportCell::CalcHeight() {
         MeasureText();
         RequiredHeight = TextHeight + borders - 1;
     } else {
+        // The bound of the text depends on the heights of the merge's other rows, without what it gave them before.
+        RequiredHeight = borders;
+        TileMergeRows();
         MeasureText();
         SpanHeight = TextHeight + borders + 1;
-        RequiredHeight = borders;
-        SpreadSpanHeight();
+        GiveSpanToLowestRow();
     }
     // No row lays a free cell out, so its text rectangle follows a new value here.
     if (!Line) {
@@ -232,12 +237,28 @@ TQvReportCell* TQvReportCell::LowestCoveredCell() const {
     return lowest;
 }
 
+// The merge grows its lowest row, as far as that row may grow, and stays within the printable height as a whole.
+int TQvReportCell::SpanHeightLimit() const {
+    const TQvReportCell& lowest = *LowestCoveredCell();
+    const int otherRows = MergeHeight(*this) - lowest.GetRowHeight();
+    const int rowLimit = lowest.Line ? RowHeightLimit(*lowest.Line) : kMaxTextHeight;
+    return std::min(PrintableHeightLimit(GetReport()), LimitExtent(otherRows + rowLimit));
+}
+
 void TQvReportCell::SpreadSpanHeight() {
+    TileMergeRows();
+    GiveSpanToLowestRow();
+}
+
+void TQvReportCell::TileMergeRows() {
     TileRowOf(*this);
     for (TQvReportCell* covered : FCoveredCells) {
         covered->TakeCoveredHeight();
         TileRowOf(*covered);
     }
+}
+
+void TQvReportCell::GiveSpanToLowestRow() {
     TQvReportCell& lowest = *LowestCoveredCell();
     lowest.MeasureText();
     if (const int lacking = SpanHeight - MergeHeight(*this); lacking > 0) {

@@ -87,6 +87,8 @@ void TQvPreparedPage::Store(TQvReport& page, bool withPages) {
 
 void TQvPreparedPage::LoadInto(TQvReport& page) const {
     TMemoryStream record(Bytes());
+    // Measured again on this page, which has no bands, a merged text would grow past the room that they left it.
+    page.KeepsMergeHeights = true;
     page.LoadFromStream(record);
     RecogniseFrozenValues(page);
     MarkFilledIn(page);

@@ -162,6 +162,8 @@ public:
     /// Lays out the rows of the range, which is first cut to the grid.
     void UpdateRows(int from, int to);
     void UpdateAllRows() { UpdateRows(0, RowCount() - 1); }
+    /// The first row of the merges that reach into the row from above, or the row itself.
+    int MergeTop(int row) const;
     /// Replaces everything by a table of equal cells. Raises for fewer than one column.
     void NewTable(int columns, int rows);
     /// Appends an empty row shaped like the last one; none on a page without rows.
@@ -407,6 +409,9 @@ public:
     bool Busy = false;  ///< an operation that lets events run is using the template or the prepared pages
     bool Activated = false;
     bool FillPrinting = false;
+    /// A prepared page: its merged cells keep the text heights that they were measured with on the page they were
+    /// made on, within the room that its bands left them, when its rows are laid out again.
+    bool KeepsMergeHeights = false;
 
     // ---- Events ----
     TNotifyEvent BeforeDesign;

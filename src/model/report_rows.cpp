@@ -167,6 +167,10 @@ TQvReportLine* TQvReport::GetRow(int index) const {
     return index >= 0 && index < RowCount() ? Rows[index].get() : nullptr;
 }
 
+int TQvReport::MergeTop(int row) const {
+    return row >= 0 && row < RowCount() ? TopRowOfMerges(*this, row) : row;
+}
+
 void TQvReport::UpdateRows(int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, RowCount() - 1);
@@ -181,8 +185,13 @@ void TQvReport::UpdateRows(int from, int to) {
 // Heights first, then tops, then rectangles: a master's needs the heights of the rows below it.
 void TQvReport::LayOutRows(int from, int to) {
     const TRowRange rows = RowsOf(*this, from, to);
-    ForEachCell(rows, [](TQvReportCell& cell) {
-        if (cell.CoveredCount() > 0) {
+    ForEachCell(rows, [this](TQvReportCell& cell) {
+        if (cell.CoveredCount() == 0) {
+            return;
+        }
+        if (KeepsMergeHeights) {
+            cell.SpreadSpanHeight();
+        } else {
             cell.CalcHeight();
         }
     });

@@ -247,6 +247,37 @@ TEST_F(RowsAndCells, RowGrowsWithItsTextUpToThePrintableHeight) {
     EXPECT_GE(HeightOf(0), 65535);
 }
 
+TEST_F(RowsAndCells, MergedTextGrowsItsLowestRowAsFarAsThatRowMayGrow) {
+    SetPrintableHeight(Report, 1400);
+    Report.Rows[2]->SetHeight(60);
+    for (int row = 1; row <= 3; ++row) {
+        Cell(row, 1).SetCellWidth(200);
+    }
+    TQvReportCell& master = *Report.MergeRect({1, 1, 1, 3});
+    const auto heights = [&] { return std::vector{HeightOf(1), HeightOf(2), HeightOf(3)}; };
+    const auto show = [&](int characters) {
+        master.SetText(TText(QString("账").repeated(characters)));
+        Report.UpdateAllRows();
+        EXPECT_LE(master.TextRect.Bottom, master.CellRect.Bottom) << characters;
+        EXPECT_EQ(master.CellRect.Height(), HeightOf(1) + HeightOf(2) + HeightOf(3));
+    };
+    show(900);
+    EXPECT_TRUE(ShowsWholeText(master));
+    EXPECT_THAT(heights(), ElementsAre(25, 60, testing::Gt(900)));
+    // The whole merge takes the printable height at most, as a row does.
+    show(2500);
+    EXPECT_FALSE(ShowsWholeText(master));
+    EXPECT_THAT(heights(), ElementsAre(25, 60, 1400 - 85));
+    // A style's bound of the lowest row holds for the merge's text too, also when the rows are laid out again.
+    Report.Rows[3]->MaxHeight = 500;
+    show(2500);
+    EXPECT_THAT(heights(), ElementsAre(25, 60, 500));
+    Report.Rows[1]->SetHeight(40);
+    Report.UpdateAllRows();
+    EXPECT_THAT(heights(), ElementsAre(40, 60, 500));
+    EXPECT_LE(master.TextRect.Bottom, master.CellRect.Bottom);
+}
+
 TEST_F(RowsAndCells, FreeCellKeepsItsHeightForATextOfAPageOrMore) {
     TQvReportCell& cell = AddFreeCell("Note");
     cell.SetWidth(200);

@@ -1,6 +1,7 @@
 #include "export/excel/export_excel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "export/cell_picture.h"
 #include "export/excel/export_excel_dialog.h"
@@ -50,6 +51,7 @@ void TQVExportExcel::BeginExport() {
     FExcel.SetPageSetup(landscape ? TExcelOrientation::Landscape : TExcelOrientation::Portrait,
                         margin.Left / kMarginPixelsPerPoint, margin.Right / kMarginPixelsPerPoint,
                         margin.Top / kMarginPixelsPerPoint, margin.Bottom / kMarginPixelsPerPoint);
+    FSheetRows.clear();
     BuildColumnGrid();
 }
 
@@ -64,8 +66,20 @@ void TQVExportExcel::BuildColumnGrid() {
 }
 
 void TQVExportExcel::BeginPage(TQvReport& page) {
-    FRowsBefore = FRowCount;
-    FValues = TOleVariant::Matrix(static_cast<int>(ShownRows(page).size()), FGrid.Count());
+    FRowsBefore = FSheetRows.empty() ? 0 : FSheetRows.back();
+    FSheetRows = {FRowsBefore};
+    // Without row heights a row needs no more than one.
+    const int tallest = FOptions.OnlyData ? std::numeric_limits<int>::max() : TFormatPainter::MaxRowPixels();
+    for (const TQvReportLine* row : ShownRows(page)) {
+        const int height = row->GetHeight();
+        FSheetRows.push_back(FSheetRows.back() + (height > tallest ? (height - 1) / tallest + 1 : 1));
+    }
+    FValues = TOleVariant::Matrix(FSheetRows.back() - FRowsBefore, FGrid.Count());
+}
+
+int TQVExportExcel::RowCountOf(int rowIndex, const TQvReportCell& cell) const {
+    const int below = std::min(rowIndex + 1 + ShownCoveredRows(cell), static_cast<int>(FSheetRows.size()) - 1);
+    return FSheetRows[below] - FSheetRows[rowIndex];
 }
 
 void TQVExportExcel::ExportCell(int rowIndex, TQvReportCell& cell) {
@@ -74,13 +88,13 @@ void TQVExportExcel::ExportCell(int rowIndex, TQvReportCell& cell) {
         return;
     }
     if (cell.ExportsAsPicture()) {
-        PasteCell(cell, columns);
+        PasteCell(cell, columns, rowIndex);
     } else {
-        FValues.SetElement(rowIndex, columns.First, AsLiteralEntry(cell.GetValueText()));
+        FValues.SetElement(FSheetRows[rowIndex] - FRowsBefore, columns.First, AsLiteralEntry(cell.GetValueText()));
     }
 }
 
-void TQVExportExcel::PasteCell(TQvReportCell& cell, TColumnSpan columns) {
+void TQVExportExcel::PasteCell(TQvReportCell& cell, TColumnSpan columns, int rowIndex) {
     const TSize size = cell.CellRect.Size();
     const TPicture* source = cell.SourcePicture();
     const QImage image = source ? source->Image() : DrawCellImage(cell, size);
@@ -88,7 +102,7 @@ void TQVExportExcel::PasteCell(TQvReportCell& cell, TColumnSpan columns) {
     if (image.isNull()) {
         return;
     }
-    FExcel.SelectRange(columns.First + 1, FRowCount + 1, columns.Count, ShownCoveredRows(cell) + 1);
+    FExcel.SelectRange(columns.First + 1, FSheetRows[rowIndex] + 1, columns.Count, RowCountOf(rowIndex, cell));
     FExcel.PastePicture(image, size.Width / kPicturePixelsPerPoint, (size.Height + 1) / kPicturePixelsPerPoint);
 }
 
@@ -96,28 +110,33 @@ void TQVExportExcel::EndPage(TQvReport& page) {
     if (!FOptions.OnlyData) {
         FormatPage(page);
     }
-    if (FExcel.SelectRange(1, FRowsBefore + 1, FGrid.Count(), static_cast<int>(ShownRows(page).size()))) {
+    if (FExcel.SelectRange(1, FRowsBefore + 1, FGrid.Count(), FSheetRows.back() - FRowsBefore)) {
         FExcel.SetValues(FValues);
     }
     FValues = {};
     // The application takes no break above the first row.
-    if (FPageNo < GetPageCount() && FRowCount > 0 && !FCancelled) {
-        FExcel.SetPageBreak(FRowCount + 1);
+    if (FPageNo < GetPageCount() && FSheetRows.back() > 0 && !FCancelled) {
+        FExcel.SetPageBreak(FSheetRows.back() + 1);
     }
 }
 
 void TQVExportExcel::FormatPage(const TQvReport& page) {
     const std::vector<const TQvReportLine*> rows = ShownRows(page);
-    TFormatPainter painter(FExcel, FOptions.Formats, FGrid.Count(), FRowsBefore + static_cast<int>(rows.size()));
+    TFormatPainter painter(FExcel, FOptions.Formats, FGrid.Count(), FSheetRows.back());
     for (int index = 0; index < std::ssize(rows) && !FCancelled; ++index) {
         const TQvReportLine& line = *rows[index];
-        const int row = FRowsBefore + index + 1;
+        const int row = FSheetRows[index] + 1;
         for (const auto& cell : line.Cells) {
             if (!cell->OwnerCell()) {
-                painter.FormatExcelCell(*cell, FGrid.SpanOf(*cell), row);
+                painter.FormatExcelCell(*cell, FGrid.SpanOf(*cell), row, RowCountOf(index, *cell));
             }
         }
-        painter.FormatRow(row, line.GetHeight());
+        // The parts share the height evenly, so that none is a sliver.
+        const int height = line.GetHeight();
+        const int parts = FSheetRows[index + 1] - FSheetRows[index];
+        for (int part = 0; part < parts; ++part) {
+            painter.FormatRow(row + part, height * (part + 1) / parts - height * part / parts);
+        }
         AddProgressObjects(line.CellCount());
         SetProgressRow(index + 1);
     }

@@ -2,6 +2,8 @@
 // break between them. It is not in the registry. Without a file name the workbook stays open, unsaved.
 #pragma once
 
+#include <vector>
+
 #include "export/column_grid.h"
 #include "export/excel/excel.h"
 #include "export/excel/format_painter.h"
@@ -33,7 +35,9 @@ protected:
 
 private:
     void BuildColumnGrid();
-    void PasteCell(TQvReportCell& cell, TColumnSpan columns);
+    void PasteCell(TQvReportCell& cell, TColumnSpan columns, int rowIndex);
+    /// The sheet rows that a cell of the current page takes.
+    int RowCountOf(int rowIndex, const TQvReportCell& cell) const;
     void FormatPage(const TQvReport& page);
     void ReleaseApplication();
 
@@ -42,6 +46,10 @@ private:
     TColumnGrid FGrid;
     TOleVariant FValues;  ///< The current page's texts, rows by columns.
     int FRowsBefore = 0;  ///< The sheet rows above the current page.
+    /// The sheet row, counted from 0, at which each shown row of the current page starts, and the one after its last
+    /// row. A row that is taller than the application lets a sheet row be takes several, over which its cells are
+    /// merged.
+    std::vector<int> FSheetRows;
 };
 
 }  // namespace qv

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "export/export.h"
 #include "platform/automation/status.h"
 
 namespace qv {
 namespace {
 
 constexpr double kRowPixelsPerPoint = 1.3;
+/// The application refuses a taller row.
+constexpr double kMaxRowPoints = 409.5;
 constexpr TFontStyles kExportedStyles = kFontBold | kFontItalic | kFontUnderline;
 
 TExcelHAlign HAlignOf(const TQvReportCell& cell) {
@@ -45,15 +46,19 @@ void TFormatPainter::FormatRow(int row, int pixelHeight) {
     }
 }
 
-void TFormatPainter::FormatExcelCell(const TQvReportCell& cell, TColumnSpan columns, int row) {
+int TFormatPainter::MaxRowPixels() {
+    return static_cast<int>(kMaxRowPoints * kRowPixelsPerPoint);
+}
+
+void TFormatPainter::FormatExcelCell(const TQvReportCell& cell, TColumnSpan columns, int row, int rowCount) {
     if (columns.Count == 0) {
         return;
     }
     FColumn = columns.First + 1;
     FRow = row;
     try {
-        if (const int coveredRows = ShownCoveredRows(cell); columns.Count > 1 || coveredRows > 0) {
-            FExcel.SelectRange(FColumn, FRow, columns.Count, coveredRows + 1);
+        if (columns.Count > 1 || rowCount > 1) {
+            FExcel.SelectRange(FColumn, FRow, columns.Count, rowCount);
             FExcel.MergeRange();
         }
         PaintCell(cell);

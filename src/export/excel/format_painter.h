@@ -26,9 +26,12 @@ class TFormatPainter {
 public:
     TFormatPainter(TQVExcel& excel, const TExcelFormats& formats, int columnCount, int lastRow);
 
-    /// A format that the application refuses is left out, with the cell's later ones.
-    void FormatExcelCell(const TQvReportCell& cell, TColumnSpan columns, int row);
+    /// A format that the application refuses is left out, with the cell's later ones. The cell takes so many rows.
+    void FormatExcelCell(const TQvReportCell& cell, TColumnSpan columns, int row, int rowCount);
     void FormatRow(int row, int pixelHeight);
+
+    /// The tallest row that the application takes.
+    static int MaxRowPixels();
 
 private:
     /// Sets a format on the selected range, whose size it is told.

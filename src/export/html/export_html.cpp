@@ -42,6 +42,25 @@ std::pair<QString, int> PageLines(const TQvReportCell& cell, const QString& text
             options.Scaled(ResolveFont(shown.Font)->EmSize())};
 }
 
+/// A browser sets a frame's lines at its style's line height, which can be taller than the page's: where the page's
+/// lines would not fit the frame so, they take the page's own line height, or they would run over the rows below, or
+/// be cut before the page cuts them.
+void FitLinesInFrame(const TQvReportCell& cell, const QString& text, const THtmlExportOptions& options,
+                     THStyleFramedText& style) {
+    const std::int64_t widest = ResolveFont(cell.LogFont)->EmSize() + cell.CharExtra;
+    if (!text.contains(u'\n') && !text.contains(u'\r') && text.size() * widest <= cell.TextRect.Width()) {
+        return;
+    }
+    const TShownLines shown = ShownCellLines(cell, text, cell.TextRect);
+    if (std::ssize(shown.Lines) * (style.Font.Size + style.LineExtra) <= style.Frame.Height) {
+        return;
+    }
+    const TTextMetrics& metrics = ResolveFont(shown.Font)->Metrics();
+    const bool spaced = cell.LineExtra != 0 || cell.CharExtra != 0;
+    const int gap = spaced ? metrics.InternalLeading + metrics.ExternalLeading + cell.LineExtra : 0;
+    style.LineExtra = options.Scaled(metrics.Height + gap) - style.Font.Size;
+}
+
 QImage ScaledCellImage(TQvReportCell& cell, TSize size, const THtmlExportOptions& options) {
     // The picture hides the cell's fill, which must show through its transparent parts as it does on the page.
     const TColor fill = cell.FillColor == kColorNone ? kColorWhite : cell.FillColor;
@@ -145,11 +164,17 @@ void TQvHTML2Export::AddPicture(TQvReportCell& cell) {
 void TQvHTML2Export::AddFramedText(const TQvReportCell& cell, const QString& text) {
     THStyleFramedText style(cell, Options);
     QString shown = text;
+    // A text that grew its row only as far as the page had room is cut there as well, or it would run over the rows
+    // below.
+    if (style.WordWrap && PageCutsText(cell)) {
+        style.WordWrap = false;
+    }
     if (!style.WordWrap) {
         // A cell of fixed height shows the page's lines, in the page's font, and its frame cuts them where the page
         // does.
         std::tie(shown, style.Font.Size) = PageLines(cell, text, Options);
     }
+    FitLinesInFrame(cell, text, Options, style);
     FPages.back().AddObject(
         std::make_unique<THFrame>(FrameBounds(cell, style.Frame), FStyles.GetStyle(style), HtmlEscape(shown)));
 }
@@ -165,7 +190,8 @@ void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPo
         AddWrappedText(cell, text, style);
         return;
     }
-    if (cell.WrapMode == TQvWrapMode::Clip && NeedsLines(cell, text, textWidth)) {
+    const bool needsLines = NeedsLines(cell, text, textWidth);
+    if (needsLines && (cell.WrapMode == TQvWrapMode::Clip || PageCutsText(cell))) {
         // The page's lines at the page's line height. They are cut at the cell's bottom line rather than at the text
         // rectangle's, as a browser's glyphs can reach lower than the page's.
         THStyleText style(cell, Options, true);
@@ -174,7 +200,7 @@ void TQvHTML2Export::AddText(const TQvReportCell& cell, const QString& text, TPo
         AddWrappedText(cell, PageLines(cell, text, Options).first, style);
         return;
     }
-    const THStyleText style(cell, Options, NeedsLines(cell, text, textWidth));
+    const THStyleText style(cell, Options, needsLines);
     // Bold and italic each reach beyond the measured width.
     const int overhang = style.Font.Size / 2 * (cell.LogFont.IsBold() + (cell.LogFont.Italic != 0));
     if (style.WordWrap) {

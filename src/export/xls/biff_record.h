@@ -18,6 +18,8 @@ constexpr int kBiffVersion = 0x0600;
 constexpr int kBiffMaxRows = 65536;
 constexpr int kBiffMaxColumns = 256;
 constexpr int kBiffMaxTextLength = 32767;
+/// Of a row, in twips: 409.5 points.
+constexpr int kBiffMaxRowHeight = 8190;
 /// The longest text whose length is stored in one byte.
 constexpr int kBiffMaxShortTextLength = 255;
 constexpr std::size_t kBiffHeaderSize = 4;

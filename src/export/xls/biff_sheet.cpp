@@ -19,7 +19,6 @@ constexpr std::size_t kNumberBodySize = kCellFieldsSize + sizeof(double);
 constexpr std::size_t kLabelSstBodySize = kCellFieldsSize + sizeof(std::uint32_t);
 /// Before the tokens: the cell fields, the result, the options, a reserved field and the tokens' length.
 constexpr std::size_t kFormulaFieldsSize = kCellFieldsSize + 8 + 2 + 4 + 2;
-constexpr int kMaxRowHeight = 8190;
 constexpr int kMaxColWidth = 255 * 256;
 
 constexpr int kSheetOptions = 0x04C1;
@@ -225,7 +224,7 @@ private:
         }
 
         if (const TQvXLSRow* sized = FSheet.FindRow(row)) {
-            const int height = std::clamp(sized->Height, 0, kMaxRowHeight);
+            const int height = std::clamp(sized->Height, 0, kBiffMaxRowHeight);
             record.Word(height).Long(0).Word(kRowSized | (height == 0 ? kRowHidden : 0)).Word(kBiffDefaultXf);
         } else {
             record.Word(kXLSDefaultRowHeight).Long(0).Long(0);

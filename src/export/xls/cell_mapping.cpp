@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "export/cell_picture.h"
+#include "export/export.h"
 #include "export/xls/number_formats.h"
 #include "model/cell_text.h"
 #include "model/cells/numeric_cell.h"
@@ -136,7 +137,7 @@ void CopyCellLook(const TQvReportCell& cell, TQvXLSLook& look) {
     look.HorizontalAlignment = Mapped(kHAligns, cell.HAlign, TXLSHAlign::General);
     look.VerticalAlignment = Mapped(kVAligns, cell.VAlign, TXLSVAlign::Top);
     // A text that its cell cuts starts at the top on the page, whatever its alignment, and shows its first lines.
-    if (cell.WrapMode == TQvWrapMode::Clip && MeasureCellText(cell, cell.TextRect.Width()) > cell.TextRect.Height()) {
+    if (PageCutsText(cell)) {
         look.VerticalAlignment = TXLSVAlign::Top;
     }
     for (const auto& [reportSide, sheetSide] : kSides) {

@@ -1,10 +1,12 @@
 #include "export/xls/export_xls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QFileInfo>
 
 #include "export/excel/excel.h"
+#include "export/xls/biff_record.h"
 #include "export/xls/cell_mapping.h"
 #include "export/xls/export_xls_dialog.h"
 #include "model/report.h"
@@ -75,6 +77,10 @@ void TQVExportXls::ExportTo(const QString& fileName, int fromPage, int toPage, i
 
 void TQVExportXls::BeginExport() {
     FFormattedTexts = !IsXlsExtension(FileExtension(FFileName));
+    // A table row of the HTML format grows to any height.
+    FMaxRowPixels =
+        FFormattedTexts ? std::numeric_limits<int>::max() : TQvXLSRow{.Height = kBiffMaxRowHeight}.GetPixelHeight();
+    FNextSheetRow = 0;
     FGrid = {};
     FPageColumns.clear();
     FPictureInsets.clear();
@@ -88,16 +94,24 @@ void TQVExportXls::BeginPage(TQvReport& page) {
         FGrid = {};
     }
     FGrid.AddEdges(page);
+    const int top = FOptions.MultiSheet ? 0 : FNextSheetRow;
     if (FOptions.MultiSheet) {
         AddSheet();
     } else {
-        FPageColumns.push_back({FRowCount, FGrid.Edges()});
+        FPageColumns.push_back({top, FGrid.Edges()});
     }
-    FPageTop = FOptions.MultiSheet ? 0 : FRowCount;
-    const std::vector<const TQvReportLine*> rows = ShownRows(page);
-    for (int row = 0; row < std::ssize(rows); ++row) {
-        FSheet->RowByIndex(FPageTop + row).SetPixelHeight(rows[row]->GetHeight());
+    FSheetRows = {top};
+    for (const TQvReportLine* row : ShownRows(page)) {
+        // The parts share the height evenly, so that none is a sliver.
+        const int height = row->GetHeight();
+        const int parts = height > FMaxRowPixels ? (height - 1) / FMaxRowPixels + 1 : 1;
+        for (int part = 0; part < parts; ++part) {
+            FSheet->RowByIndex(FSheetRows.back() + part)
+                .SetPixelHeight(height * (part + 1) / parts - height * part / parts);
+        }
+        FSheetRows.push_back(FSheetRows.back() + parts);
     }
+    FNextSheetRow = FSheetRows.back();
 }
 
 void TQVExportXls::AddSheet() {
@@ -142,8 +156,9 @@ void TQVExportXls::ExportCell(int rowIndex, TQvReportCell& cell) {
     if (columns.Count == 0) {
         return;
     }
-    const int row = FPageTop + rowIndex;
-    const TXLSPlace place{columns.First, row, columns.First + columns.Count - 1, row + ShownCoveredRows(cell)};
+    const int below = std::min(rowIndex + 1 + ShownCoveredRows(cell), static_cast<int>(FSheetRows.size()) - 1);
+    const TXLSPlace place{columns.First, FSheetRows[rowIndex], columns.First + columns.Count - 1,
+                          FSheetRows[below] - 1};
     TQvXLSRange& range = FSheet->AddRange(place);
     // A cell in the place of an earlier one changes only what it has of its own.
     TQvXLSLook look = range.Look();

@@ -51,7 +51,11 @@ private:
     TQvXLSWorkbook FWorkbook;
     TQvXLSWorksheet* FSheet = nullptr;  ///< The sheet that cells go to.
     TColumnGrid FGrid;
-    int FPageTop = 0;  ///< The sheet row of the current page's first row.
+    /// The sheet row at which each shown row of the current page starts, and the one after its last row. A row that is
+    /// taller than the format lets a sheet row be takes several, over which its cells are merged.
+    std::vector<int> FSheetRows;
+    int FNextSheetRow = 0;  ///< On one sheet for all pages, the first row that the next page can take.
+    int FMaxRowPixels = 0;  ///< The tallest sheet row that the format holds.
     std::vector<TPageColumns> FPageColumns;
     bool FFormattedTexts = false;  ///< Only the HTML format needs the texts of numbers as the report shows them.
     /// A picture's cell keeps its borders in sight around it; the sheets keep their pictures in place.

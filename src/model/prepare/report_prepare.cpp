@@ -122,8 +122,7 @@ void BuildPages(TQvReport& report) {
         const TDataControlsLock lock(*report.DataSets);
         ownPages = RunStyle(report);
         if (report.Columns > 1) {
-            MergeColumnPages(report);
-            ownPages = ownPages / report.Columns + (ownPages % report.Columns > 0 ? 1 : 0);
+            ownPages = MergeColumnPages(report, ownPages);
         }
         if (report.IfTwicePrepare) {
             SecondPass(report);

@@ -1,7 +1,6 @@
 #include "model/styles/list_run.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/application.h"
 
@@ -167,6 +166,16 @@ void TListRun::PlaceRecord() {
     ++FRecordsOnPage;
 }
 
+/// Places the records from one index up to, not including, another on the page as if they opened it: a detail line
+/// that moves on to the next page reads that page. The walk ends where it stood, at the other index.
+void TListRun::PlaceAgain(int from, int end) {
+    FWalk.MoveTo(from);
+    for (int index = from; index < end; ++index) {
+        PlaceRecord();
+        FWalk.Next();
+    }
+}
+
 void TListRun::MergeColumnRecord(int lineRows) {
     TQvReport& page = FPage.Page();
     const int record = FPage.First(Newest);
@@ -189,14 +198,8 @@ bool TListRun::BreakPage() {
         }
         if (overflow.HasWholeRecord) {
             // The foot now reads another record, and may grow with it.
-            TOverflow before = MoveLinesBeforeFoot(overflow.NextRecord);
-            if (before.HasWholeRecord) {
-                const int shift = static_cast<int>(before.Rows.size());
-                for (TLine& line : overflow.Lines) {
-                    before.Lines.push_back({line.Offset + shift, line.Record});
-                }
-                std::ranges::move(overflow.Rows, std::back_inserter(before.Rows));
-                overflow = std::move(before);
+            if (const TOverflow before = MoveLinesBeforeFoot(overflow.NextRecord); before.HasWholeRecord) {
+                overflow.NextRecord = before.NextRecord;
             }
         }
         const int firstRecord = overflow.HasWholeRecord ? overflow.NextRecord : FNextRecord;
@@ -211,23 +214,24 @@ bool TListRun::BreakPage() {
         }
 
         FPage.OpenNextPage();
-        FRecordsOnPage = FNextRecord - firstRecord;
-        FLines = std::move(overflow.Lines);
+        FRecordsOnPage = 0;
+        FLines.clear();
         // The page head reads the page's first record, which may be one that moved here.
         FWalk.CalcAt(firstRecord, [this] { CalcPageHead(); });
         if (overflow.Rows.empty()) {
             return true;
         }
-        FPage.Append(Records, overflow.Rows);
+        if (overflow.HasWholeRecord) {
+            // Its totals, page number and the like were calculated for the page before, and its rows grew to the room
+            // that page left.
+            PlaceAgain(firstRecord, FNextRecord);
+        } else {
+            FPage.Append(Records, overflow.Rows);
+        }
         FWalk.CalcAt(firstRecord, [this] {
             FPage.Calc(PageHead);
             FitBands();
         });
-        // Whole lines that gave way to the bands of their page may have more room here, together.
-        if (!FLines.empty()) {
-            FPage.RefitRows(FPage.First(Records) + FLines.front().Offset, FPage.First(Records) + FPage.Count(Records),
-                            FPage.RecordRoom({PageHead, PageFoot}));
-        }
         // A record that is taller than a page stays on the page that it fills.
         if (overflow.HasWholeRecord || !IsFull() || FirstMovableRow() >= FPage.First(Detail)) {
             return true;
@@ -250,11 +254,20 @@ TListRun::TOverflow TListRun::MoveOverflowRows(int firstMovable, int end) {
     for (int freed = 0; from > firstMovable && IsFull(freed);) {
         freed += VisibleHeight(*FPage.Page().GetRow(--from));
     }
+    // A merge stays whole on one page, which its text was measured for: its upper rows go along, or, where they may
+    // not, its lower rows stay.
+    const TQvReport& page = FPage.Page();
+    if (const int top = page.MergeTop(from); top < from && top >= firstMovable) {
+        from = top;
+    }
+    while (from < end && page.MergeTop(from) < from) {
+        ++from;
+    }
     if (FPage.Has(Newest) && from == FPage.First(Newest)) {
         if (!FLines.empty()) {
             FLines.pop_back();
         }
-        return {FPage.Cut(from, end), true, FLineStart, {{0, FLineStart}}};
+        return {FPage.Cut(from, end), true, FLineStart};
     }
     return {FPage.Cut(from, end)};
 }
@@ -279,12 +292,8 @@ TListRun::TOverflow TListRun::MoveLinesBeforeFoot(int next) {
         return {};
     }
     const TLine first = FLines[kept];
-    TOverflow overflow{FPage.Cut(FPage.First(Records) + first.Offset, end), true, first.Record, {}};
-    for (std::size_t i = kept; i < FLines.size(); ++i) {
-        overflow.Lines.push_back({FLines[i].Offset - first.Offset, FLines[i].Record});
-    }
     FLines.resize(kept);
-    return overflow;
+    return {FPage.Cut(FPage.First(Records) + first.Offset, end), true, first.Record};
 }
 
 void TListRun::FillLastPage() {
@@ -347,7 +356,8 @@ void TListRun::StoreViewPages() {
         FPage.OpenViewPage();
         FWalk.CalcAt(FWalk.DataSet().RecordCount() - 1, [this] {
             CalcPageHead();
-            CalcPageFoot(0);
+            FWalk.CalcFootAfterRecords([this] { FPage.Calc(PageFoot); });
+            FitBands();
         });
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);

@@ -28,9 +28,8 @@ private:
     struct TOverflow {
         TQvRowList Rows;
         bool HasWholeRecord = false;
-        /// With HasWholeRecord, the first record of the next page and the lines that go there.
+        /// With HasWholeRecord, the first record of the next page: it and those after it are placed there again.
         int NextRecord = 0;
-        std::vector<TLine> Lines;
     };
 
     // These answer false when the user has stopped the run.
@@ -53,6 +52,7 @@ private:
     bool NeedsBreak() const;
     bool IsLineComplete() const;
     void PlaceRecord();
+    void PlaceAgain(int from, int end);
     void MergeColumnRecord(int lineRows);
     int FirstMovableRow() const;
     TOverflow MoveOverflowRows(int firstMovable, int end);

@@ -106,35 +106,34 @@ void TMasterDetailRun::SelectDetails() {
 }
 
 bool TMasterDetailRun::PlaceDetails() {
+    // The master's first page totals its details from the first.
+    FDetails.Item().FreePosition();
     for (FDetails.First(); !FDetails.Eof(); FDetails.Next()) {
         FPrintedDetails.push_back(FDetails.DataSet().GetBookmark());
-        FPage.CopyAsNewest(Detail);
-        FPage.Calc(Newest);
-        FPage.FitToRoom(Newest, DetailRoom());
+        PlaceDetail();
         if (DetailsOverflow() && CanGainRoom()) {
-            // The record goes on as calculated.
-            TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));
+            // The record goes on to the next page and reads that page, as if it had been placed there first.
+            FPage.Delete(Newest);
             if (!TurnPageInsideMaster()) {
                 return false;
             }
-            FPage.Append(Records, record);
-            // A page that goes on with the master's details has more room for them than the one that shows it.
-            FPage.RefitRows(FPage.First(Records), FPage.First(Detail), DetailRoom());
+            PlaceDetail();
         }
     }
     // The detail total and the page foot are known once the details are placed: where they grow past the bottom, the
-    // last detail goes on to the next page with them.
+    // last detail goes on to the next page with them, and reads that page.
     const int count = FDetails.DataSet().RecordCount();
     if (FPage.Has(Newest) && CanGainRoom() && DetailsOverflow(FeetGrowth(count))) {
-        TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));
+        FPage.Delete(Newest);
         FDetails.MoveTo(count - 1);
         if (!TurnPageInsideMaster()) {
             return false;
         }
+        PlaceDetail();
         FDetails.Next();
-        FPage.Append(Records, record);
-        FPage.RefitRows(FPage.First(Records), FPage.First(Detail), DetailRoom());
     }
+    // The detail total counts all the master's details, whatever page they are on.
+    FDetails.Item().FreePosition();
     FPage.Calc(DetailFoot);
     FPage.Delete(Detail);
     CalcPageFoot(count);
@@ -142,7 +141,12 @@ bool TMasterDetailRun::PlaceDetails() {
 }
 
 int TMasterDetailRun::FeetGrowth(int detailsEnd) {
+    // The detail total counts all the master's details, as it will once calculated.
+    TQvDataItem& item = FDetails.Item();
+    const std::optional<TBookmark> mark = item.PageStartMark;
+    item.FreePosition();
     int growth = FPage.CalculatedRowsHeight(DetailFoot) - FPage.RowsHeight(DetailFoot);
+    item.PageStartMark = mark;
     if (FPage.Has(PageFoot)) {
         int height = 0;
         FDetails.CalcOnPage(detailsEnd, [&] { height = FPage.CalculatedRowsHeight(PageFoot); });
@@ -159,6 +163,12 @@ void TMasterDetailRun::FitBands() {
     FPage.FitBands({ReportHead, PageHead, Master, DetailFoot, PageFoot});
 }
 
+void TMasterDetailRun::PlaceDetail() {
+    FPage.CopyAsNewest(Detail);
+    FPage.Calc(Newest);
+    FPage.FitToRoom(Newest, DetailRoom());
+}
+
 /// The detail total and the page foot must fit below the records; the template band above them holds a place only.
 bool TMasterDetailRun::DetailsOverflow(int feetGrowth) const {
     return FPage.Bottom() - FPage.RowsHeight(Detail) + 1 + feetGrowth > FPage.Limit();
@@ -171,7 +181,9 @@ bool TMasterDetailRun::CanGainRoom() const {
 
 bool TMasterDetailRun::TurnPageInsideMaster() {
     FPage.Delete(Detail);
-    CalcPageFoot(FDetails.Index());
+    // The next page's details total from its first.
+    FDetails.EndPageBefore(FDetails.Index(), [this] { FPage.Calc(PageFoot); });
+    FitBands();
     // The master's total comes on its last page; a number here would read as one.
     FPage.ClearCalculated(DetailFoot);
     if (!TurnPage()) {

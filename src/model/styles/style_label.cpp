@@ -18,13 +18,33 @@ constexpr int kRowSlack = 2;
 
 using TRowSpan = std::span<std::unique_ptr<TQvReportLine>>;
 
+bool IsInMergeFromAbove(const TQvReportLine& row, const TQvReport& page) {
+    return page.MergeTop(row.Index) < row.Index;
+}
+
+/// Where a page that the row at the index does not fit breaks: above the merge that the row lies in, which its text was
+/// measured to fit on a page. A merge that opens the page stays whole on it when it fits there, and else is cut.
+std::size_t BreakBesideMerges(TRowSpan rows, std::size_t index, int bottom, const TQvReport& page) {
+    if (!IsInMergeFromAbove(*rows[index], page)) {
+        return index;
+    }
+    if (const int top = page.MergeTop(rows[index]->Index) - rows.front()->Index; top > 0) {
+        return top;
+    }
+    std::size_t end = index + 1;
+    for (; end < rows.size() && IsInMergeFromAbove(*rows[end], page); ++end) {
+        bottom += VisibleHeight(*rows[end]);
+    }
+    return bottom <= PrintableBottom(page) ? end : index;
+}
+
 /// How many of the rows go on the next page: at least one. The last row that does not fit has a page of its own too.
 std::size_t RowsOfNextPage(TRowSpan rows, const TQvReport& page) {
     int bottom = page.MarginPx.Top;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         bottom += VisibleHeight(*rows[index]);
         if (rows[index]->IsVisible() && bottom + kRowSlack > PrintableBottom(page)) {
-            return std::max<std::size_t>(index, 1);
+            return std::max<std::size_t>(BreakBesideMerges(rows, index, bottom, page), 1);
         }
     }
     return rows.size();

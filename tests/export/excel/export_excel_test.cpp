@@ -87,6 +87,24 @@ TEST_F(ExportExcel, AHiddenRowTakesNoRowOfTheSheet) {
     EXPECT_THAT(Excel->Logged("Merge"), ElementsAre("Merge 1,1 1x2"));
 }
 
+/// The application takes rows of up to 409.5 points: a taller one takes several, over which its cells are merged.
+TEST_F(ExportExcel, ARowTallerThanTheApplicationTakesBecomesSeveralRows) {
+    const auto page = MakePage({{80, 80}, {160}});
+    page->GetCell(0, 0)->SetText(TText(QString("账").repeated(2500)));
+    page->Rows[0]->SetHeight(1348);
+    AddPrepared(Report, *page);
+    AddSamplePages(Report, 1, {{160}});
+    Run();
+    EXPECT_THAT(Excel->Log.filter("RowHeight"),
+                ElementsAre("Rows(1:4).RowHeight=345.384615384615", "Rows(3:4).RowHeight=346.153846153846",
+                            "Rows(4:4).RowHeight=23.0769230769231", "Rows(5:5).RowHeight=23.0769230769231"));
+    EXPECT_THAT(Excel->Logged("Merge"),
+                ElementsAre("Merge 1,1 1x3", "Merge 2,1 1x3", "Merge 1,4 2x1", "Merge 1,5 2x1"));
+    EXPECT_THAT(Excel->Log.filter("PageBreak"), ElementsAre("Rows(5).PageBreak=-4135"));
+    // Each page's values go in their rows, the text whole.
+    EXPECT_EQ(Excel->Show("Value", 2, 5).sliced(2500), "|#0.1/|/|/#1|/p2:0.0|");
+}
+
 TEST_F(ExportExcel, DataNeverBecomesAFormula) {
     const auto page = MakePage({{80, 80, 80, 80, 80, 80}});
     int column = 0;

@@ -50,7 +50,9 @@ TOleVariant TFakeExcel::Answer(const TPath& path, const TScriptedCall& call) {
     if (call.Name == "SaveAs") {
         WriteFile(call.Arguments.front().Wide(), call.Name == FailingMember ? "half" : "saved");
     }
-    if (call.Name == FailingMember) {
+    // As the application, which takes no row taller than 409.5 points.
+    if (call.Name == FailingMember ||
+        (call.IsPut && call.Name == "RowHeight" && ArgumentText(call).toDouble() > 409.5)) {
         throw EError(call.Name + " failed");
     }
     if (call.Name == "MergeCells") {

@@ -247,6 +247,23 @@ TEST(FixedTable, IsCutWhereTheRowsEnd) {
     }
 }
 
+TEST(FixedTable, BreaksAboveAMergeThatTheBreakWouldCut) {
+    TQvReport report;
+    AddTextRows(report, {"a|0", "a|1", "m|2", "m|3", "a|4", "a|5", "a|6"});
+    report.MergeRect({0, 2, 0, 3});
+    SetPrintableHeight(report, 90);
+    EXPECT_THAT(Prepared(report), ElementsAre("a|0 a|1", "m|2 ^|3 a|4", "a|5 a|6"));
+
+    // One that opens a page and fills it exactly keeps it to itself.
+    TQvReport filled;
+    AddTextRows(filled, {"a|0", "m|1"});
+    AddTextRow(filled, "m|2", 65);
+    AddTextRows(filled, {"a|3", "a|4"});
+    filled.MergeRect({0, 1, 0, 2});
+    SetPrintableHeight(filled, 90);
+    EXPECT_THAT(Prepared(filled), ElementsAre("a|0", "m|1 ^|2", "a|3 a|4"));
+}
+
 TEST(FixedTable, SplitsAMergeAtThePageBreak) {
     TQvReport report;
     AddTextRows(report, {"m|1", "m|2", "m|3", "m|4", "m|5", "m|6"});

@@ -4,12 +4,15 @@
 
 #include "model/cell_text.h"
 #include "model/data/cust_data_builder.h"
+#include "model/page_files.h"
+#include "model/prepared_pages.h"
 #include "model/styles/style_cross.h"
 #include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
 #include "model/styles/style_master_detail.h"
 #include "model/styles/work_page.h"
 #include "platform/graphics/font_resolver.h"
+#include "platform/scope_guard.h"
 #include "support/report_fixture.h"
 
 namespace qv::test {
@@ -88,6 +91,54 @@ TEST(TallRecords, ListLeavesARecordTallerThanAPageAloneOnItsPage) {
     SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, 3}).DataListDt = "D";
     EXPECT_THAT(Prepared(report), ElementsAre("PH 1|账 本页小计|1", "PH 2|账 本页小计|2", "合计|3"));
     EXPECT_GT(ContentBottom(*LoadPage(report, 0)), PrintableBottom(*LoadPage(report, 0)));
+}
+
+TEST(TallRecords, ARecordThatMovesToTheNextPageReadsThatPage) {
+    // The detail's total and count run from its page's first record to it, the page head reads the page's first
+    // record and the page number is counted in one pass.
+    const char* detail = "=D.N|=D.Text|=sum(D,D.N)|=count(D)|=sumTotal(D,D.N)|=页码#";
+    const struct {
+        const char* Style;
+        int Cols;
+        std::vector<int> Lengths;
+        std::vector<const char*> Pages;
+    } cases[] = {
+        {"list", 1, {330, 330, 1}, {"PH|1 1|[330]|1|1|1|1 p|1", "PH|2 2|[330]|2|1|3|2 3|账|5|2|6|2 p|5"}},
+        {"list", 1, {1, 330, 330}, {"PH|1 1|账|1|1|1|1 2|[330]|3|2|3|1 p|3", "PH|3 3|[330]|3|1|6|2 p|3"}},
+        {"two columns",
+         2,
+         {1, 330, 330, 1},
+         {"PH|1 1|账|1|1|1|1|2|[330]|3|2|3|1 p|3", "PH|3 3|[330]|3|1|6|2|4|账|7|2|10|2 p|7"}},
+        {"master-detail",
+         1,
+         {330, 330, 1},
+         {"PH|1 甲 1|[330]|1|1|1|1 t| p|1", "PH|2 2|[330]|2|1|3|2 3|账|5|2|6|2 t|6 p|5"}},
+    };
+    for (const auto& [style, cols, lengths, pages] : cases) {
+        TQvReport report;
+        const bool masterDetail = QString(style) == "master-detail";
+        AddTextRow(report, "PH|=D.N");
+        if (masterDetail) {
+            AddTextRow(report, "=M.K");
+        }
+        AddTextRows(report, {detail, "t|=sum(D,D.N)", "p|=sum(D,D.N)"});
+        if (!masterDetail) {
+            report.DeleteRowRange(2, 2);
+        }
+        MakeTextCell(report, masterDetail ? 2 : 1);
+        AddTexts(report, lengths);
+        if (masterDetail) {
+            AddTable(report, "M", "K", {{"甲"}});
+            auto& md = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, -1});
+            md.DataListMaster = "M";
+            md.DataListDt = "D";
+        } else {
+            auto& list = SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, -1});
+            list.DataListDt = "D";
+            list.Cols = cols;
+        }
+        EXPECT_THAT(Pages(report), testing::ElementsAreArray(pages)) << style;
+    }
 }
 
 /// The lengths of the long texts on each prepared page that show whole, and of those that their rows cut, in "[]".
@@ -284,6 +335,147 @@ TEST(TallRecords, ListRecordThatMovesToAPageWithMoreRoomGrowsThere) {
     SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, -1}).DataListDt = "D";
     EXPECT_THAT(Pages(report), ElementsAre("PH|[150] 1|[100] p", "PH| 2|[300] p", "PH| 3| p"));
     EXPECT_THAT(LongTextsShown(report), ElementsAre("150 100", "300", ""));
+}
+
+/// A record of two or three rows whose remark is merged over them, in a style whose bands start at `detail`.
+struct TMergedRemarkCase {
+    const char* Name;
+    std::function<void(TQvReport&)> Build;
+    int Detail;
+    int Rows = 2;
+};
+
+void AddMergedRemark(TQvReport& report, int rows, const TText& extra = {}) {
+    const int first = report.RowCount();
+    for (int row = 0; row < rows; ++row) {
+        AddTextRow(report, (row == 0 ? "=D.N|=D.Text" : "=D.N|") + extra, row == 1 && rows > 2 ? 60 : kRowHeight);
+        report.GetCell(first + row, 1)->SetCellWidth(kTextWidth);
+    }
+    report.UpdateAllRows();
+    report.MergeRect({1, first, 1, first + rows - 1});
+}
+
+/// Each page's row heights. Every page ends above its bottom, and holds each of its records whole, with the merge.
+QStringList MergedRecordPages(const TQvReport& report, int rows, std::vector<int>& records) {
+    QStringList pages;
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        const auto page = LoadPage(report, i);
+        EXPECT_LE(ContentBottom(*page), PrintableBottom(*page)) << "page " << i;
+        QStringList heights;
+        std::map<int, int> rowsOfRecord;
+        for (const auto& row : page->Rows) {
+            heights.append(QString::number(row->GetHeight()));
+            bool isRecord = false;
+            const int number = row->GetCell(0)->GetValueText().toInt(&isRecord);
+            if (!isRecord) {
+                continue;
+            }
+            if (rowsOfRecord[number]++ == 0) {
+                records.push_back(number);
+                const TQvReportCell& remark = *row->GetCell(1);
+                EXPECT_EQ(remark.CoveredCount(), rows - 1) << "page " << i << " record " << number;
+                EXPECT_LE(remark.TextRect.Bottom, remark.CellRect.Bottom) << "page " << i << " record " << number;
+            }
+        }
+        for (const auto& [number, count] : rowsOfRecord) {
+            EXPECT_EQ(count, rows) << "page " << i << " record " << number;
+        }
+        pages.append(heights.join(' '));
+    }
+    return pages;
+}
+
+TEST(TallRecords, MergedRemarksGrowToWhatTheirPageLeavesInEveryStyleAndKeepItInEveryStore) {
+    const auto details = [](TQvReport& report) {
+        TRecords records;
+        for (const int length : {300, 300, 900, 2500, 1}) {
+            records.push_back({"甲", records.size() + 1, LongText(length)});
+        }
+        AddTable(report, "D", "K,N,Text", records);
+    };
+    const std::vector<TMergedRemarkCase> cases{
+        {"list",
+         [&](TQvReport& report) {
+             AddTextRow(report, "PH");
+             AddMergedRemark(report, 2);
+             AddTextRows(report, {"p|=sum(D,D.N)|=页码#", "r"});
+             SetStyle<TQVStylerList>(report, {-1, 0, 1, 3, 4}).DataListDt = "D";
+         },
+         1},
+        {"three rows, one of them taller, and wide lines",
+         [&](TQvReport& report) {
+             AddTextRow(report, "PH");
+             AddMergedRemark(report, 3);
+             for (int row = 1; row <= 3; ++row) {
+                 for (const auto& cell : report.GetRow(row)->Cells) {
+                     for (const TQvSide side : kAllSides) {
+                         cell->SetBorder(side, {.Width = 3});
+                     }
+                 }
+             }
+             AddTextRows(report, {"p|=sum(D,D.N)|=页码#", "r"});
+             SetStyle<TQVStylerList>(report, {-1, 0, 1, 4, 5}).DataListDt = "D";
+         },
+         1, 3},
+        {"grouped",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH", "G|=D.K"});
+             AddMergedRemark(report, 3);
+             AddTextRows(report, {"g|=sum(D,D.N)", "p|=sum(D,D.N)|=页码#", "r"});
+             auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 5, 6, 7});
+             style.DataListDt = "D";
+             style.GroupField = "K";
+         },
+         2, 3},
+        {"master-detail",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH", "=M.K"});
+             AddMergedRemark(report, 2);
+             AddTextRows(report, {"t|=sum(D,D.N)", "p|=sum(D,D.N)|=页码#", "r"});
+             AddTable(report, "M", "K", {{"甲"}});
+             auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 4, 5, 6});
+             style.DataListMaster = "M";
+             style.DataListDt = "D";
+         },
+         2},
+        {"cross-tab",
+         [&](TQvReport& report) {
+             AddTextRow(report, "PH|-|=C.Title");
+             AddMergedRemark(report, 2, "|=D.N*10+C.N");
+             AddTextRows(report, {"p|-|=sum(D,D.N)", "r"});
+             AddTable(report, "C", "Title,N", {{"甲", 1}});
+             auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 3, 4});
+             style.SetText(0, "C");
+             style.SetText(1, "D");
+             style.SetText(2, "1:3,2:3,3:3");
+         },
+         1},
+    };
+    for (const TMergedRemarkCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TQvReport report;
+        test.Build(report);
+        details(report);
+        report.Prepare();
+        std::vector<int> records;
+        const QStringList pages = MergedRecordPages(report, test.Rows, records);
+        EXPECT_THAT(records, ElementsAre(1, 2, 3, 4, 5));
+        // The 2,500 characters fill their page, which a record of 300 does not share; the pages stay so in every store,
+        // with two passes, and when they are saved and opened again.
+        EXPECT_EQ(pages.size(), 5) << pages.join('\n').toStdString();
+        const TScopedValue store(SysWords().Store, "file");
+        report.IfTwicePrepare = true;
+        report.Prepare();
+        records.clear();
+        EXPECT_EQ(MergedRecordPages(report, test.Rows, records), pages);
+        TMemoryStream document;
+        TQVQvrRW(report).SaveToStream(document);
+        document.Seek(0);
+        TQvReport reopened;
+        TQVQvrRW(reopened).LoadFromStream(document);
+        records.clear();
+        EXPECT_EQ(MergedRecordPages(reopened, test.Rows, records), pages);
+    }
 }
 
 class TallMasterDetail : public testing::Test {
