@@ -245,7 +245,12 @@ int TListRun::FirstMovableRow() const {
         return FPage.First(Newest);
     }
     const bool hasRecords = FPage.Has(Records) || FPage.Has(Newest);
-    return (hasRecords ? FPage.First(Records) : FPage.Count(Lead)) + 1;
+    if (hasRecords) {
+        return FPage.First(Records) + 1;
+    }
+    // The next page has a page head of its own: this one's would only repeat it there, reading this page.
+    const int afterHead = FPage.Has(PageHead) ? FPage.First(PageHead) + FPage.Count(PageHead) : 0;
+    return std::max(FPage.Count(Lead) + 1, afterHead);
 }
 
 /// Takes out as many of the rows from `firstMovable` up to `end` as make the page fit.
@@ -323,9 +328,10 @@ void TListRun::FillLastPage() {
 }
 
 void TListRun::StoreClosingPages() {
-    // The page foot sums the records above it, so it stays with them: only the report foot continues on a bare page.
+    // The page foot sums the records above it, so it stays with them, and without records on the page that it was
+    // calculated for: only the report foot continues on a bare page.
     int firstMovable = FirstMovableRow();
-    if (FPage.Has(Records) || FPage.Has(Newest)) {
+    if (FPage.Has(Records) || FPage.Has(Newest) || FPage.Has(PageFoot)) {
         firstMovable = std::max(firstMovable, FPage.First(ReportFoot));
     }
     while (FPage.Page().RowCount() > 0) {

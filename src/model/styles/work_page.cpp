@@ -255,37 +255,15 @@ void TWorkPage::FitRows(std::vector<TQvReportLine*> rows, int room) {
 
 void TWorkPage::FitBands(std::initializer_list<TSection> bands) {
     const int room = BandRoom();
-    std::vector<TQvReportLine*> rows = VisibleRows(bands);
-    // Rows that gave way to the bands calculated before take their share again beside one that is calculated now, but
-    // grow no taller than they were: the records below them stay where they fit.
-    std::vector<std::pair<TQvReportLine*, int>> bounded;
-    for (TQvReportLine* row : rows) {
-        if (row->MaxHeight > 0) {
-            bounded.emplace_back(row, row->GetHeight());
-            SetMaxHeight(*row, 0);
-        }
-    }
     int height = 0;
-    for (const TQvReportLine* row : rows) {
-        height += row->GetHeight();
+    for (const TSection section : bands) {
+        height += RowsHeight(section);
     }
     if (height > room) {
+        std::vector<TQvReportLine*> rows = VisibleRows(bands);
         LevelRows(rows, room);
-        FitRows(rows, room);
+        FitRows(std::move(rows), room);
     }
-    for (const auto& [row, before] : bounded) {
-        if (row->GetHeight() > before) {
-            SetMaxHeight(*row, before);
-        }
-    }
-}
-
-void TWorkPage::SetMaxHeight(TQvReportLine& row, int height) {
-    row.MaxHeight = height;
-    for (const auto& cell : row.Cells) {
-        cell->CalcHeight();
-    }
-    FPage.UpdateRows(row.Index, FPage.RowCount() - 1);
 }
 
 void TWorkPage::LevelRows(const std::vector<TQvReportLine*>& rows, int room) {

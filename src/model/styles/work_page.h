@@ -148,8 +148,6 @@ private:
     void Fold(TSection source, TSection target);
     std::vector<TQvReportLine*> VisibleRows(std::initializer_list<TSection> sections);
     void FitRows(std::vector<TQvReportLine*> rows, int room);
-    /// Bounds the row's height, or with 0 lets it grow with its texts, and lays out the rows from it down.
-    void SetMaxHeight(TQvReportLine& row, int height);
     /// Bounds the rows by one height, the greatest with which they fit the room; rows below it keep theirs.
     void LevelRows(const std::vector<TQvReportLine*>& rows, int room);
 

@@ -100,6 +100,21 @@ TEST_F(ListStyle, ContinuesTheReportFootOnABarePage) {
     EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
 }
 
+/// A report head taller than the page leaves no room for a record: the page keeps its page head and, also without
+/// records, its page foot, which read that page; the next page has its own.
+TEST(ListStyleHeads, KeepsTheHeadAndFootOfAPageThatAReportHeadFills) {
+    for (const auto& [records, pages] : std::vector<std::pair<int, std::vector<QString>>>{
+             {2, {"RH PH|1 p|1|0", "PH|2 1 2 p|2|3 r"}}, {0, {"RH PH|1 p|1|0", "r"}}}) {
+        TQvReport report;
+        AddTextRows(report, {"RH", "PH|=页码#", "=T.N", "p|=页码#|=sum(T,T.N)", "r"});
+        report.GetRow(0)->SetHeight(400);
+        SetPrintableHeight(report, 200);
+        SetStyle<TQVStylerList>(report, {0, 1, 2, 3, 4}).DataListDt = "T";
+        AddNumbers(report, records);
+        EXPECT_THAT(Prepared(report), testing::ElementsAreArray(pages)) << records << " records";
+    }
+}
+
 TEST_F(ListStyle, TakesTheLastFootAwayOnlyWhereTheReportFootBegins) {
     Build(2).DisableFootAtLast = true;
     SetPrintableHeight(Report, 130);
