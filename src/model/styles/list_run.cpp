@@ -239,18 +239,14 @@ bool TListRun::BreakPage() {
     }
 }
 
-/// Every page keeps a row that no other page has, so that the run ends whatever the heights are.
+/// Every page keeps a row that no other page has, so that the run ends whatever the heights are. The heads stay
+/// where they are: the next page has a page head of its own, which reads that page.
 int TListRun::FirstMovableRow() const {
     if (FPage.Has(Newest) && (FPage.Has(Records) || FPage.NextPageHasMoreRoom())) {
         return FPage.First(Newest);
     }
     const bool hasRecords = FPage.Has(Records) || FPage.Has(Newest);
-    if (hasRecords) {
-        return FPage.First(Records) + 1;
-    }
-    // The next page has a page head of its own: this one's would only repeat it there, reading this page.
-    const int afterHead = FPage.Has(PageHead) ? FPage.First(PageHead) + FPage.Count(PageHead) : 0;
-    return std::max(FPage.Count(Lead) + 1, afterHead);
+    return hasRecords ? FPage.First(Records) + 1 : std::max(FPage.Count(Lead) + 1, FPage.First(Records));
 }
 
 /// Takes out as many of the rows from `firstMovable` up to `end` as make the page fit.

@@ -38,7 +38,8 @@ std::size_t BreakBesideMerges(TRowSpan rows, std::size_t index, int bottom, cons
     return bottom <= PrintableBottom(page) ? end : index;
 }
 
-/// How many of the rows go on the next page: at least one. The last row that does not fit has a page of its own too.
+/// How many of the rows go on the next page: at least one. The last row is tested like the others, so that a table
+/// never ends below the bottom but for a row that is taller than a page by itself.
 std::size_t RowsOfNextPage(TRowSpan rows, const TQvReport& page) {
     int bottom = page.MarginPx.Top;
     for (std::size_t index = 0; index < rows.size(); ++index) {

@@ -100,19 +100,23 @@ TEST_F(ListStyle, ContinuesTheReportFootOnABarePage) {
     EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
 }
 
-/// A report head taller than the page leaves no room for a record: the page keeps its page head and, also without
-/// records, its page foot, which read that page; the next page has its own.
-TEST(ListStyleHeads, KeepsTheHeadAndFootOfAPageThatAReportHeadFills) {
-    for (const auto& [records, pages] : std::vector<std::pair<int, std::vector<QString>>>{
-             {2, {"RH PH|1 p|1|0", "PH|2 1 2 p|2|3 r"}}, {0, {"RH PH|1 p|1|0", "r"}}}) {
-        TQvReport report;
-        AddTextRows(report, {"RH", "PH|=页码#", "=T.N", "p|=页码#|=sum(T,T.N)", "r"});
-        report.GetRow(0)->SetHeight(400);
-        SetPrintableHeight(report, 200);
-        SetStyle<TQVStylerList>(report, {0, 1, 2, 3, 4}).DataListDt = "T";
-        AddNumbers(report, records);
-        EXPECT_THAT(Prepared(report), testing::ElementsAreArray(pages)) << records << " records";
-    }
+// A report head taller than the page passes the bottom on its own page; the page head stays below it, and the next
+// page has just its own.
+TEST_F(ListStyle, LeavesThePageHeadBelowAReportHeadTallerThanThePage) {
+    Build(2);
+    Report.GetCell(1, 0)->Memo.SetText("=Str(页码#)+'/'+Str(T.N)");
+    Report.GetRow(0)->SetHeight(200);
+    SetPrintableHeight(Report, 150);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH 1/1 0", "2/1 1 2 3 3000"));
+}
+
+// Without records, the page foot also stays on the page that it was calculated for; only the report foot goes on.
+TEST_F(ListStyle, KeepsThePageFootBelowAReportHeadTallerThanThePageWithoutRecords) {
+    Build(0);
+    Report.GetCell(3, 0)->Memo.SetText("=Str(页码#)+'/'+Str(sum(T,T.N))");
+    Report.GetRow(0)->SetHeight(200);
+    SetPrintableHeight(Report, 150);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1/0", "0"));
 }
 
 TEST_F(ListStyle, TakesTheLastFootAwayOnlyWhereTheReportFootBegins) {
