@@ -5,9 +5,12 @@
 #include "model/cell_expression.h"
 #include "model/cell_text.h"
 #include "model/data/data_list.h"
+#include "model/prepare/page_passes.h"
 #include "model/report.h"
 #include "model/report_context.h"
 #include "model/script_binding.h"
+#include "script/expression_fold.h"
+#include "script/function_manager.h"
 
 namespace qv {
 namespace {
@@ -44,6 +47,19 @@ bool MemoCouldBecomeFormula(const TStringList& memo) {
         }
     }
     return false;
+}
+
+/// The second pass calculates the page numbers once the records have gone by: every other value that the expression
+/// reads is read on the cell's own record and page, and written into it. Other cells are read as the page shows them.
+TFoldedExpression FoldAllButPageNumbers(const TText& expression, const TQvReport& page) {
+    const TFoldRules rules{
+        .IsLive = [&page](const TText& part) { return UsesPageNumbers(part) || RefersToCells(part, *page.DataSets); },
+        .ExpressionArguments = [](const TText& name) -> std::size_t {
+            const TQvFunctionItem* item = FunctionManager().FindFunctionItem(name);
+            return item && std::holds_alternative<TPlainRoutine>(item->Routine) ? item->ArgTypes.size() : 0;
+        },
+    };
+    return FoldExpression(ReportParser(), expression, rules);
 }
 
 // A value that the cell's kind cannot take marks the cell and does not stop the report.
@@ -172,10 +188,16 @@ void TQvReportCell::CalculateExpression(TText expression) {
     if (page) {
         expression = page->Macros.Expand(std::move(expression));
     }
+    const std::uint8_t state = DocumentState(*this);
+    const bool folds = FoldsForSecondPass(state, expression);
+    TFoldedExpression folded;
     TVariant value;
     try {
         const TCurrentObjectGuard current(this);
-        value = ReportParser().Evaluate(expression);
+        if (folds) {
+            folded = FoldAllButPageNumbers(expression, *page);
+        }
+        value = ReportParser().Evaluate(folded.Changed ? folded.Text : expression);
     } catch (const std::exception& error) {
         // A failing expression has no value: what it gave before must not stay on show.
         FFrozen = false;
@@ -185,11 +207,18 @@ void TQvReportCell::CalculateExpression(TText expression) {
     FFrozen = false;
     Invalid = !TryStore([&] { SetValue(value); });
 
-    const std::uint8_t state = DocumentState(*this);
-    const bool awaitsSecondPass = !(state & kStateSecondPass) && UsesPageNumbers(expression);
+    const bool awaitsSecondPass = !(state & kStateSecondPass) && (folds ? folded.Live : UsesPageNumbers(expression));
     if ((state & kStatePreparing) && !awaitsSecondPass && !RefersToCells(expression, *page->DataSets)) {
         Freeze();
+    } else if (folded.Live && folded.Changed) {
+        Memo.SetText("=" + folded.Text);
     }
+}
+
+bool TQvReportCell::FoldsForSecondPass(std::uint8_t state, const TText& expression) const {
+    // A view anchored in a cell is calculated with that cell, which the second pass may leave alone.
+    return (state & (kStatePreparing | kStateSecondPass)) == kStatePreparing && SecondPassFollows() &&
+           UsesPageNumbers(expression) && !AnchorCell();
 }
 
 void TQvReportCell::Freeze() {

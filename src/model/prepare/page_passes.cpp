@@ -40,6 +40,11 @@ void AppendColumnPage(TQvReport& page, TQvReport& other, int fullRows) {
     page.UpdateAllRows();
 }
 
+bool& SecondPassFollowsFlag() {
+    static bool follows = false;
+    return follows;
+}
+
 bool ShowsPageNumbers(const TQvReportCell& cell) {
     static const TText kPageNumber = "页码#";
     static const TText kTotalPages = "总页数#";
@@ -63,6 +68,16 @@ TQvPgHeadFoot CopyForPage(const TQvPgHeadFoot& source, int pageNumber, int pageC
 }
 
 }  // namespace
+
+bool SecondPassFollows() {
+    return SecondPassFollowsFlag();
+}
+
+TSecondPassScope::TSecondPassScope(bool follows) : FPrevious(std::exchange(SecondPassFollowsFlag(), follows)) {}
+
+TSecondPassScope::~TSecondPassScope() {
+    SecondPassFollowsFlag() = FPrevious;
+}
 
 void CalcPageNumberRows(TQvReport& page) {
     for (const auto& row : page.Rows) {

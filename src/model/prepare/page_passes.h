@@ -5,6 +5,22 @@ namespace qv {
 
 class TQvReport;
 
+/// Whether a second pass calculates again the page-number cells of the pages that are being made: those of a report
+/// that asks for one, and those that come into such a report's pages.
+bool SecondPassFollows();
+
+/// Says whether one follows for as long as it lives.
+class [[nodiscard]] TSecondPassScope {
+public:
+    explicit TSecondPassScope(bool follows);
+    ~TSecondPassScope();
+    TSecondPassScope(const TSecondPassScope&) = delete;
+    TSecondPassScope& operator=(const TSecondPassScope&) = delete;
+
+private:
+    bool FPrevious;
+};
+
 /// Calculates the grid cells that show the page number or the number of pages again.
 void CalcPageNumberRows(TQvReport& page);
 

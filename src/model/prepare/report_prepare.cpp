@@ -120,7 +120,11 @@ void BuildPages(TQvReport& report) {
     int ownPages = 0;
     {
         const TDataControlsLock lock(*report.DataSets);
-        ownPages = RunStyle(report);
+        {
+            // A sub-page's pages, and the rows it lends a cell, go into its parent's pages.
+            const TSecondPassScope secondPass((report.ParentReport && SecondPassFollows()) || report.IfTwicePrepare);
+            ownPages = RunStyle(report);
+        }
         if (report.Columns > 1) {
             MergeColumnPages(report);
             ownPages = ownPages / report.Columns + (ownPages % report.Columns > 0 ? 1 : 0);
