@@ -89,6 +89,21 @@ void CalcPageNumberRows(TQvReport& page) {
     }
 }
 
+void FreezePageNumbers(TQvPreparedPage& stored, const TQvReport& report) {
+    TQvReport page;
+    stored.LoadInto(page);
+    page.SetState(kStatePreparing | kStateSecondPass);
+    page.ShareDataOf(report);
+    CalcPageNumberRows(page);
+    for (const auto& object : page.Objects) {
+        auto* cell = dynamic_cast<TQvReportCell*>(object.get());
+        if (cell && !cell->AnchorCell() && cell->AwaitsSecondPass()) {
+            cell->Calculate();
+        }
+    }
+    stored.Store(page, true);
+}
+
 void MergeColumnPages(TQvReport& report) {
     TQvPreparedPages& pages = report.PreparedPages;
     const std::size_t columns = report.Columns;

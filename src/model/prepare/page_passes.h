@@ -3,6 +3,7 @@
 
 namespace qv {
 
+class TQvPreparedPage;
 class TQvReport;
 
 /// Whether a second pass calculates again the page-number cells of the pages that are being made: those of a report
@@ -23,6 +24,9 @@ private:
 
 /// Calculates the grid cells that show the page number or the number of pages again.
 void CalcPageNumberRows(TQvReport& page);
+
+/// For a stored page whose page numbers are final without a second pass: its page-number cells keep their values.
+void FreezePageNumbers(TQvPreparedPage& stored, const TQvReport& report);
 
 /// Puts each `Columns` pages side by side on the first of them.
 void MergeColumnPages(TQvReport& report);
