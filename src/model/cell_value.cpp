@@ -9,8 +9,6 @@
 #include "model/report.h"
 #include "model/report_context.h"
 #include "model/script_binding.h"
-#include "script/expression_fold.h"
-#include "script/function_manager.h"
 
 namespace qv {
 namespace {
@@ -47,19 +45,6 @@ bool MemoCouldBecomeFormula(const TStringList& memo) {
         }
     }
     return false;
-}
-
-/// The second pass calculates the page numbers once the records have gone by: every other value that the expression
-/// reads is read on the cell's own record and page, and written into it. Other cells are read as the page shows them.
-TFoldedExpression FoldAllButPageNumbers(const TText& expression, const TQvReport& page) {
-    const TFoldRules rules{
-        .IsLive = [&page](const TText& part) { return UsesPageNumbers(part) || RefersToCells(part, *page.DataSets); },
-        .ExpressionArguments = [](const TText& name) -> std::size_t {
-            const TQvFunctionItem* item = FunctionManager().FindFunctionItem(name);
-            return item && std::holds_alternative<TPlainRoutine>(item->Routine) ? item->ArgTypes.size() : 0;
-        },
-    };
-    return FoldExpression(ReportParser(), expression, rules);
 }
 
 // A value that the cell's kind cannot take marks the cell and does not stop the report.
@@ -195,7 +180,7 @@ void TQvReportCell::CalculateExpression(TText expression) {
     try {
         const TCurrentObjectGuard current(this);
         if (folds) {
-            folded = FoldAllButPageNumbers(expression, *page);
+            folded = FoldAllButPageNumbers(expression, *page->DataSets);
         }
         value = ReportParser().Evaluate(folded.Changed ? folded.Text : expression);
     } catch (const std::exception& error) {
