@@ -42,17 +42,26 @@ struct TRunningAggregate {
 
 namespace {
 
-/// Positions in the row list when there is one, else in the data set.
+/// Positions in a list of records when there is one, else in the data set.
 struct TRange {
     int First = 0;
     int Count = 0;
     /// It ends at the current record, so the same aggregate will be asked for with other counts.
     bool Running = false;
+    /// Nothing: the data set's own order.
+    const TBookmarkList* Rows = nullptr;
 };
 
 TRange RangeOf(const TAggregateSource& source, const TQvFunctionItem& function) {
+    if (source.WalkOrder && !function.PerPage) {
+        if (!function.BandLimited) {
+            return {0, source.DataSet.RecordCount()};
+        }
+        const TBookmarkList& order = *source.WalkOrder;
+        return {0, std::clamp(source.WalkPosition + 1, 0, order.Count()), true, &order};
+    }
     if (!source.RowList.IsEmpty()) {
-        return {0, source.RowList.Count()};
+        return {0, source.RowList.Count(), false, &source.RowList};
     }
     const TDataSet& dataSet = source.DataSet;
     const bool fromPageStart = function.PerPage && source.PageStartMark;
@@ -95,14 +104,18 @@ void TakeCurrentRecord(TQVParser& parser, TRunningAggregate& aggregate) {
     ++aggregate.Taken;
 }
 
-void Walk(TQVParser& parser, const TAggregateSource& source, int count, TRunningAggregate& aggregate) {
-    // An expression can call the host, which can change the row list or free the data set.
-    const TBookmarkList rows = source.RowList;
+void Walk(TQVParser& parser, const TAggregateSource& source, const TRange& range, TRunningAggregate& aggregate) {
+    // An expression can call the host, which can change the lists or free the data set. Only the records still to
+    // take are copied: a running total takes one more at a time.
+    const int from = range.First + aggregate.Taken;
+    const std::vector<TBookmark> rows =
+        range.Rows ? std::vector(range.Rows->begin() + from, range.Rows->begin() + range.First + range.Count)
+                   : std::vector<TBookmark>();
     const TWeakRef<TDataSet> dataSet = &source.DataSet;
     const TPositionGuard position(*dataSet);
-    while (dataSet && aggregate.Taken < count) {
-        const int index = aggregate.Key.First + aggregate.Taken;
-        rows.IsEmpty() ? dataSet->GotoRecord(index) : dataSet->GotoBookmark(rows[index]);
+    while (dataSet && aggregate.Taken < range.Count) {
+        const int index = range.First + aggregate.Taken;
+        range.Rows ? dataSet->GotoBookmark(rows[index - from]) : dataSet->GotoRecord(index);
         TakeCurrentRecord(parser, aggregate);
     }
 }
@@ -126,7 +139,12 @@ TRunningAggregate& TAggregateCache::Resume(TRunningAggregate fresh) {
     }
     FEntries.remove_if([&](const auto& entry) { return entry.Key.ContentStamp != fresh.Key.ContentStamp; });
     if (FEntries.size() >= kMaxEntries) {
-        FEntries.pop_back();
+        // Totals over the records of a page or a group go stale as the pages pass, while a total of every record may be
+        // asked for again only after many pages, by the foot of a long group: those over a part go first.
+        const auto part = std::find_if(FEntries.rbegin(), FEntries.rend(), [](const TRunningAggregate& entry) {
+            return entry.Key.RowListStamp != 0 && !entry.Key.Running;
+        });
+        FEntries.erase(part == FEntries.rend() ? std::prev(FEntries.end()) : std::next(part).base());
     }
     return FEntries.emplace_front(std::move(fresh));
 }
@@ -150,7 +168,7 @@ TVariant CalcAggregate(TFunctionContext& context, const TQvFunctionItem& functio
     const TRange range = RangeOf(*source, function);
     const bool isConditional = function.Category == TFunctionCategory::ConditionalAggregate;
     TRunningAggregate fresh{.Key = {.ContentStamp = source->DataSet.ContentStamp(),
-                                    .RowListStamp = source->RowList.IsEmpty() ? 0 : source->RowList.Stamp(),
+                                    .RowListStamp = range.Rows ? range.Rows->Stamp() : 0,
                                     .First = range.First,
                                     .Running = range.Running,
                                     .Kind = kind,
@@ -160,7 +178,7 @@ TVariant CalcAggregate(TFunctionContext& context, const TQvFunctionItem& functio
     const bool isReusable = NoteFields(context, source->DataSet, fresh.Key);
     TRunningAggregate& aggregate = isReusable ? source->Cache.Resume(std::move(fresh)) : fresh;
     if (aggregate.Taken < range.Count) {
-        Walk(context.Parser(), *source, range.Count, aggregate);
+        Walk(context.Parser(), *source, range, aggregate);
     }
     return aggregate.ResultAfter(range.Count);
 }

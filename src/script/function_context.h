@@ -23,6 +23,11 @@ struct TAggregateSource {
     /// The page that is being closed holds no record.
     bool PageIsEmpty;
     TAggregateCache& Cache;
+    /// When set, the style walks every record in this order and the row list is a part of it, a group or a page:
+    /// running totals follow the order up to the current record, and totals of every record reach past the row list.
+    const TBookmarkList* WalkOrder = nullptr;
+    /// The current record's place in WalkOrder.
+    int WalkPosition = 0;
 };
 
 class TFunctionContext {

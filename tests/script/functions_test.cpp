@@ -58,8 +58,18 @@ protected:
     void AssignVariable(const TText& name, const TVariant& value) override { Variables.SetVariable(name, value); }
     bool IsDesigning() const override { return Designing; }
     std::optional<TAggregateSource> FindTable(const TText& name) override {
-        return IsDataName(name) ? std::optional(TAggregateSource{Table, Rows, PageStart, Walking, PageIsEmpty, FCache})
-                                : std::nullopt;
+        if (!IsDataName(name)) {
+            return std::nullopt;
+        }
+        const auto at = std::ranges::find(Order, Table.GetBookmark());
+        return TAggregateSource{Table,
+                                Rows,
+                                PageStart,
+                                Walking,
+                                PageIsEmpty,
+                                FCache,
+                                Order.IsEmpty() ? nullptr : &Order,
+                                static_cast<int>(at - Order.begin())};
     }
     const TField* FindField(const TText& name) const override { return Table.FindField(name); }
     bool IsDataName(const TText& text) const override { return SameText(text, "T"); }
@@ -71,6 +81,8 @@ protected:
 
     TMemoryTable Table;
     TBookmarkList Rows;
+    /// The records in the order that a style walks them, when not the table's.
+    TBookmarkList Order;
     std::optional<TBookmark> PageStart;
     bool Walking = false;
     bool PageIsEmpty = false;
@@ -274,12 +286,59 @@ TEST_F(Functions, AggregatesTakeThePageTheRecordsSoFarOrAll) {
     EXPECT_EQ(Value("N"), TVariant(19));
 }
 
+// As a grouped report walks them: the row list is the group of the current record, or the records of a page.
+TEST_F(Functions, AggregatesOverAPartOfTheWalkOrderReachAsFarAsTheirRange) {
+    AddRecords(5);
+    for (const int n : {5, 1, 4, 2, 3}) {
+        Order.Add(MarkOf(n));
+    }
+    Rows.Add(MarkOf(4));
+    Rows.Add(MarkOf(2));
+    Table.GotoBookmark(MarkOf(4));
+    const char* counts = "Str(count(T)) + ' ' + Str(countTotal(T)) + ' ' + Str(countAll(T))";
+    ExpectTexts({{counts, "2 3 5"},
+                 {"Str(sum(T, N)) + ' ' + Str(sumTotal(T, N)) + ' ' + Str(sumAll(T, N))", "6 10 15"},
+                 {"Str(maxAll(T, N)) + ' ' + Str(minAllIf(T, N > 1, N)) + ' ' + Str(sumAllIf(T, N > 3, N))", "5 2 9"},
+                 {"Str(get(T, N)) + ' ' + Str(max(T, N)) + ' ' + Str(avg(T, N))", "4 4 3"}});
+    Table.GotoBookmark(MarkOf(3));
+    ExpectTexts({{counts, "2 5 5"}, {"sumTotal(T, N)", "15"}});
+    // Before the first page break, the running totals see no record either.
+    PageIsEmpty = true;
+    ExpectTexts({{counts, "0 0 5"}});
+}
+
 TEST_F(Functions, TotalsInEveryRowReadEachRecordOnce) {
     AddRecords(200);
     Walking = true;
     for (Table.First(); !Table.Eof(); Table.Next()) {
         const int n = Table.RecordIndex() + 1;
         ASSERT_EQ(Value("sumTotal(T, NZ(N)) + sumAll(T, N)"), TVariant(n * (n + 1) / 2 + 20100.0));
+    }
+    EXPECT_EQ(FieldReads, 400);
+}
+
+// As in a group of many pages with a total of every record in its foot.
+TEST_F(Functions, ATotalOfEveryRecordOutlastsTheTotalsOfManyPages) {
+    AddRecords(100);
+    ASSERT_EQ(Value("sumAll(T, N)"), TVariant(5050.0));
+    for (int page = 0; page < 300; ++page) {
+        Rows.Clear();
+        Rows.Add(MarkOf(page % 100 + 1));
+        ASSERT_EQ(Value("sum(T, N)"), TVariant(page % 100 + 1.0));
+    }
+    Rows.Clear();
+    EXPECT_EQ(Value("sumAll(T, N)"), TVariant(5050.0));
+    EXPECT_EQ(FieldReads, 400);
+}
+
+TEST_F(Functions, RunningTotalsInAnotherWalkOrderReadEachRecordOnce) {
+    AddRecords(200);
+    for (int n = 200; n > 0; --n) {
+        Order.Add(MarkOf(n));
+    }
+    for (Table.Last(); !Table.Bof(); Table.Prior()) {
+        const int n = Table.RecordIndex() + 1;
+        ASSERT_EQ(Value("sumTotal(T, N) + sumAll(T, N)"), TVariant(20100 - n * (n - 1) / 2 + 20100.0));
     }
     EXPECT_EQ(FieldReads, 400);
 }

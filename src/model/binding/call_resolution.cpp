@@ -27,8 +27,15 @@ public:
         if (!item) {
             return std::nullopt;
         }
-        return TAggregateSource{*item->DataSet(),  item->RowList(),   item->PageStartMark,
-                                item->InStyleWalk, item->PageIsEmpty, item->AggregateCache()};
+        const TBookmarkList& order = item->WalkOrder();
+        return TAggregateSource{*item->DataSet(),
+                                item->RowList(),
+                                item->PageStartMark,
+                                item->InStyleWalk,
+                                item->PageIsEmpty,
+                                item->AggregateCache(),
+                                order.IsEmpty() ? nullptr : &order,
+                                order.IsEmpty() ? 0 : item->WalkPosition()};
     }
 
     const TField* FindField(const TText& name) const override { return FindFieldReference(FReport.Get(), name).Field; }

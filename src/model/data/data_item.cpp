@@ -118,11 +118,25 @@ TBookmarkList TQvDataItem::SwapRowList(TBookmarkList list) {
     return std::exchange(FRowList, std::move(list));
 }
 
+void TQvDataItem::SetWalkOrder(TBookmarkList order) {
+    FWalkOrder = std::move(order);
+    FWalkPositions.clear();
+    for (int position = 0; position < FWalkOrder.Count(); ++position) {
+        FWalkPositions.emplace(FWalkOrder[position].Record, position);
+    }
+}
+
+int TQvDataItem::WalkPosition() const {
+    const auto found = FDataSet ? FWalkPositions.find(FDataSet->GetBookmark().Record) : FWalkPositions.end();
+    return found == FWalkPositions.end() ? FWalkOrder.Count() : found->second;
+}
+
 void TQvDataItem::Reset() {
     InStyleWalk = false;
     PageIsEmpty = false;
     FreePosition();
     ClearRowList();
+    SetWalkOrder({});
     ClearFilterCache();
     FAggregateCache.Clear();
 }
@@ -161,6 +175,16 @@ std::vector<TVariant> TQvDataItem::DistinctValues(TQVParser& parser, const TText
         values.push_back(group.first);
     }
     return values;
+}
+
+TBookmarkList TQvDataItem::GroupedRecords() const {
+    TBookmarkList records;
+    for (const auto& group : FGroups) {
+        for (const TBookmark mark : group.second) {
+            records.Add(mark);
+        }
+    }
+    return records;
 }
 
 void TQvDataItem::FilterByExpression(TQVParser& parser, const TText& expression, const TVariant& value) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/data_set.h"
@@ -68,8 +69,17 @@ public:
     /// Installs a row list and returns the former one. RowIndex and the data set stay where they are.
     TBookmarkList SwapRowList(TBookmarkList list);
 
+    /// While not empty, a style walks every record in this order, group by group, and the row list is a part of it:
+    /// running totals follow the order, and totals of every record reach past the row list.
+    const TBookmarkList& WalkOrder() const { return FWalkOrder; }
+    void SetWalkOrder(TBookmarkList order);
+    /// The current record's place in the walk order; past its end for a record that it does not hold.
+    int WalkPosition() const;
+
     /// The distinct values of the expression over all records, ascending, Null first. Fills the filter cache.
     std::vector<TVariant> DistinctValues(TQVParser& parser, const TText& expression);
+    /// The records of the filter cache, group after group in the order of DistinctValues.
+    TBookmarkList GroupedRecords() const;
     /// Makes the records whose expression has the value (Null too) the row list, and goes to its first. The records
     /// are evaluated once per expression text and kept in the filter cache; each further call costs only its matches.
     void FilterByExpression(TQVParser& parser, const TText& expression, const TVariant& value);
@@ -98,6 +108,9 @@ private:
     TText FDispName;
     TBookmarkList FRowList;
     int FRowIndex = 0;
+    TBookmarkList FWalkOrder;
+    /// By the bookmark's record.
+    std::unordered_map<int, int> FWalkPositions;
 
     TText FGroupExpression;
     std::map<TVariant, TBookmarkList, TValueOrder> FGroups;

@@ -19,9 +19,19 @@ namespace {
 /// Left below the last row of a page that is cut to its content, beside the margin.
 constexpr int kCutAllowance = 10;
 
-/// `fullRows` is the number of rows that the column before brought; those below are padded to keep the column straight.
-void AppendColumnPage(TQvReport& page, TQvReport& other, int fullRows) {
-    const int width = page.RowCount() > 0 ? RowWidth(*page.GetRow(0)) : 0;
+/// The width of the page's widest row, where the next column starts.
+int ColumnWidth(const TQvReport& page) {
+    int width = 0;
+    for (const auto& row : page.Rows) {
+        width = std::max(width, RowWidth(*row));
+    }
+    return width;
+}
+
+/// Every row of the page gets empty cells up to the widest, so that the next column starts straight beside it; the
+/// other page's rows keep their heights where they are the taller.
+void AppendColumnPage(TQvReport& page, TQvReport& other) {
+    const int width = ColumnWidth(page);
     TQvRowList added;
     for (int i = page.RowCount(); i < other.RowCount(); ++i) {
         auto& row = added.emplace_back(std::make_unique<TQvReportLine>(&page));
@@ -31,10 +41,12 @@ void AppendColumnPage(TQvReport& page, TQvReport& other, int fullRows) {
     page.AppendRows(added);
     for (int i = 0; i < other.RowCount(); ++i) {
         TQvReportLine& row = *page.GetRow(i);
-        if (const int gap = width - RowWidth(row); i >= fullRows && gap > 0) {
+        TQvReportLine& beside = *other.GetRow(i);
+        if (const int gap = width - RowWidth(row); gap > 0) {
             row.AddCells(page.MarginPx.Left + width - gap, 1, gap);
         }
-        row.AppendCellsOf(*other.GetRow(i));
+        row.SetHeight(std::max(row.Height, beside.Height));
+        row.AppendCellsOf(beside);
     }
     other.ClearRows();
     page.UpdateAllRows();
@@ -104,26 +116,38 @@ void FreezePageNumbers(TQvPreparedPage& stored, const TQvReport& report) {
     stored.Store(page, true);
 }
 
-void MergeColumnPages(TQvReport& report) {
+// A page that would make the sheet end below the printable bottom starts the next sheet: rows side by side are as tall
+// as the tallest of them. So a page that ends below it on its own, with a record taller than a page, stays alone.
+int MergeColumnPages(TQvReport& report, int ownPages) {
     TQvPreparedPages& pages = report.PreparedPages;
     const std::size_t columns = report.Columns;
     TQvReport sheet;
     TQvReport column;
-    for (std::size_t first = 0; first < pages.size(); first += columns) {
+    const auto loadSheet = [&](std::size_t first, std::size_t end) {
         pages[first].LoadInto(sheet);
-        int fullRows = sheet.RowCount();
-        for (std::size_t i = first + 1; i < std::min(first + columns, pages.size()); ++i) {
+        for (std::size_t i = first + 1; i < end; ++i) {
             pages[i].LoadInto(column);
-            const int rowsBefore = std::exchange(fullRows, column.RowCount());
-            AppendColumnPage(sheet, column, rowsBefore);
+            AppendColumnPage(sheet, column);
+        }
+    };
+    TQvPreparedPages sheets;
+    int ownSheets = 0;
+    for (std::size_t first = 0, end = 1; first < pages.size(); first = end++) {
+        ownSheets += std::cmp_less(first, ownPages) ? 1 : 0;
+        pages[first].LoadInto(sheet);
+        for (; end < std::min(first + columns, pages.size()); ++end) {
+            pages[end].LoadInto(column);
+            AppendColumnPage(sheet, column);
+            if (ContentBottom(sheet) > PrintableBottom(sheet)) {
+                loadSheet(first, end);
+                break;
+            }
         }
         pages[first].Store(sheet, true);
-    }
-    TQvPreparedPages sheets;
-    for (std::size_t first = 0; first < pages.size(); first += columns) {
         sheets.push_back(std::move(pages[first]));
     }
     pages = std::move(sheets);
+    return ownSheets;
 }
 
 void SecondPass(TQvReport& report) {

@@ -28,8 +28,9 @@ void CalcPageNumberRows(TQvReport& page);
 /// For a stored page whose page numbers are final without a second pass: its page-number cells keep their values.
 void FreezePageNumbers(TQvPreparedPage& stored, const TQvReport& report);
 
-/// Puts each `Columns` pages side by side on the first of them.
-void MergeColumnPages(TQvReport& report);
+/// Puts up to `Columns` pages side by side on the first of them, as many as fit; returns how many of the merged pages
+/// begin with one of the first `ownPages`.
+int MergeColumnPages(TQvReport& report, int ownPages);
 
 /// Calculates the cells that show the page number or the number of pages again, now that both are known.
 void SecondPass(TQvReport& report);

@@ -126,8 +126,7 @@ void BuildPages(TQvReport& report) {
             ownPages = RunStyle(report);
         }
         if (report.Columns > 1) {
-            MergeColumnPages(report);
-            ownPages = ownPages / report.Columns + (ownPages % report.Columns > 0 ? 1 : 0);
+            ownPages = MergeColumnPages(report, ownPages);
         }
         if (report.IfTwicePrepare) {
             SecondPass(report);

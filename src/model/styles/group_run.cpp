@@ -44,6 +44,8 @@ void TGroupRun::Run() {
         FStyle.BeginProgress();
     }
     MeasureBands();
+    // Running totals count the records as they are printed, group after group.
+    FWalk.Item().SetWalkOrder(FWalk.Item().GroupedRecords());
 
     const TScopedRecNo groupNumber(FExpression);
     FGroupNumber = &*groupNumber;
@@ -153,9 +155,12 @@ int TGroupRun::ClosePageInsideGroup(int row) {
         // A group that has no record on this page leaves neither its head nor its foot here: it starts on the next.
         // A foot sums the records above it.
         const bool keepsFoot = FOpenOnPage > 0 && footOnEveryPage;
-        const int bottom = ClosedBottom() - (FOpenOnPage > 0 ? 0 : FPage.RowsHeight(OpenHead)) +
-                           (keepsFoot ? FPage.CalculatedRowsHeight(OpenFoot) : 0) - FPage.RowsHeight(OpenFoot) +
-                           PageFootGrowth();
+        int footHeight = 0;
+        if (keepsFoot) {
+            CalcAtLastRecordBefore(row, [&] { footHeight = FPage.CalculatedRowsHeight(OpenFoot); });
+        }
+        const int bottom = ClosedBottom() - (FOpenOnPage > 0 ? 0 : FPage.RowsHeight(OpenHead)) + footHeight -
+                           FPage.RowsHeight(OpenFoot) + PageFootGrowth();
         if (bottom <= FPage.Limit() || !CanTakeBack()) {
             break;
         }
@@ -166,9 +171,22 @@ int TGroupRun::ClosePageInsideGroup(int row) {
     }
     if (FOpenOnPage == 0 || !footOnEveryPage) {
         FPage.Delete(OpenFoot);
+    } else {
+        CalcAtLastRecordBefore(row, [this] { FPage.Calc(OpenFoot); });
     }
-    FPage.Calc(OpenFoot);
     return NewGroupPage(FOpenOnPage == 0 || FStyle.GroupHeadOnNewPage) ? row : -1;
+}
+
+/// A foot that closes a page inside its group reads, and totals up to, the group's last record on that page, as the
+/// page foot does: not the record at the row, which opens the next page.
+void TGroupRun::CalcAtLastRecordBefore(int row, const std::function<void()>& calc) {
+    FWalk.Item().GotoRow(row - 1);
+    FWalk.Counter().SetRecNo(row);
+    const TScopeExit back([&] {
+        FWalk.Item().GotoRow(row);
+        FWalk.Counter().SetRecNo(row + 1);
+    });
+    calc();
 }
 
 bool TGroupRun::NewGroupPage(bool headOnNextPage) {
@@ -307,6 +325,7 @@ void TGroupRun::StoreLastPages() {
     DeleteGroupBands();
     CalcPageFootOverPage();
     FWalk.Item().ClearRowList();
+    FWalk.Item().SetWalkOrder({});
     FWalk.Item().FreePosition();
 
     // The foot's height counts twice, once with its closing line.
@@ -340,15 +359,31 @@ void TGroupRun::StoreViewPages() {
     for (int missing = FPage.MissingViewPages(); missing > 0 && !FStyle.IsStopped(); --missing) {
         FPage.OpenViewPage();
         FPage.Calc(PageHead);
-        FWalk.Item().PageIsEmpty = true;
-        {
-            const TScopeExit restore([this] { FWalk.Item().PageIsEmpty = false; });
-            FPage.Calc(PageFoot);
-        }
+        CalcFootAfterRecords();
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);
         FStyle.AddPage(FPage.Page());
     }
+}
+
+/// A page after the last record's holds none: its totals see no record, its running totals every record printed, and
+/// it reads the last of them.
+void TGroupRun::CalcFootAfterRecords() {
+    TQvDataItem& item = FWalk.Item();
+    TBookmarkList printed = item.GroupedRecords();
+    const TPositionGuard position(FWalk.DataSet());
+    if (!printed.IsEmpty()) {
+        FWalk.DataSet().GotoBookmark(printed[printed.Count() - 1]);
+    }
+    item.SetWalkOrder(std::move(printed));
+    item.SavePosition();
+    item.PageIsEmpty = true;
+    const TScopeExit restore([&item] {
+        item.PageIsEmpty = false;
+        item.FreePosition();
+        item.SetWalkOrder({});
+    });
+    FPage.Calc(PageFoot);
 }
 
 }  // namespace qv

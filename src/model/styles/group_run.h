@@ -34,6 +34,7 @@ private:
     // These answer the row of the group to place next, or -1 when the user has stopped the run.
     int PlaceRecord(int row);
     int ClosePageInsideGroup(int row);
+    void CalcAtLastRecordBefore(int row, const std::function<void()>& calc);
     int FinishGroup(int count);
 
     void MeasureBands();
@@ -53,6 +54,7 @@ private:
     bool FillAboveFeet();
     void StoreLastPages();
     void StoreViewPages();
+    void CalcFootAfterRecords();
 
     TQVStyleGroup& FStyle;
     TRecordWalk FWalk;

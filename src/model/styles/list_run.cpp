@@ -136,6 +136,16 @@ void TListRun::PlaceRecord() {
     ++FRecordsOnPage;
 }
 
+/// Places the records from one index up to, not including, another on the page as if they opened it: a detail line
+/// that moves on to the next page reads that page. The walk ends where it stood, at the other index.
+void TListRun::PlaceAgain(int from, int end) {
+    FWalk.MoveTo(from);
+    for (int index = from; index < end; ++index) {
+        PlaceRecord();
+        FWalk.Next();
+    }
+}
+
 void TListRun::MergeColumnRecord(int lineRows) {
     TQvReport& page = FPage.Page();
     const int record = FPage.First(Newest);
@@ -162,14 +172,19 @@ bool TListRun::BreakPage() {
         }
 
         FPage.OpenNextPage();
-        FRecordsOnPage = overflow.HasWholeRecord ? FNextRecord - FLineStart : 0;
+        FRecordsOnPage = 0;
         // The page head reads the page's first record, which may be one that moved here.
         const int firstRecord = overflow.HasWholeRecord ? FLineStart : FNextRecord;
         FWalk.CalcAt(firstRecord, [this] { CalcPageHead(); });
         if (overflow.Rows.empty()) {
             return true;
         }
-        FPage.Append(Records, overflow.Rows);
+        if (overflow.HasWholeRecord) {
+            // Its totals, page number and the like were calculated for the page before.
+            PlaceAgain(FLineStart, FNextRecord);
+        } else {
+            FPage.Append(Records, overflow.Rows);
+        }
         FWalk.CalcAt(firstRecord, [this] { FPage.Calc(PageHead); });
         // A record that is taller than a page stays on the page that it fills.
         if (overflow.HasWholeRecord || !IsFull() || FirstMovableRow() >= FPage.First(Detail)) {
@@ -262,7 +277,7 @@ void TListRun::StoreViewPages() {
         FPage.OpenViewPage();
         FWalk.CalcAt(FWalk.DataSet().RecordCount() - 1, [this] {
             CalcPageHead();
-            FWalk.CalcPageFoot(0, [this] { FPage.Calc(PageFoot); });
+            FWalk.CalcFootAfterRecords([this] { FPage.Calc(PageFoot); });
         });
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);

@@ -35,6 +35,7 @@ private:
     bool NeedsBreak() const;
     bool IsLineComplete() const;
     void PlaceRecord();
+    void PlaceAgain(int from, int end);
     void MergeColumnRecord(int lineRows);
     int FirstMovableRow() const;
     TOverflow MoveOverflowRows(int firstMovable, int end);

@@ -107,24 +107,32 @@ void TMasterDetailRun::SelectDetails() {
 }
 
 bool TMasterDetailRun::PlaceDetails() {
+    // The master's first page totals its details from the first.
+    FDetails.Item().FreePosition();
     for (FDetails.First(); !FDetails.Eof(); FDetails.Next()) {
         FPrintedDetails.push_back(FDetails.DataSet().GetBookmark());
-        FPage.CopyAsNewest(Detail);
-        FPage.Calc(Newest);
-        FPage.FitToRoom(Newest, FDetailRoom);
+        PlaceDetail();
         if (DetailsOverflow() && CanGainRoom()) {
-            // The record goes on as calculated.
-            TQvRowList record = FPage.Cut(FPage.First(Newest), FPage.First(Detail));
+            // The record goes on to the next page and reads that page, as if it had been placed there first.
+            FPage.Delete(Newest);
             if (!TurnPageInsideMaster()) {
                 return false;
             }
-            FPage.Append(Records, record);
+            PlaceDetail();
         }
     }
+    // The detail total counts all the master's details, whatever page they are on.
+    FDetails.Item().FreePosition();
     FPage.Calc(DetailFoot);
     FPage.Delete(Detail);
     CalcPageFoot(FDetails.DataSet().RecordCount());
     return true;
+}
+
+void TMasterDetailRun::PlaceDetail() {
+    FPage.CopyAsNewest(Detail);
+    FPage.Calc(Newest);
+    FPage.FitToRoom(Newest, FDetailRoom);
 }
 
 /// The detail total and the page foot must fit below the records; the template band above them holds a place only.
@@ -139,7 +147,8 @@ bool TMasterDetailRun::CanGainRoom() const {
 
 bool TMasterDetailRun::TurnPageInsideMaster() {
     FPage.Delete(Detail);
-    CalcPageFoot(FDetails.Index());
+    // The next page's details total from its first.
+    FDetails.EndPageBefore(FDetails.Index(), [this] { FPage.Calc(PageFoot); });
     // The master's total comes on its last page; a number here would read as one.
     FPage.ClearCalculated(DetailFoot);
     if (!TurnPage()) {

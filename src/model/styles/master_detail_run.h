@@ -34,6 +34,7 @@ private:
     // These answer false when the user has stopped the run.
     bool PlaceMasters();
     bool PlaceDetails();
+    void PlaceDetail();
     bool TurnPageInsideMaster();
     bool TurnPage();
 

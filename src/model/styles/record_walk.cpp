@@ -27,6 +27,7 @@ TRecordWalk::~TRecordWalk() {
     if (FItem) {
         FItem->FreePosition();
         FItem->ClearRowList();
+        FItem->SetWalkOrder({});
         FItem->ClearFilterCache();
         FItem->PageIsEmpty = false;
     }
@@ -109,6 +110,11 @@ void TRecordWalk::EndPageBefore(int index, const std::function<void()>& calcFoot
         DataSet().GotoRecord(index);
         Item().SavePosition();
     }
+}
+
+void TRecordWalk::CalcFootAfterRecords(const std::function<void()>& calcFoot) {
+    FPageStart = DataSet().RecordCount();
+    CalcPageFoot(FPageStart, calcFoot);
 }
 
 }  // namespace qv

@@ -46,6 +46,9 @@ public:
     void CalcPageFoot(int end, const std::function<void()>& calcFoot);
     /// The same, and totals from here on start at the next page's first record.
     void EndPageBefore(int index, const std::function<void()>& calcFoot);
+    /// Calculates the foot of a page that follows the last record's: its totals see no record, its running totals
+    /// every record, and it reads the last record.
+    void CalcFootAfterRecords(const std::function<void()>& calcFoot);
 
 private:
     TWeakRef<TQvDataItem> FItem;

@@ -31,14 +31,15 @@ protected:
 
     /// A list of `records` numbers from 10, two to a page, with a page total, over bands of one row each from the
     /// report head, and a view in "same page number" mode of "Sub" in the band at `viewRow`.
-    static void BuildViewList(TQvReport& report, int records, int viewRow, bool grouped) {
+    static void BuildViewList(TQvReport& report, int records, int viewRow, bool grouped,
+                              const TText& pageFoot = "=sum(M,M.N)") {
         TRecords numbers;
         for (int n = 1; n <= records; ++n) {
             numbers.push_back({n / 3, 10 * n});
         }
         AddTable(report, "M", "K,N", numbers);
-        AddTextRows(report, grouped ? std::vector<TText>{"rh", "ph", "g", "=M.N", "gf", "=sum(M,M.N)", "rf"}
-                                    : std::vector<TText>{"rh", "ph", "=M.N", "=sum(M,M.N)", "rf"});
+        AddTextRows(report, grouped ? std::vector<TText>{"rh", "ph", "g", "=M.N", "gf", pageFoot, "rf"}
+                                    : std::vector<TText>{"rh", "ph", "=M.N", pageFoot, "rf"});
         auto& view = static_cast<TQVReportView&>(*report.ReplaceCell({0, viewRow}, TQVReportView::kClass));
         view.SourceName = "Sub";
         view.MultiPageMode = TQvMultiPageMode::SameNumber;
@@ -224,6 +225,23 @@ TEST_F(EmbeddedCells, AReportViewInAListShowsTheSourcesPageOfEachPage) {
         BuildViewList(report, test.Records, test.ViewRow, test.Grouped);
         report.Prepare();
         EXPECT_EQ(PagesWithViews(report), test.Pages) << test.Records << " " << test.ViewRow << " " << test.Grouped;
+    }
+}
+
+// The pages that follow the last record's hold none: their totals are 0 and their running totals count every record.
+TEST_F(EmbeddedCells, TheSourcesFurtherPagesTotalNoRecordAndRunEveryRecord) {
+    const TText foot = "=sum(M,M.N)|=count(M)|=sumTotal(M,M.N)|=countTotal(M)|=sumAll(M,M.N)|=M.N|=页码#";
+    for (const bool grouped : {false, true}) {
+        TQvReport report;
+        const TCurReportGuard current(&report);
+        const TParserBindingGuard binding(report);
+        AddNumberPages(report, 9);
+        BuildViewList(report, 2, 1, grouped, foot);
+        report.Prepare();
+        ASSERT_EQ(report.PreparedPageCount(), 3) << grouped;
+        EXPECT_THAT(RowTexts(*LoadPage(report, 0)), testing::Contains("30|2|30|2|30|20|1")) << grouped;
+        EXPECT_EQ(RowTexts(*LoadPage(report, 1)).last(), "0|0|30|2|30|20|2") << grouped;
+        EXPECT_EQ(RowTexts(*LoadPage(report, 2)).last(), "0|0|30|2|30|20|3") << grouped;
     }
 }
 

@@ -164,16 +164,73 @@ TEST(GroupFeet, ThatGrowWithTheirTextsTakeTheRecordsBeforeThemToTheNextPage) {
          "p|=sum(T,T.N)|=T.R",
          0,
          {"G|1 1 2 3 p|6|丙 (35)", "4 g|10 G|2 5 p|9|丁 (35)", "6 7 g|18 p|13|" + remark + " (24)", "r|28 (135)"}},
-        // On a page that the group goes on from, the foot reads the record that opens the next.
+        // On a page that the group goes on from, the foot reads the group's last record there, as the page foot does.
         {"g|=sum(T,T.N)|=T.R",
          "p|=sum(T,T.N)",
          kGroupFootOnEveryPage,
-         {"G|1 1 2 g|10|丙 p|3 (35)", "3 4 g|10|" + remark + " p|7 (24)", "G|2 5 g|18|戊 p|5 (60)",
-          "6 7 g|18|" + remark + " p|13 (24)", "r|28 (135)"}},
+         {"G|1 1 2 3 g|10|丙 p|6 (10)", "4 g|10|" + remark + " p|4 (49)", "G|2 5 6 g|18|戊 p|11 (35)",
+          "7 g|18|" + remark + " p|7 (49)", "r|28 (135)"}},
     };
     for (const TCase& each : cases) {
         SCOPED_TRACE(std::string(each.GroupFoot) + " " + each.PageFoot);
         EXPECT_THAT(PagesWithGrowingFeet(each.GroupFoot, each.PageFoot, each.Options), ElementsAreArray(each.Pages));
+    }
+}
+
+/// Every band shows a total of its range, the running total as printed so far and a total of all records; the data
+/// set holds the groups' records mixed.
+QStringList PagesWithTotals(int height, bool startNewPage, std::uint8_t options, bool twice) {
+    TQvReport report;
+    AddTextRows(report, {"G|=T.K|=sum(T,T.N)|=sumTotal(T,T.N)|=countAll(T)", "=T.N|=sumTotal(T,T.N)",
+                         "g|=sum(T,T.N)|=sumTotal(T,T.N)|=sumAll(T,T.N)|=maxAll(T,T.N)",
+                         "p|=sum(T,T.N)|=sumTotal(T,T.N)|=countTotal(T)|=sumAllIf(T,T.N>3,T.N)",
+                         "r|=sum(T,T.N)|=sumTotal(T,T.N)"});
+    AddTable(report, "T", "K,N", {{2, 1}, {1, 2}, {1, 3}, {2, 4}, {1, 5}, {2, 6}, {1, 7}});
+    auto& style = SetStyle<TQVStyleGroup>(report, {-1, -1, 0, 1, 2, 3, 4});
+    style.DataListDt = "T";
+    style.GroupField = "K";
+    style.GroupStartNewPage = startNewPage;
+    style.GroupHeadOnNewPage = true;
+    style.Options = options;
+    report.IfTwicePrepare = twice;
+    SetPrintableHeight(report, height);
+    return Prepared(report);
+}
+
+// Printed, the records run 2 3 5 7 | 1 4 6, so the running totals are 2 5 10 17 | 18 22 28.
+TEST(GroupTotals, ReachTheirBandTheRecordsPrintedSoFarOrEveryRecord) {
+    struct TCase {
+        int Height;
+        bool StartNewPage;
+        std::uint8_t Options;
+        bool Twice;
+        std::vector<QString> Pages;
+    };
+    const std::vector<TCase> cases{
+        {160,
+         false,
+         0,
+         false,
+         {"G|1|17|2|7 2|2 3|5 5|10 p|10|10|3|22", "G|1|17|17|7 7|17 g|17|17|28|7 p|7|17|4|22",
+          "G|2|11|18|7 1|18 4|22 6|28 g|11|28|28|7 p|11|28|7|22", "r|28|28"}},
+        {300,
+         true,
+         0,
+         true,
+         {"G|1|17|2|7 2|2 3|5 5|10 7|17 g|17|17|28|7 p|17|17|4|22",
+          "G|2|11|18|7 1|18 4|22 6|28 g|11|28|28|7 p|11|28|7|22 r|28|28"}},
+        // A group's total covers the group on each of its pages; the running total stops at the page's last record.
+        {160,
+         false,
+         kGroupFootOnEveryPage,
+         false,
+         {"G|1|17|2|7 2|2 3|5 5|10 g|17|10|28|7 p|10|10|3|22", "G|1|17|17|7 7|17 g|17|17|28|7 p|7|17|4|22",
+          "G|2|11|18|7 1|18 4|22 6|28 g|11|28|28|7 p|11|28|7|22", "r|28|28"}},
+    };
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.Height << " " << each.StartNewPage << " " << int(each.Options));
+        EXPECT_THAT(PagesWithTotals(each.Height, each.StartNewPage, each.Options, each.Twice),
+                    ElementsAreArray(each.Pages));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "model/styles/style_group.h"
 #include "model/styles/style_list.h"
 #include "model/styles/style_master_detail.h"
+#include "model/styles/work_page.h"
 #include "platform/scope_guard.h"
 #include "script/counters.h"
 #include "support/file_spooler.h"
@@ -290,6 +291,90 @@ TEST(Prepare, KeepsAColumnStraightBesideShorterOnes) {
     report.Columns = 3;
     EXPECT_THAT(Prepared(report), ElementsAre("a|c|d b||e |f"));
     EXPECT_EQ(LoadPage(report, 0)->GetCell(2, 1)->CellLeft, report.MarginPx.Left + 2 * kCellWidth);
+}
+
+/// Pages of rows of these heights, each row named by a letter; the first is the report's own, the others sub-pages.
+struct TColumnCase {
+    const char* Name;
+    int Columns;
+    int PrintableHeight;
+    std::vector<std::vector<int>> Pages;
+    std::vector<const char*> Sheets;
+};
+
+// Rows side by side are as tall as the tallest of them: a page that would take its sheet below the printable bottom
+// starts the next sheet, and a page taller than the page stays alone.
+TEST(Prepare, PutsAPageBesideTheOthersOnlyWhereItsRowsFitAboveTheBottom) {
+    const std::vector<TColumnCase> cases{
+        {"rows of one height", 3, 100, {{25, 25}, {25, 25}, {25, 25}}, {"a|c|e b|d|f"}},
+        {"just above the bottom", 2, 402, {{25, 200}, {200, 25}}, {"a|c b|d"}},
+        {"just below the bottom", 2, 397, {{25, 200}, {200, 25}}, {"a b", "c d"}},
+        {"the third starts the next", 3, 80, {{50, 25}, {25, 25}, {25, 50}, {25, 25}}, {"a|c b|d", "e|g f|h"}},
+        {"a longer page", 2, 80, {{25, 25}, {25, 25, 25}}, {"a|c b|d |e"}},
+        {"beside a page taller than the page", 2, 100, {{25, 300}, {25, 50}, {25}}, {"a b", "c|e d"}},
+        {"a page taller than the page", 2, 100, {{25, 25}, {25, 300}}, {"a b", "c d"}},
+    };
+    for (const TColumnCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TQvReport report;
+        char name = 'a';
+        for (std::size_t i = 0; i < test.Pages.size(); ++i) {
+            TQvReport& page = i == 0 ? report : AddSubPage(report, TText(QString("P%1").arg(i)));
+            SetPrintableHeight(page, test.PrintableHeight);
+            for (const int height : test.Pages[i]) {
+                AddTextRow(page, TText(QString(name++)), height);
+            }
+        }
+        report.Columns = test.Columns;
+        EXPECT_THAT(Prepared(report), testing::ElementsAreArray(test.Sheets));
+        for (int i = 0; i < report.PreparedPageCount(); ++i) {
+            const auto sheet = LoadPage(report, i);
+            const bool tall = std::ranges::any_of(sheet->Rows, [](const auto& row) { return row->GetHeight() >= 300; });
+            EXPECT_TRUE(tall || ContentBottom(*sheet) <= PrintableBottom(*sheet)) << "sheet " << i;
+        }
+    }
+    TQvReport report;
+    AddTextRow(report, "a", 25);
+    AddTextRow(AddSubPage(report, "P"), "b", 60);
+    report.Columns = 2;
+    report.Prepare();
+    EXPECT_EQ(LoadPage(report, 0)->GetRow(0)->GetHeight(), 60);
+}
+
+TEST(Prepare, NumbersThePagesOfColumnsThatDidNotAllFitSideBySide) {
+    TQvReport report;
+    AddTextRows(report, {"PH", "=D.N|=D.Text"});
+    TRecords records;
+    for (const int length : {60, 1, 1, 60, 1, 1, 1, 1}) {
+        records.push_back({records.size() + 1, TText(QString("账").repeated(length))});
+    }
+    AddTable(report, "D", "N,Text", records);
+    SetPrintableHeight(report, 300);
+    auto& style = SetStyle<TQVStylerList>(report, {-1, 0, 1, -1, -1});
+    style.DataListDt = "D";
+    style.DtCount = 2;
+    report.Columns = 2;
+    report.Header.RichText.SetPlainText("&[页码]/&[总页数]");
+    const QStringList sheets = Prepared(report);
+    ASSERT_EQ(sheets.size(), 3) << sheets.join('\n').toStdString();
+    EXPECT_TRUE(sheets[0].startsWith("PH 1|")) << sheets[0].toStdString();
+    EXPECT_TRUE(sheets[1].startsWith("PH||PH 3|")) << sheets[1].toStdString();
+    EXPECT_THAT(Headers(report), ElementsAre("1/3", "2/3", "3/3"));
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        EXPECT_LE(ContentBottom(*LoadPage(report, i)), PrintableBottom(*LoadPage(report, i))) << "sheet " << i;
+    }
+}
+
+// A column starts beside the widest row of the one before, in every row.
+TEST(Prepare, StartsAColumnBesideTheWidestRowOfTheOneBefore) {
+    TQvReport report;
+    AddTextRows(report, {"a", "b|c"});
+    AddTextRows(AddSubPage(report, "P"), {"d", "e"});
+    report.Columns = 2;
+    EXPECT_THAT(Prepared(report), ElementsAre("a||d b|c|e"));
+    const auto sheet = LoadPage(report, 0);
+    EXPECT_EQ(sheet->GetCell(0, 2)->CellLeft, report.MarginPx.Left + 2 * kCellWidth);
+    EXPECT_EQ(sheet->GetCell(1, 2)->CellLeft, report.MarginPx.Left + 2 * kCellWidth);
 }
 
 TEST(Prepare, AppendsIndependentSubPagesWithTheirOwnHeaders) {

@@ -266,10 +266,11 @@ TEST(StylePromise, Grouped) {
         // The feet may show the text of the record that they read, and grow with it.
         const TText grows = random.Chance() ? "|=T.Text" : "";
         auto& style = SetStyle<TQVStyleGroup>(
-            random.Report,
-            {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH|=T.K"),
-             random.Band("d|=T.N|=T.Text|=T.K"), random.OptionalBand("g|=sum(T,T.N)|=T.K" + grows),
-             random.OptionalBand("p|=sum(T,T.N)|=sumTotal(T,T.N)|=T.N" + grows), random.Band(kReportFoot + grows)});
+            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH|=T.K"),
+                            random.Band("d|=T.N|=T.Text|=T.K"),
+                            random.OptionalBand("g|=sum(T,T.N)|=T.K|=sumTotal(T,T.N)|=sumAll(T,T.N)" + grows),
+                            random.OptionalBand("p|=sum(T,T.N)|=sumTotal(T,T.N)|=T.N|=countAll(T)" + grows),
+                            random.Band(kReportFoot + grows)});
         style.DataListDt = "T";
         style.GroupField = "K";
         style.GroupHeadOnNewPage = random.Chance();
@@ -280,7 +281,7 @@ TEST(StylePromise, Grouped) {
         const bool headOnNewPage = style.GroupHeadOnNewPage;
         const auto pages = random.Prepare();
         EXPECT_EQ(Values(pages, "d"), random.RecordsByKey());
-        ExpectPageTotals(pages, false);
+        ExpectPageTotals(pages, true);
         ExpectGroupHeadsWithTheirRecords(pages, headOnNewPage);
         // Each page foot reads the last record of its page.
         for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -293,6 +294,18 @@ TEST(StylePromise, Grouped) {
         std::ranges::transform(groupTotals, groupTotals.begin(), [&](int key) { return random.SumOfKey(key); });
         EXPECT_EQ(Values(pages, "g"), groupTotals);
         EXPECT_EQ(Values(pages, "r"), random.RecordCount > 0 ? random.GrandTotal() : std::vector<int>());
+        // A group foot's running total reaches the last record above it; the totals of every record take them all.
+        int soFar = 0;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            for (const TRow& row : pages[i]) {
+                soFar += row.front() == "d" ? row.value(1).toInt() : 0;
+                if (row.front() == "g") {
+                    EXPECT_EQ(row.value(3).toInt(), soFar) << "page " << i;
+                    EXPECT_EQ(std::vector<int>{row.value(4).toInt()}, random.GrandTotal()) << "page " << i;
+                }
+                EXPECT_TRUE(row.front() != "p" || row.value(4).toInt() == random.RecordCount) << "page " << i;
+            }
+        }
     });
 }
 

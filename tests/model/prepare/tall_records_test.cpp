@@ -93,6 +93,54 @@ TEST(TallRecords, ListLeavesARecordTallerThanAPageAloneOnItsPage) {
     EXPECT_GT(ContentBottom(*LoadPage(report, 0)), PrintableBottom(*LoadPage(report, 0)));
 }
 
+TEST(TallRecords, ARecordThatMovesToTheNextPageReadsThatPage) {
+    // The detail's total and count run from its page's first record to it, the page head reads the page's first
+    // record and the page number is counted in one pass.
+    const char* detail = "=D.N|=D.Text|=sum(D,D.N)|=count(D)|=sumTotal(D,D.N)|=页码#";
+    const struct {
+        const char* Style;
+        int Cols;
+        std::vector<int> Lengths;
+        std::vector<const char*> Pages;
+    } cases[] = {
+        {"list", 1, {330, 330, 1}, {"PH|1 1|[330]|1|1|1|1 p|1", "PH|2 2|[330]|2|1|3|2 3|账|5|2|6|2 p|5"}},
+        {"list", 1, {1, 330, 330}, {"PH|1 1|账|1|1|1|1 2|[330]|3|2|3|1 p|3", "PH|3 3|[330]|3|1|6|2 p|3"}},
+        {"two columns",
+         2,
+         {1, 330, 330, 1},
+         {"PH|1 1|账|1|1|1|1|2|[330]|3|2|3|1 p|3", "PH|3 3|[330]|3|1|6|2|4|账|7|2|10|2 p|7"}},
+        {"master-detail",
+         1,
+         {330, 330, 1},
+         {"PH|1 甲 1|[330]|1|1|1|1 t| p|1", "PH|2 2|[330]|2|1|3|2 3|账|5|2|6|2 t|6 p|5"}},
+    };
+    for (const auto& [style, cols, lengths, pages] : cases) {
+        TQvReport report;
+        const bool masterDetail = QString(style) == "master-detail";
+        AddTextRow(report, "PH|=D.N");
+        if (masterDetail) {
+            AddTextRow(report, "=M.K");
+        }
+        AddTextRows(report, {detail, "t|=sum(D,D.N)", "p|=sum(D,D.N)"});
+        if (!masterDetail) {
+            report.DeleteRowRange(2, 2);
+        }
+        MakeTextCell(report, masterDetail ? 2 : 1);
+        AddTexts(report, lengths);
+        if (masterDetail) {
+            AddTable(report, "M", "K", {{"甲"}});
+            auto& md = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, -1});
+            md.DataListMaster = "M";
+            md.DataListDt = "D";
+        } else {
+            auto& list = SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, -1});
+            list.DataListDt = "D";
+            list.Cols = cols;
+        }
+        EXPECT_THAT(Pages(report), testing::ElementsAreArray(pages)) << style;
+    }
+}
+
 /// The lengths of the long texts on each prepared page that show whole, and of those that their rows cut, in "[]".
 QStringList LongTextsShown(TQvReport& report) {
     QStringList pages;
