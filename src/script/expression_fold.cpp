@@ -58,7 +58,6 @@ std::array<TText, kMaxArguments> ArgumentTexts(const TInstruction& call) {
 /// The order in which the call computes its arguments, so that what they do happens in the same order.
 std::vector<std::size_t> ComputedArguments(const TInstruction& call, const TFoldRules& rules) {
     switch (call.Kind) {
-        case TKind::If: return {0, 1, 2};
         case TKind::Copy: return {1, 2, 0};
         case TKind::StrToDate:
         case TKind::StrToTime: return {0};
@@ -171,24 +170,73 @@ private:
     }
 
     TFoldedExpression FoldCall(const TInstruction& call) {
+        if (call.Kind == TKind::If) {
+            return FoldCondition(call);
+        }
         std::array<TText, kMaxArguments> arguments = ArgumentTexts(call);
         const std::vector<std::size_t> computed = ComputedArguments(call, FRules);
         TFoldedExpression folded{.Live = computed.empty()};
         for (const std::size_t i : computed) {
-            if (arguments[i].Trimmed().IsEmpty()) {
-                continue;
-            }
-            try {
-                const TFoldedExpression argument = FoldExpression(FParser, arguments[i], FRules);
-                arguments[i] = argument.Text;
-                folded.Live = folded.Live || argument.Live;
-                folded.Changed = folded.Changed || argument.Changed;
-            } catch (const std::exception&) {
-                folded.Live = true;  // computed when the call is, which may never be
+            FoldArgument(arguments[i], folded);
+        }
+        folded.Text = CallText(call.Name, arguments);
+        return folded;
+    }
+
+    /// A condition that holds or fails now takes its branch now, and the other is never computed. Over a live condition
+    /// both branches read what they read now, but for one that calls a function with an effect, which must happen only
+    /// when that branch is taken.
+    TFoldedExpression FoldCondition(const TInstruction& call) {
+        std::array<TText, kMaxArguments> arguments = ArgumentTexts(call);
+        TFoldedExpression folded;
+        FoldArgument(arguments[0], folded);
+        if (!folded.Live && !arguments[0].Trimmed().IsEmpty()) {
+            const bool holds = FParser.Evaluate("IF(" + arguments[0] + ",TRUE,FALSE)").ToBoolean();
+            FoldArgument(arguments[holds ? 1 : 2], folded);
+        } else {
+            for (const std::size_t i : {1U, 2U}) {
+                if (HasEffects(arguments[i])) {
+                    continue;
+                }
+                FoldArgument(arguments[i], folded);
             }
         }
         folded.Text = CallText(call.Name, arguments);
         return folded;
+    }
+
+    void FoldArgument(TText& argument, TFoldedExpression& call) {
+        if (argument.Trimmed().IsEmpty()) {
+            return;
+        }
+        try {
+            const TFoldedExpression folded = FoldExpression(FParser, argument, FRules);
+            argument = folded.Text;
+            call.Live = call.Live || folded.Live;
+            call.Changed = call.Changed || folded.Changed;
+        } catch (const std::exception&) {
+            call.Live = true;  // computed when the call is, which may never be
+        }
+    }
+
+    /// Whether the text calls a function with an effect, also in the arguments of its calls.
+    bool HasEffects(const TText& text) const {
+        if (text.Trimmed().IsEmpty()) {
+            return false;
+        }
+        const TDepthGuard depth;
+        TProgram program;
+        try {
+            program = CompilePostfix(ConvertToPostfix(text));
+        } catch (const std::exception&) {
+            return false;  // it fails when it is computed, and has done nothing then
+        }
+        return std::ranges::any_of(program.Instructions, [this](const TInstruction& instruction) {
+            return IsCall(instruction) &&
+                   ((instruction.Kind == TKind::Call && FRules.HasEffect && FRules.HasEffect(instruction.Name)) ||
+                    std::ranges::any_of(instruction.Arguments,
+                                        [this](const TVariant& argument) { return HasEffects(argument.ToText()); }));
+        });
     }
 
     TFoldedExpression Computed(int node) {

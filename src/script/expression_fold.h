@@ -17,6 +17,9 @@ struct TFoldRules {
     /// How many of its first arguments a call beyond the built-in ones computes as expressions. A live call that
     /// computes none, or whose own name is live, is kept as written.
     std::function<std::size_t(const TText& name)> ExpressionArguments;
+    /// True for a function whose call does more than read values, such as showing a message or setting a variable,
+    /// which must happen only when the expression computes the call.
+    std::function<bool(const TText& name)> HasEffect;
 };
 
 struct TFoldedExpression {
@@ -29,7 +32,8 @@ struct TFoldedExpression {
 
 /// Computes the parts on the parser, with its callbacks. Raises as computing the expression would when no part of it
 /// is live; a part beside a live one that fails, such as the branch of a condition that is not taken yet, is kept as
-/// written. Both branches of a condition over a live part are computed now.
+/// written. A condition that holds or fails now computes its branch alone; both branches of a condition over a live part
+/// are computed now, but for one that calls a function with an effect, which is kept as written.
 TFoldedExpression FoldExpression(TQVParser& parser, const TText& expression, const TFoldRules& rules);
 
 }  // namespace qv
