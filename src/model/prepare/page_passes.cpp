@@ -170,6 +170,18 @@ void SecondPass(TQvReport& report) {
     }
 }
 
+void NumberSheets(TQvReport& report) {
+    const TScopeExit restore([page = GlobalVar().PageNo, pages = GlobalVar().TotalPages] {
+        GlobalVar().PageNo = page;
+        GlobalVar().TotalPages = pages;
+    });
+    GlobalVar().TotalPages = report.PreparedPageCount();
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        GlobalVar().PageNo = i + 1;
+        FreezePageNumbers(CheckedAt(report.PreparedPages, i), report);
+    }
+}
+
 void FitLastPageHeight(TQvReport& report) {
     if (!report.PreparedPages.empty()) {
         TQvReport page;

@@ -35,6 +35,10 @@ int MergeColumnPages(TQvReport& report, int ownPages);
 /// Calculates the cells that show the page number or the number of pages again, now that both are known.
 void SecondPass(TQvReport& report);
 
+/// Without a second pass, gives the page-number cells of pages set side by side the number of their sheet and the
+/// number of sheets, as the header and footer count them, now that the sheets are made; the cells keep these values.
+void NumberSheets(TQvReport& report);
+
 /// Cuts the last page's paper to its content.
 void FitLastPageHeight(TQvReport& report);
 
