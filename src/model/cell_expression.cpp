@@ -91,11 +91,12 @@ TFoldedExpression FoldAllButPageNumbers(const TText& expression, const TQvDataLi
             return item && std::holds_alternative<TPlainRoutine>(item->Routine) ? item->ArgTypes.size() : 0;
         },
         // Totals and the record number only read; a host's function may do anything.
-        .HasEffect = [](const TText& name) {
-            const TQvFunctionItem* item = FunctionManager().FindFunctionItem(name);
-            return !item || !(item->Deterministic || std::holds_alternative<TAggregateKind>(item->Routine) ||
-                              SameText(item->Name, "LineNo"));
-        },
+        .HasEffect =
+            [](const TText& name) {
+                const TQvFunctionItem* item = FunctionManager().FindFunctionItem(name);
+                return !item || !(item->Deterministic || std::holds_alternative<TAggregateKind>(item->Routine) ||
+                                  SameText(item->Name, "LineNo"));
+            },
     };
     return FoldExpression(ReportParser(), expression, rules);
 }

@@ -101,10 +101,10 @@ public:
                 stack.push_back(static_cast<int>(i));
             }
             // Children come before their operator, so theirs is known.
-            FLive[i] = IsOperand(instruction) ? IsLiveOperand(instruction)
-                                              : std::ranges::any_of(FChildren[i], [&](int child) {
-                                                    return child != kNone && FLive[child];
-                                                });
+            FLive[i] =
+                IsOperand(instruction)
+                    ? IsLiveOperand(instruction)
+                    : std::ranges::any_of(FChildren[i], [&](int child) { return child != kNone && FLive[child]; });
         }
         if (stack.size() != 1) {
             return false;

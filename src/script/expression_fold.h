@@ -32,8 +32,8 @@ struct TFoldedExpression {
 
 /// Computes the parts on the parser, with its callbacks. Raises as computing the expression would when no part of it
 /// is live; a part beside a live one that fails, such as the branch of a condition that is not taken yet, is kept as
-/// written. A condition that holds or fails now computes its branch alone; both branches of a condition over a live part
-/// are computed now, but for one that calls a function with an effect, which is kept as written.
+/// written. A condition that holds or fails now computes its branch alone; both branches of a condition over a live
+/// part are computed now, but for one that calls a function with an effect, which is kept as written.
 TFoldedExpression FoldExpression(TQVParser& parser, const TText& expression, const TFoldRules& rules);
 
 }  // namespace qv

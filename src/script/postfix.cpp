@@ -302,7 +302,8 @@ TText ConstantText(const TVariant& value) {
         case TVariantKind::Double: {
             // Digits and a point read back as the same double; a sign or an exponent would be operators.
             const TText digits = NumberText(value.ToDouble());
-            const bool plain = std::ranges::all_of(digits.Bytes(), [](char byte) { return IsDigit(byte) || byte == '.'; });
+            const bool plain =
+                std::ranges::all_of(digits.Bytes(), [](char byte) { return IsDigit(byte) || byte == '.'; });
             return plain ? digits : MarkedConstant('D', digits);
         }
         case TVariantKind::Text: break;
