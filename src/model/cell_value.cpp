@@ -174,7 +174,7 @@ void TQvReportCell::CalculateExpression(TText expression) {
         expression = page->Macros.Expand(std::move(expression));
     }
     const std::uint8_t state = DocumentState(*this);
-    const bool folds = FoldsForSecondPass(state, expression);
+    const bool folds = FoldsAllButPageNumbers(state, expression);
     TFoldedExpression folded;
     TVariant value;
     try {
@@ -200,10 +200,11 @@ void TQvReportCell::CalculateExpression(TText expression) {
     }
 }
 
-bool TQvReportCell::FoldsForSecondPass(std::uint8_t state, const TText& expression) const {
+bool TQvReportCell::FoldsAllButPageNumbers(std::uint8_t state, const TText& expression) const {
     // A view anchored in a cell is calculated with that cell, which the second pass may leave alone.
-    return (state & (kStatePreparing | kStateSecondPass)) == kStatePreparing && SecondPassFollows() &&
-           UsesPageNumbers(expression) && !AnchorCell();
+    const TQvReport* page = GetReport();
+    return (state & (kStatePreparing | kStateSecondPass)) == kStatePreparing && page &&
+           PageNumbersCalculatedAgain(*page) && UsesPageNumbers(expression) && !AnchorCell();
 }
 
 void TQvReportCell::Freeze() {

@@ -85,6 +85,10 @@ bool SecondPassFollows() {
     return SecondPassFollowsFlag();
 }
 
+bool PageNumbersCalculatedAgain(const TQvReport& page) {
+    return SecondPassFollows() || (page.TemplateReport && page.TemplateReport->GetFlag(IfCalcAfterPage));
+}
+
 TSecondPassScope::TSecondPassScope(bool follows) : FPrevious(std::exchange(SecondPassFollowsFlag(), follows)) {}
 
 TSecondPassScope::~TSecondPassScope() {

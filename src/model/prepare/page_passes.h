@@ -10,6 +10,10 @@ class TQvReport;
 /// that asks for one, and those that come into such a report's pages.
 bool SecondPassFollows();
 
+/// Whether the page-number cells of this page being made are calculated again later, by a second pass or when the page
+/// ends, after the record they read has gone by.
+bool PageNumbersCalculatedAgain(const TQvReport& page);
+
 /// Says whether one follows for as long as it lives.
 class [[nodiscard]] TSecondPassScope {
 public:

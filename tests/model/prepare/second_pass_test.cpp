@@ -124,6 +124,19 @@ TEST(SecondPass, EveryCellReadsItsOwnRecordAndPageOnlyItsNumbersComeLater) {
          {"甲~1/0 甲~1/0 甲~1/0|1~1/0|1001 甲~1/0|1~1/0|M1~1/0", "乙~2/0 乙~2/0|2~2/0|2002 乙~2/0|2~2/0|M1~2/0",
           "丙~3/0 丙~3/0|3~3/0|3003 丙~3/0|3~3/0|M1~3/0", "丁~4/0 丁~4/0|4~4/0|4004 丁~4/0|4~4/0|M1~4/0",
           "戊~5/0 戊~5/0|5~5/0|5005 戊~5/0|5~5/0|M1~5/0 戊~5/0|15~5/0|M5~5/0"}},
+        // Its pages are calculated again when they end, on the record that opens the next page.
+        {"list calculated again after each page",
+         [](TQvReport& report) {
+             AddTextRows(report, {kHead, kDetail, kFoot});
+             AddTexts(report, 3);
+             SetPrintableHeight(report, 80);
+             auto& style = SetStyle<TQVStylerList>(report, {-1, 0, 1, 2});
+             style.DataListDt = "D";
+             style.DtCount = 1;
+             report.SetFlag(IfCalcAfterPage, true);
+         },
+         {"甲~1/0 甲~1/0|1~1/0|1001 甲~1/0|1~1/0|M1~1/0", "乙~2/0 乙~2/0|2~2/0|2002 乙~2/0|2~2/0|M1~2/0",
+          "丙~3/0 丙~3/0|3~3/0|3003 丙~3/0|3~3/0|M1~3/0"}},
         {"grouped, each group on a page of its own",
          [](TQvReport& report) {
              AddTextRows(report, {kHead, Numbered("=D.G"), kDetail, Numbered("=Str(sum(D,D.N))"), kFoot});

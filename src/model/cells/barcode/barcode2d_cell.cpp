@@ -55,7 +55,7 @@ void TQvBarCode2D::Calculate() {
     }
     TText expression = CaptionExpr.Sub(1);
     // As for the cell's own text: what the caption reads besides the page numbers is read on this page's record.
-    if ((state & (kStatePreparing | kStateSecondPass)) == kStatePreparing && SecondPassFollows() &&
+    if ((state & (kStatePreparing | kStateSecondPass)) == kStatePreparing && PageNumbersCalculatedAgain(*page) &&
         UsesPageNumbers(expression) && !AnchorCell()) {
         if (const TFoldedExpression folded = FoldAllButPageNumbers(expression, *page->DataSets); folded.Changed) {
             expression = folded.Text;
