@@ -69,11 +69,17 @@ bool TGroupRun::HasNoRoomForGroup() const {
     return FPage.Bottom() - FGroupFootHeight - FPage.Height(PageFoot) - FDetailHeight >= FPage.Limit();
 }
 
-bool TGroupRun::RecordOverflows() const {
+bool TGroupRun::RecordOverflows(bool endsGroup) const {
     // The page must also be able to end below this record, with the group's foot and the page foot: the stored tests
     // alone let them run past the bottom. Heights count both outer lines, so the rows of the placeholder and of the
     // template block take up 2 less.
     const int closedBottom = FPage.Bottom() - FDetailHeight - FBlockHeight + 2;
+    // The stored tests keep room for what a page of records may need besides. A page that has no record yet is not
+    // left without one for that: the record stays when the page can end below it, with the foot only where it shows.
+    if (FPageRecords.IsEmpty()) {
+        const bool footShows = endsGroup || FStyle.HasOption(kGroupFootOnEveryPage);
+        return (footShows ? closedBottom : closedBottom - FPage.RowsHeight(OpenFoot)) > FPage.Limit();
+    }
     if (closedBottom > FPage.Limit()) {
         return true;
     }
@@ -134,7 +140,7 @@ int TGroupRun::PlaceRecord(int row) {
     FPage.Calc(Newest);
     FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}));
     FWalk.Item().GotoRow(row);
-    if (RecordOverflows() && CanGainRoom()) {
+    if (RecordOverflows(row + 1 == FWalk.Item().RowList().Count()) && CanGainRoom()) {
         FPage.Delete(Newest);
         FPage.Delete(OpenDetail);
         return ClosePageInsideGroup(row);

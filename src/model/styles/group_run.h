@@ -39,7 +39,7 @@ private:
 
     void MeasureBands();
     bool HasNoRoomForGroup() const;
-    bool RecordOverflows() const;
+    bool RecordOverflows(bool endsGroup) const;
     bool CanGainRoom() const;
     /// Where the page would end if it were closed now, without the rows that closing takes away.
     int ClosedBottom() const;

@@ -193,13 +193,14 @@ bool TListRun::BreakPage() {
     }
 }
 
-/// Every page keeps a row that no other page has, so that the run ends whatever the heights are.
+/// Every page keeps a row that no other page has, so that the run ends whatever the heights are. The heads stay
+/// where they are: the next page has a page head of its own, which reads that page.
 int TListRun::FirstMovableRow() const {
     if (FPage.Has(Newest) && (FPage.Has(Records) || FPage.NextPageHasMoreRoom())) {
         return FPage.First(Newest);
     }
     const bool hasRecords = FPage.Has(Records) || FPage.Has(Newest);
-    return (hasRecords ? FPage.First(Records) : FPage.Count(Lead)) + 1;
+    return hasRecords ? FPage.First(Records) + 1 : std::max(FPage.Count(Lead) + 1, FPage.First(Records));
 }
 
 /// Takes out as many of the rows from `firstMovable` up to `end` as make the page fit.

@@ -38,10 +38,11 @@ std::size_t BreakBesideMerges(TRowSpan rows, std::size_t index, int bottom, cons
     return bottom <= PrintableBottom(page) ? end : index;
 }
 
-/// How many of the rows go on the next page: at least one, and all of them when only the last does not fit.
+/// How many of the rows go on the next page: at least one. The last row is tested like the others, so that a table
+/// never ends below the bottom but for a row that is taller than a page by itself.
 std::size_t RowsOfNextPage(TRowSpan rows, const TQvReport& page) {
     int bottom = page.MarginPx.Top;
-    for (std::size_t index = 0; index + 1 < rows.size(); ++index) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
         bottom += VisibleHeight(*rows[index]);
         if (rows[index]->IsVisible() && bottom + kRowSlack > PrintableBottom(page)) {
             return std::max<std::size_t>(BreakBesideMerges(rows, index, bottom, page), 1);

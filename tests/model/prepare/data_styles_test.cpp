@@ -1,4 +1,5 @@
 // The grouped, master-detail and cross-tab styles.
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include "model/data/cust_data_builder.h"
@@ -92,6 +93,36 @@ TEST_F(GroupStyle, MovesAHeadToTheNextPageWithItsFirstRecordWhateverTheOptions) 
                     const auto page = LoadPage(report, i);
                     const int gap = PrintableBottom(*page) - ContentBottom(*page);
                     EXPECT_EQ(gap, keepsFoot ? 0 : 35) << "page " << i;
+                }
+            }
+        }
+    }
+}
+
+// Below the report head there is room for the group's head and first record with the page foot, not with the group's
+// foot, which stands only on the group's last page unless every page shows it.
+TEST(GroupStyleRoom, LeavesNoPageWithoutARecordForAFootThatShowsLater) {
+    for (const bool headOnNewPage : {false, true}) {
+        for (const std::uint8_t options : {0, kGroupFootOnEveryPage}) {
+            for (const bool keepsFoot : {false, true}) {
+                SCOPED_TRACE(testing::Message() << headOnNewPage << static_cast<int>(options) << keepsFoot);
+                TQvReport report;
+                AddTextRows(report, {"RH", "G|=T.K", "=T.N", "g|=sum(T,T.N)", "p|=sum(T,T.N)", "r|=sum(T,T.N)"});
+                AddTable(report, "T", "K,N", {{1, 1}, {1, 2}});
+                auto& style = SetStyle<TQVStyleGroup>(report, {0, -1, 1, 2, 3, 4, 5});
+                style.DataListDt = "T";
+                style.GroupField = "K";
+                style.GroupHeadOnNewPage = headOnNewPage;
+                style.Options = options;
+                report.SetFlag(IfKeepPageFooter, keepsFoot);
+                SetPrintableHeight(report, 110);
+                QStringList pages = Prepared(report);
+                pages.replaceInStrings(QRegularExpression(" +"), " ");
+                const QString head = headOnNewPage ? "G|1 " : "";
+                if (options == 0) {
+                    EXPECT_THAT(pages, ElementsAre("RH G|1 1 p|1", head + "2 g|3 p|2", "r|3"));
+                } else {
+                    EXPECT_THAT(pages, ElementsAre("RH p|0", "G|1 1 g|3 p|1", head + "2 g|3 p|2", "r|3"));
                 }
             }
         }

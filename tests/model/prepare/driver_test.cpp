@@ -311,8 +311,10 @@ TEST(Prepare, PutsAPageBesideTheOthersOnlyWhereItsRowsFitAboveTheBottom) {
         {"just below the bottom", 2, 397, {{25, 200}, {200, 25}}, {"a b", "c d"}},
         {"the third starts the next", 3, 80, {{50, 25}, {25, 25}, {25, 50}, {25, 25}}, {"a|c b|d", "e|g f|h"}},
         {"a longer page", 2, 80, {{25, 25}, {25, 25, 25}}, {"a|c b|d |e"}},
-        {"beside a page taller than the page", 2, 100, {{25, 300}, {25, 50}, {25}}, {"a b", "c|e d"}},
-        {"a page taller than the page", 2, 100, {{25, 25}, {25, 300}}, {"a b", "c d"}},
+        {"beside a page taller than the page", 2, 100, {{300}, {25, 50}, {25}}, {"a", "b|d c"}},
+        {"a page taller than the page", 2, 100, {{25, 25}, {300}}, {"a b", "c"}},
+        // A fixed table puts its last row on a page of its own rather than below the bottom.
+        {"the last row of a page on the next", 2, 100, {{25, 25, 25, 40}, {25}}, {"a|d b c", "e"}},
     };
     for (const TColumnCase& test : cases) {
         SCOPED_TRACE(test.Name);

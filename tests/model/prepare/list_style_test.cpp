@@ -100,6 +100,16 @@ TEST_F(ListStyle, ContinuesTheReportFootOnABarePage) {
     EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1 2 3", "3000"));
 }
 
+// A report head taller than the page passes the bottom on its own page; the page head stays below it, and the next
+// page has just its own.
+TEST_F(ListStyle, LeavesThePageHeadBelowAReportHeadTallerThanThePage) {
+    Build(2);
+    Report.GetCell(1, 0)->Memo.SetText("=Str(页码#)+'/'+Str(T.N)");
+    Report.GetRow(0)->SetHeight(200);
+    SetPrintableHeight(Report, 150);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH 1/1 0", "2/1 1 2 3 3000"));
+}
+
 TEST_F(ListStyle, TakesTheLastFootAwayOnlyWhereTheReportFootBegins) {
     Build(2).DisableFootAtLast = true;
     SetPrintableHeight(Report, 130);

@@ -224,7 +224,10 @@ TEST(FixedTable, IsCutWhereTheRowsEnd) {
     } cases[] = {
         {std::vector(100, 25), 1002, {40, 40, 20}},
         {std::vector(100, 25), 1001, {39, 39, 22}},
-        {std::vector(5, 25), 102, {5}},  // the last row stays although it alone overflows
+        // The last row too goes on to the next page when it does not fit, also beside a row taller than a page.
+        {std::vector(5, 25), 102, {4, 1}},
+        {{25, 25, 25, 60}, 102, {3, 1}},
+        {{25, 500}, 102, {1, 1}},
         {{500, 25, 25, 500, 25, 25, 25, 25, 25, 25}, 102, {1, 2, 1, 4, 2}},
         {{500, 500}, 102, {1, 1}},
         {{}, 102, {}},
