@@ -105,6 +105,20 @@ void CalcPageNumberRows(TQvReport& page) {
     }
 }
 
+bool AwaitsPageNumbers(const TQvReport& page) {
+    const auto awaits = [](const TQvReportCell* cell) {
+        return cell && !cell->AnchorCell() && cell->AwaitsSecondPass();
+    };
+    return std::ranges::any_of(page.Rows,
+                               [](const auto& row) {
+                                   return std::ranges::any_of(row->Cells, [](const auto& cell) {
+                                       return !cell->ReplacesRow() && ShowsPageNumbers(*cell);
+                                   });
+                               }) ||
+           std::ranges::any_of(page.Objects,
+                               [&](const auto& object) { return awaits(dynamic_cast<TQvReportCell*>(object.get())); });
+}
+
 void FreezePageNumbers(TQvPreparedPage& stored, const TQvReport& report) {
     TQvReport page;
     stored.LoadInto(page);

@@ -29,6 +29,9 @@ private:
 /// Calculates the grid cells that show the page number or the number of pages again.
 void CalcPageNumberRows(TQvReport& page);
 
+/// Whether a cell of the page shows the page number or the number of pages, and waits for them.
+bool AwaitsPageNumbers(const TQvReport& page);
+
 /// For a stored page whose page numbers are final without a second pass: its page-number cells keep their values.
 void FreezePageNumbers(TQvPreparedPage& stored, const TQvReport& report);
 

@@ -209,7 +209,7 @@ void TCrossRun::SplitAllWidePages(bool secondPassFollows) {
         sheets.emplace_back(page, true);
         // Without a second pass to come, the numbers are final: the part keeps them as values, while the next part,
         // which repeats cells of this one, calculates its own.
-        if (!secondPassFollows) {
+        if (!secondPassFollows && AwaitsPageNumbers(page)) {
             FreezePageNumbers(sheets.back(), FStyle.Report);
         }
     };
