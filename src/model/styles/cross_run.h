@@ -44,7 +44,7 @@ private:
     int TakeBackRecords();
     void StorePage();
     void StoreLastPages();
-    void SplitAllWidePages();
+    void SplitAllWidePages(bool secondPassFollows);
 
     TQVStyleCross& FStyle;
     TRecordWalk FRows;
