@@ -278,6 +278,9 @@ protected:
 private:
     void RunScriptOnce();
     void CalculateExpression(TText expression);
+    /// Whether the first pass is to write what the expression reads into it, for the second pass that follows or for
+    /// the calculation of the page when it ends.
+    bool FoldsAllButPageNumbers(std::uint8_t state, const TText& expression) const;
     void Freeze();
     bool IsFrozenFormula(const TText& text) const;
 

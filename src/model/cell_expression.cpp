@@ -6,6 +6,8 @@
 
 #include "model/data/data_list.h"
 #include "model/data/variants.h"
+#include "model/script_binding.h"
+#include "script/function_manager.h"
 
 namespace qv {
 namespace {
@@ -79,6 +81,24 @@ bool RefersToCells(const TText& expression, const TQvDataList& dataSets) {
         position = end;
     }
     return false;
+}
+
+TFoldedExpression FoldAllButPageNumbers(const TText& expression, const TQvDataList& dataSets) {
+    const TFoldRules rules{
+        .IsLive = [&dataSets](const TText& part) { return UsesPageNumbers(part) || RefersToCells(part, dataSets); },
+        .ExpressionArguments = [](const TText& name) -> std::size_t {
+            const TQvFunctionItem* item = FunctionManager().FindFunctionItem(name);
+            return item && std::holds_alternative<TPlainRoutine>(item->Routine) ? item->ArgTypes.size() : 0;
+        },
+        // Totals and the record number only read; a host's function may do anything.
+        .HasEffect =
+            [](const TText& name) {
+                const TQvFunctionItem* item = FunctionManager().FindFunctionItem(name);
+                return !item || !(item->Deterministic || std::holds_alternative<TAggregateKind>(item->Routine) ||
+                                  SameText(item->Name, "LineNo"));
+            },
+    };
+    return FoldExpression(ReportParser(), expression, rules);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/text.h"
+#include "script/expression_fold.h"
 
 namespace qv {
 
@@ -18,5 +19,10 @@ bool IsExpressionText(const TText& text);
 bool UsesPageNumbers(const TText& expression);
 /// Whether the expression has "cell" in a name other than a data field's.
 bool RefersToCells(const TText& expression, const TQvDataList& dataSets);
+
+/// For the second pass, which calculates the page numbers once the records have gone by: every other value that the
+/// expression reads is read now, on its own record and page, and written into it. Other cells are read when it is
+/// calculated, as the page shows them then.
+TFoldedExpression FoldAllButPageNumbers(const TText& expression, const TQvDataList& dataSets);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "model/cell_expression.h"
 #include "model/cell_text.h"
 #include "model/data/data_list.h"
+#include "model/prepare/page_passes.h"
 #include "model/report.h"
 #include "model/report_context.h"
 #include "model/script_binding.h"
@@ -172,10 +173,16 @@ void TQvReportCell::CalculateExpression(TText expression) {
     if (page) {
         expression = page->Macros.Expand(std::move(expression));
     }
+    const std::uint8_t state = DocumentState(*this);
+    const bool folds = FoldsAllButPageNumbers(state, expression);
+    TFoldedExpression folded;
     TVariant value;
     try {
         const TCurrentObjectGuard current(this);
-        value = ReportParser().Evaluate(expression);
+        if (folds) {
+            folded = FoldAllButPageNumbers(expression, *page->DataSets);
+        }
+        value = ReportParser().Evaluate(folded.Changed ? folded.Text : expression);
     } catch (const std::exception& error) {
         // A failing expression has no value: what it gave before must not stay on show.
         FFrozen = false;
@@ -185,11 +192,19 @@ void TQvReportCell::CalculateExpression(TText expression) {
     FFrozen = false;
     Invalid = !TryStore([&] { SetValue(value); });
 
-    const std::uint8_t state = DocumentState(*this);
-    const bool awaitsSecondPass = !(state & kStateSecondPass) && UsesPageNumbers(expression);
+    const bool awaitsSecondPass = !(state & kStateSecondPass) && (folds ? folded.Live : UsesPageNumbers(expression));
     if ((state & kStatePreparing) && !awaitsSecondPass && !RefersToCells(expression, *page->DataSets)) {
         Freeze();
+    } else if (folded.Live && folded.Changed) {
+        Memo.SetText("=" + folded.Text);
     }
+}
+
+bool TQvReportCell::FoldsAllButPageNumbers(std::uint8_t state, const TText& expression) const {
+    // A view anchored in a cell is calculated with that cell, which the second pass may leave alone.
+    const TQvReport* page = GetReport();
+    return (state & (kStatePreparing | kStateSecondPass)) == kStatePreparing && page &&
+           PageNumbersCalculatedAgain(*page) && UsesPageNumbers(expression) && !AnchorCell();
 }
 
 void TQvReportCell::Freeze() {

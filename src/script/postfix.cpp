@@ -1,6 +1,7 @@
 #include "script/postfix.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "platform/number_format.h"
@@ -36,6 +37,68 @@ struct TBuiltIn {
     const char* Name;
     TKind Kind;
 };
+
+/// Opens the bracketed name of a constant; the letter after it gives the kind.
+constexpr char kConstantMark = '\x01';
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+TText NumberText(double value) {
+    std::array<char, 32> buffer{};
+    return TText::FromBytes({buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value).ptr});
+}
+
+TText MarkedConstant(char kind, const TText& payload = {}) {
+    return TText::FromBytes(std::string{'[', kConstantMark, kind}) + payload + TText::FromBytes("]");
+}
+
+/// A text that a page's macros or the lines of a cell's text would change, in hexadecimal.
+bool NeedsHexadecimal(const TText& text) {
+    return std::ranges::any_of(text.Bytes(), [](char byte) { return IsSpaceOrControl(byte) && byte != ' '; }) ||
+           text.Contains('&');
+}
+
+template <class T>
+T ParsedConstant(std::string_view payload, int base = 10) {
+    T value{};
+    const auto [end, error] = std::from_chars(payload.data(), payload.data() + payload.size(), value, base);
+    if (error != std::errc() || end != payload.data() + payload.size()) {
+        throw EScriptError("表达式中的常量无效");
+    }
+    return value;
+}
+
+double ParsedDouble(std::string_view payload) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(payload.data(), payload.data() + payload.size(), value);
+    if (error != std::errc() || end != payload.data() + payload.size()) {
+        throw EScriptError("表达式中的常量无效");
+    }
+    return value;
+}
+
+TText HexadecimalText(std::string_view digits) {
+    if (digits.size() % 2 != 0) {
+        throw EScriptError("表达式中的常量无效");
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        bytes += static_cast<char>(ParsedConstant<unsigned char>(digits.substr(i, 2), 16));
+    }
+    return TText::FromOwnedBytes(std::move(bytes));
+}
+
+TVariant ReadConstant(std::string_view name) {
+    const std::string_view payload = name.substr(std::min<std::size_t>(name.size(), 2));
+    switch (name.size() > 1 ? name[1] : '\0') {
+        case 'E': return {};
+        case 'N': return TVariant::Null();
+        case 'I': return ParsedConstant<std::int32_t>(payload);
+        case 'D': return ParsedDouble(payload);
+        case 'T': return TDateTime{ParsedDouble(payload)};
+        case 'X': return HexadecimalText(payload);
+        default: throw EScriptError("表达式中的常量无效");
+    }
+}
 
 constexpr TBuiltIn kBuiltIns[] = {
     {"COPY", TKind::Copy}, {"IF", TKind::If}, {"STRTODATE", TKind::StrToDate}, {"STRTOTIME", TKind::StrToTime}};
@@ -197,7 +260,11 @@ TInstruction ReadOperand(TScanner& scanner) {
         return ConstantInstruction(scanner.ReadQuotedString());
     }
     if (scanner.Peek() == '[') {
-        return {.Kind = TKind::Name, .Name = scanner.ReadBracketOperand()};
+        TText name = scanner.ReadBracketOperand();
+        if (name.StartsWith(kConstantMark)) {
+            return ConstantInstruction(ReadConstant(name.Bytes()));
+        }
+        return {.Kind = TKind::Name, .Name = std::move(name)};
     }
     const bool isNumber = StartsNumber(scanner.Peek());
     const TText word = scanner.ReadIdentifier(TScanner::kPostfixDelimiters);
@@ -219,6 +286,38 @@ TInstruction ReadOperand(TScanner& scanner) {
 
 TText ConvertToPostfix(const TText& expression) {
     return TInfixConverter(expression).Convert();
+}
+
+std::string_view OperatorSpelling(TOperator op) {
+    return FactsOf(op).Spelling;
+}
+
+TText ConstantText(const TVariant& value) {
+    switch (value.Kind()) {
+        case TVariantKind::Empty: return MarkedConstant('E');
+        case TVariantKind::Null: return MarkedConstant('N');
+        case TVariantKind::Boolean: return value.ToBoolean() ? "TRUE" : "FALSE";
+        case TVariantKind::Integer: return MarkedConstant('I', TText::Number(value.ToInteger()));
+        case TVariantKind::DateTime: return MarkedConstant('T', NumberText(value.ToDateTime().Days));
+        case TVariantKind::Double: {
+            // Digits and a point read back as the same double; a sign or an exponent would be operators.
+            const TText digits = NumberText(value.ToDouble());
+            const bool plain =
+                std::ranges::all_of(digits.Bytes(), [](char byte) { return IsDigit(byte) || byte == '.'; });
+            return plain ? digits : MarkedConstant('D', digits);
+        }
+        case TVariantKind::Text: break;
+    }
+    const TText& text = *value.TextIf();
+    if (NeedsHexadecimal(text)) {
+        std::string digits;
+        for (const char byte : text.Bytes()) {
+            digits += kHexDigits[static_cast<unsigned char>(byte) >> 4];
+            digits += kHexDigits[static_cast<unsigned char>(byte) & 0xF];
+        }
+        return MarkedConstant('X', TText::FromOwnedBytes(std::move(digits)));
+    }
+    return "'" + text.Replaced("'", "''") + "'";
 }
 
 TProgram CompilePostfix(const TText& postfix) {

@@ -3,9 +3,13 @@
 // An operator is one byte (TOperator). An operand is a quoted text, a number, a name, a [bracketed name] or a
 // name[index], each followed by a blank, or a call with its arguments as they were written, followed by nothing.
 // So a+b*c is "a b c *+", and 2*Len(s) is "2 Len(s)*".
+//
+// A bracketed name that begins with the byte 1, which nobody types, is a constant of any kind (ConstantText): an
+// expression from which the values that it read have been folded in keeps them exactly.
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/variant.h"
@@ -58,5 +62,10 @@ struct TProgram {
 // Both raise for a malformed text.
 TText ConvertToPostfix(const TText& expression);
 TProgram CompilePostfix(const TText& postfix);
+
+/// As written in an expression, "MOD" or ">=" for instance; the two signs have none.
+std::string_view OperatorSpelling(TOperator op);
+/// The value as an operand of an expression, which reads back as the same kind and value.
+TText ConstantText(const TVariant& value);
 
 }  // namespace qv

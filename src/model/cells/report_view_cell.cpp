@@ -5,6 +5,7 @@
 #include "model/bits.h"
 #include "model/cells/embedded_page.h"
 #include "model/designer_link.h"
+#include "model/prepare/page_passes.h"
 #include "model/report.h"
 #include "model/styles/style_label.h"
 #include "platform/graphics/canvas.h"
@@ -101,6 +102,8 @@ void TQVReportView::Calculate() {
     if (!page || !page->HasState(kStatePreparing) || page->TopReport().HasState(kStateSecondPass)) {
         return;
     }
+    // The second pass of this page does not reach into the view: what the view shows is final now.
+    const TSecondPassScope noSecondPass(false);
     TQvReport* templatePage = page->TemplateReport;
     if (TQvReport* source = templatePage && !SourceName.IsEmpty() ? templatePage->FindPage(SourceName) : nullptr) {
         TakeSourcePage(*source, *templatePage);

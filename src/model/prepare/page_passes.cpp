@@ -52,6 +52,11 @@ void AppendColumnPage(TQvReport& page, TQvReport& other) {
     page.UpdateAllRows();
 }
 
+bool& SecondPassFollowsFlag() {
+    static bool follows = false;
+    return follows;
+}
+
 bool ShowsPageNumbers(const TQvReportCell& cell) {
     static const TText kPageNumber = "页码#";
     static const TText kTotalPages = "总页数#";
@@ -76,6 +81,20 @@ TQvPgHeadFoot CopyForPage(const TQvPgHeadFoot& source, int pageNumber, int pageC
 
 }  // namespace
 
+bool SecondPassFollows() {
+    return SecondPassFollowsFlag();
+}
+
+bool PageNumbersCalculatedAgain(const TQvReport& page) {
+    return SecondPassFollows() || (page.TemplateReport && page.TemplateReport->GetFlag(IfCalcAfterPage));
+}
+
+TSecondPassScope::TSecondPassScope(bool follows) : FPrevious(std::exchange(SecondPassFollowsFlag(), follows)) {}
+
+TSecondPassScope::~TSecondPassScope() {
+    SecondPassFollowsFlag() = FPrevious;
+}
+
 void CalcPageNumberRows(TQvReport& page) {
     for (const auto& row : page.Rows) {
         for (const auto& cell : row->Cells) {
@@ -84,6 +103,35 @@ void CalcPageNumberRows(TQvReport& page) {
             }
         }
     }
+}
+
+bool AwaitsPageNumbers(const TQvReport& page) {
+    const auto awaits = [](const TQvReportCell* cell) {
+        return cell && !cell->AnchorCell() && cell->AwaitsSecondPass();
+    };
+    return std::ranges::any_of(page.Rows,
+                               [](const auto& row) {
+                                   return std::ranges::any_of(row->Cells, [](const auto& cell) {
+                                       return !cell->ReplacesRow() && ShowsPageNumbers(*cell);
+                                   });
+                               }) ||
+           std::ranges::any_of(page.Objects,
+                               [&](const auto& object) { return awaits(dynamic_cast<TQvReportCell*>(object.get())); });
+}
+
+void FreezePageNumbers(TQvPreparedPage& stored, const TQvReport& report) {
+    TQvReport page;
+    stored.LoadInto(page);
+    page.SetState(kStatePreparing | kStateSecondPass);
+    page.ShareDataOf(report);
+    CalcPageNumberRows(page);
+    for (const auto& object : page.Objects) {
+        auto* cell = dynamic_cast<TQvReportCell*>(object.get());
+        if (cell && !cell->AnchorCell() && cell->AwaitsSecondPass()) {
+            cell->Calculate();
+        }
+    }
+    stored.Store(page, true);
 }
 
 // A page that would make the sheet end below the printable bottom starts the next sheet: rows side by side are as tall
@@ -137,6 +185,18 @@ void SecondPass(TQvReport& report) {
         page.ShareDataOf(report);
         CalcPageNumberCells(page);
         CheckedAt(report.PreparedPages, i).Store(page, true);
+    }
+}
+
+void NumberSheets(TQvReport& report) {
+    const TScopeExit restore([page = GlobalVar().PageNo, pages = GlobalVar().TotalPages] {
+        GlobalVar().PageNo = page;
+        GlobalVar().TotalPages = pages;
+    });
+    GlobalVar().TotalPages = report.PreparedPageCount();
+    for (int i = 0; i < report.PreparedPageCount(); ++i) {
+        GlobalVar().PageNo = i + 1;
+        FreezePageNumbers(CheckedAt(report.PreparedPages, i), report);
     }
 }
 

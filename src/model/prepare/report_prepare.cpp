@@ -120,12 +120,21 @@ void BuildPages(TQvReport& report) {
     int ownPages = 0;
     {
         const TDataControlsLock lock(*report.DataSets);
-        ownPages = RunStyle(report);
+        // Pages set side by side take the numbers of their sheets, which are known once the sheets are made.
+        const bool numbersSheets = report.Columns > 1 && !report.ParentReport;
+        {
+            // A sub-page's pages, and the rows it lends a cell, go into its parent's pages.
+            const TSecondPassScope secondPass((report.ParentReport && SecondPassFollows()) || report.IfTwicePrepare ||
+                                              numbersSheets);
+            ownPages = RunStyle(report);
+        }
         if (report.Columns > 1) {
             ownPages = MergeColumnPages(report, ownPages);
         }
         if (report.IfTwicePrepare) {
             SecondPass(report);
+        } else if (numbersSheets) {
+            NumberSheets(report);
         }
         if (report.AutoPageHeight) {
             FitLastPageHeight(report);

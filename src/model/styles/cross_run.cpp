@@ -42,6 +42,10 @@ void TCrossRun::Run() {
         return;
     }
     FStyle.DataSets().ResetAll();
+    // The parts of wide pages calculate their page numbers once the records have gone by, as a second pass does: the
+    // cells keep what they read of their records.
+    const bool secondPassFollows = SecondPassFollows();
+    const TSecondPassScope partsCalculatedAgain(secondPassFollows || FArea.has_value());
     // The heads of the first page read the first row record.
     FRows.MoveToFirst();
     ExpandAndCalc(ReportHead);
@@ -49,7 +53,7 @@ void TCrossRun::Run() {
     FitBands();
     if (PlaceRecords()) {
         StoreLastPages();
-        SplitAllWidePages();
+        SplitAllWidePages(secondPassFollows);
     }
 }
 
@@ -214,7 +218,7 @@ void TCrossRun::StoreLastPages() {
     }
 }
 
-void TCrossRun::SplitAllWidePages() {
+void TCrossRun::SplitAllWidePages(bool secondPassFollows) {
     TQvPreparedPages& stored = FStyle.Report.PreparedPages;
     // A preview that was closed meanwhile has dropped pages.
     if (!FArea || stored.size() != FStoredRows.size()) {
@@ -230,6 +234,11 @@ void TCrossRun::SplitAllWidePages() {
         CalcPageNumberRows(page);
         page.CalcObjects(true);
         sheets.emplace_back(page, true);
+        // Without a second pass to come, the numbers are final: the part keeps them as values, while the next part,
+        // which repeats cells of this one, calculates its own.
+        if (!secondPassFollows && AwaitsPageNumbers(page)) {
+            FreezePageNumbers(sheets.back(), FStyle.Report);
+        }
     };
     for (std::size_t i = 0; i < stored.size(); ++i) {
         stored[i].LoadInto(page);

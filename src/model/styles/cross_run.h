@@ -47,7 +47,7 @@ private:
     int TakeBackRecords(int next);
     void StorePage();
     void StoreLastPages();
-    void SplitAllWidePages();
+    void SplitAllWidePages(bool secondPassFollows);
 
     TQVStyleCross& FStyle;
     TRecordWalk FRows;

@@ -2,6 +2,7 @@
 
 #include "model/cell_expression.h"
 #include "model/cells/barcode/barcode2d_form.h"
+#include "model/prepare/page_passes.h"
 #include "model/report.h"
 #include "model/script_binding.h"
 #include "platform/graphics/canvas.h"
@@ -44,10 +45,29 @@ void TQvBarCode2D::Calculate() {
     }
     // The record that the first pass read for this page is gone by the second.
     const TQvReport* page = GetReport();
-    if (page && page->TopReport().HasState(kStateSecondPass) && !CaptionAwaitsPageNumbers()) {
+    const std::uint8_t state = page ? page->TopReport().State : 0;
+    if ((state & kStateSecondPass) && !CaptionAwaitsPageNumbers()) {
         return;
     }
-    CaptionText = CaptionExpr.StartsWith('=') ? ReportParser().Evaluate(CaptionExpr.Sub(1)).ToText() : CaptionExpr;
+    if (!CaptionExpr.StartsWith('=')) {
+        CaptionText = CaptionExpr;
+        return;
+    }
+    TText expression = CaptionExpr.Sub(1);
+    // As for the cell's own text: what the caption reads besides the page numbers is read on this page's record.
+    if ((state & (kStatePreparing | kStateSecondPass)) == kStatePreparing && PageNumbersCalculatedAgain(*page) &&
+        UsesPageNumbers(expression) && !AnchorCell()) {
+        if (const TFoldedExpression folded = FoldAllButPageNumbers(expression, *page->DataSets); folded.Changed) {
+            expression = folded.Text;
+            CaptionExpr = folded.Live ? "=" + expression : CaptionExpr;
+        }
+    }
+    CaptionText = ReportParser().Evaluate(expression).ToText();
+    // What the first pass wrote into it is for the second only, after which the caption keeps what it shows, as the
+    // cell's text does.
+    if ((state & kStateSecondPass) && !CaptionText.StartsWith('=')) {
+        CaptionExpr = CaptionText;
+    }
 }
 
 bool TQvBarCode2D::AwaitsSecondPass() const {
