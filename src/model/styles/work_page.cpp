@@ -197,30 +197,6 @@ void TWorkPage::FitToRoom(std::initializer_list<TSection> sections, int room) {
     }
 }
 
-void TWorkPage::RefitRows(int from, int end, int room) {
-    std::vector<TQvReportLine*> rows;
-    for (int i = from; i < end; ++i) {
-        TQvReportLine* row = FPage.GetRow(i);
-        if (row->MaxHeight > 0) {
-            row->MaxHeight = 0;
-            for (const auto& cell : row->Cells) {
-                cell->CalcHeight();
-            }
-        }
-        if (row->IsVisible()) {
-            rows.push_back(row);
-        }
-    }
-    FPage.UpdateRows(from, FPage.RowCount() - 1);
-    int height = 0;
-    for (const TQvReportLine* row : rows) {
-        height += row->GetHeight();
-    }
-    if (height > room) {
-        FitRows(std::move(rows), room);
-    }
-}
-
 void TWorkPage::FitEachRow(TSection section, int room) {
     for (TQvReportLine* row : VisibleRows({section})) {
         if (row->GetHeight() > room) {

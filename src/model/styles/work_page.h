@@ -91,9 +91,6 @@ public:
     void FitBands(std::initializer_list<TSection> bands);
     /// What the bands grow by on the page when one of them grows by `growth` and they are then fitted to the band room.
     int BandGrowth(std::initializer_list<TSection> bands, int growth) const;
-    /// Lets the rows from one index up to, not including, another grow again, to `room` together at most: rows that
-    /// moved to a page that has more room for them.
-    void RefitRows(int from, int end, int room);
     /// Lets each row of the section grow to `room` at most.
     void FitEachRow(TSection section, int room);
     /// Lets the rows of the page give way, the tallest first, so that it ends above the printable bottom; nothing
