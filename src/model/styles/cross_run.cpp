@@ -50,6 +50,7 @@ void TCrossRun::Run() {
     FRows.MoveToFirst();
     ExpandAndCalc(ReportHead);
     ExpandAndCalc(PageHead);
+    FitBands();
     if (PlaceRecords()) {
         StoreLastPages();
         SplitAllWidePages(secondPassFollows);
@@ -97,6 +98,20 @@ void TCrossRun::ExpandAndCalc(TSection section) {
     FPage.Calc(section);
 }
 
+void TCrossRun::FitBands() {
+    FPage.FitBands({ReportHead, PageHead, PageFoot});
+}
+
+/// Measured without its cross columns, which its rows' other cells mostly outgrow.
+int TCrossRun::PageFootGrowth(int end) {
+    if (!FPage.Has(PageFoot)) {
+        return 0;
+    }
+    int height = 0;
+    FRows.CalcOnPage(end, [&] { height = FPage.CalculatedRowsHeight(PageFoot); });
+    return FPage.BandGrowth({ReportHead, PageHead, PageFoot}, height - FPage.RowsHeight(PageFoot));
+}
+
 bool TCrossRun::IsFull(int freedHeight) const {
     return FPage.Bottom() - freedHeight + kRowSlack >= FPage.Limit();
 }
@@ -115,15 +130,16 @@ bool TCrossRun::PlaceRecords() {
         ProcessMessagesNowAndThen();
         FRows.Next();
         // Nothing after the last record tests the bottom: records that pass it are placed again on a new page.
-        if (FRows.Eof() && LastRecordsOverflow() && !BreakPage(FRows.DataSet().RecordCount())) {
+        const int count = FRows.DataSet().RecordCount();
+        if (FRows.Eof() && LastRecordsOverflow(PageFootGrowth(count)) && !BreakPage(count)) {
             return false;
         }
     }
     return true;
 }
 
-bool TCrossRun::LastRecordsOverflow() const {
-    return FRecordRows.size() > KeptRecords() && IsFull(FPage.Height(Detail));
+bool TCrossRun::LastRecordsOverflow(int footGrowth) const {
+    return FRecordRows.size() > KeptRecords() && IsFull(FPage.Height(Detail) - footGrowth);
 }
 
 /// A record that would fit no better on the next page stays.
@@ -131,10 +147,10 @@ std::size_t TCrossRun::KeptRecords() const {
     return FPage.NextPageHasMoreRoom() ? 0 : 1;
 }
 
-/// Takes the records that pass the bottom off the page.
-int TCrossRun::TakeBackRecords() {
+/// Takes the records that pass the bottom, with the page foot as it grows, off the page; `next` follows them.
+int TCrossRun::TakeBackRecords(int next) {
     int count = 0;
-    for (; LastRecordsOverflow(); ++count) {
+    for (; LastRecordsOverflow(PageFootGrowth(next - count)); ++count) {
         FPage.Cut(FRecordRows.back(), FPage.First(Detail));
         FRecordRows.pop_back();
     }
@@ -144,19 +160,22 @@ int TCrossRun::TakeBackRecords() {
 /// `next` is the first record that is not on the page; those that are taken back follow it again.
 bool TCrossRun::BreakPage(int next) {
     FStyle.StepProgress();
-    const int first = next - TakeBackRecords();
+    const int first = next - TakeBackRecords(next);
     if (first < next) {
         FRows.MoveTo(first);
     }
     FPage.Delete(Detail);
     FRows.EndPageBefore(first, [this] { ExpandAndCalc(PageFoot); });
+    FitBands();
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     StorePage();
     if (FStyle.IsStopped()) {
         return false;
     }
     FPage.OpenNextPage();
     ExpandAndCalc(PageHead);
+    FitBands();
     return true;
 }
 
@@ -174,19 +193,27 @@ void TCrossRun::StorePage() {
 void TCrossRun::StoreLastPages() {
     FPage.Delete(Detail);
     FRows.CalcPageFoot(FRows.DataSet().RecordCount(), [this] { ExpandAndCalc(PageFoot); });
+    FitBands();
     FRows.Item().FreePosition();
 
-    const bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit();
+    bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit();
     if (!needsFootPage) {
         FPage.PlaceReportFoot();
         ExpandAndCalc(ReportFoot);
+        // One that grows with its texts past the bottom has a page of its own too.
+        needsFootPage = FPage.Has(ReportFoot) && FPage.First(ReportFoot) > 0 && FPage.Bottom() > FPage.Limit();
+        if (needsFootPage) {
+            FPage.Delete(ReportFoot);
+        }
     }
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     StorePage();
 
     if (needsFootPage) {
         FPage.OpenReportFootPage(false);
         ExpandAndCalc(ReportFoot);
+        FPage.FitToRoom(ReportFoot, FPage.RecordRoom({}));
         StorePage();
     }
 }

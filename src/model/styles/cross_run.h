@@ -38,10 +38,13 @@ private:
     TQvCellList CollectCrossCells(TSection section);
     void ExpandColumns(TSection section);
     void ExpandAndCalc(TSection section);
+    void FitBands();
+    /// What calculating the page foot of a page that ends before the record at the index would add to it.
+    int PageFootGrowth(int end);
     bool IsFull(int freedHeight = 0) const;
-    bool LastRecordsOverflow() const;
+    bool LastRecordsOverflow(int footGrowth) const;
     std::size_t KeptRecords() const;
-    int TakeBackRecords();
+    int TakeBackRecords(int next);
     void StorePage();
     void StoreLastPages();
     void SplitAllWidePages(bool secondPassFollows);

@@ -40,6 +40,7 @@ void TGroupRun::Run() {
     FWalk.Item().ClearRowList();
     FPage.Calc(ReportHead);
     FPage.Calc(PageHead);
+    FitBands();
     if (FWalk.DataSet().RecordCount() > kRecordsWithoutProgress) {
         FStyle.BeginProgress();
     }
@@ -107,6 +108,7 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
     } else {
         FPage.OpenGroup();
         FPage.Calc(OpenHead);
+        FitBands();
     }
     FOpenOnPage = 0;
     FDetailHeight = FPage.Height(OpenDetail);
@@ -138,7 +140,8 @@ bool TGroupRun::PlaceGroup(const TVariant& value, bool isFirstGroup) {
 int TGroupRun::PlaceRecord(int row) {
     FPage.CopyAsNewest(OpenDetail);
     FPage.Calc(Newest);
-    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, GroupHead, GroupFoot, PageFoot}));
+    // The page carries the open group's head as it grew, or none on a page that continues the group without it.
+    FPage.FitToRoom(Newest, FPage.RecordRoom({PageHead, OpenHead, GroupFoot, PageFoot}));
     FWalk.Item().GotoRow(row);
     if (RecordOverflows(row + 1 == FWalk.Item().RowList().Count()) && CanGainRoom()) {
         FPage.Delete(Newest);
@@ -161,12 +164,13 @@ int TGroupRun::ClosePageInsideGroup(int row) {
         // A group that has no record on this page leaves neither its head nor its foot here: it starts on the next.
         // A foot sums the records above it.
         const bool keepsFoot = FOpenOnPage > 0 && footOnEveryPage;
-        int footHeight = 0;
+        int footGrowth = 0;
         if (keepsFoot) {
-            CalcAtLastRecordBefore(row, [&] { footHeight = FPage.CalculatedRowsHeight(OpenFoot); });
+            CalcAtLastRecordBefore(
+                row, [&] { footGrowth = FPage.CalculatedRowsHeight(OpenFoot) - FPage.RowsHeight(OpenFoot); });
         }
-        const int bottom = ClosedBottom() - (FOpenOnPage > 0 ? 0 : FPage.RowsHeight(OpenHead)) + footHeight -
-                           FPage.RowsHeight(OpenFoot) + PageFootGrowth();
+        const int bottom = ClosedBottom() - (FOpenOnPage > 0 ? 0 : FPage.RowsHeight(OpenHead)) -
+                           (keepsFoot ? 0 : FPage.RowsHeight(OpenFoot)) + BandGrowth(footGrowth + PageFootGrowth());
         if (bottom <= FPage.Limit() || !CanTakeBack()) {
             break;
         }
@@ -180,6 +184,7 @@ int TGroupRun::ClosePageInsideGroup(int row) {
     } else {
         CalcAtLastRecordBefore(row, [this] { FPage.Calc(OpenFoot); });
     }
+    FitBands();
     return NewGroupPage(FOpenOnPage == 0 || FStyle.GroupHeadOnNewPage) ? row : -1;
 }
 
@@ -200,6 +205,7 @@ bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     CalcPageFootOverPage();
     FWalk.Item().SavePosition();
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     FillAboveFeet();
     FStyle.AddPage(FPage.Page());
     FPageRecords.Clear();
@@ -216,6 +222,7 @@ bool TGroupRun::NewGroupPage(bool headOnNextPage) {
     }
     FPage.Calc(OpenHead);
     FPage.Calc(PageHead);
+    FitBands();
     return true;
 }
 
@@ -227,13 +234,13 @@ int TGroupRun::FinishGroup(int count) {
     const int footRows = FPage.RowsHeight(OpenFoot);
     if (!footOnEveryPage) {
         FPage.Calc(OpenFoot);
+        FitBands();
     }
-    const int footGrowth =
-        (footOnEveryPage ? FPage.CalculatedRowsHeight(OpenFoot) : FPage.RowsHeight(OpenFoot)) - footRows;
-    const int shownGrowth = footOnEveryPage ? 0 : footGrowth;
-    const int fullGrowth = PageFootGrowth() + footGrowth;
-    // What the page does not show yet.
-    const int growth = fullGrowth - shownGrowth;
+    const int shownGrowth = footOnEveryPage ? 0 : FPage.RowsHeight(OpenFoot) - footRows;
+    // What the page does not show yet, as far as the bands may grow.
+    const int growth =
+        BandGrowth((footOnEveryPage ? FPage.CalculatedRowsHeight(OpenFoot) - footRows : 0) + PageFootGrowth());
+    const int fullGrowth = shownGrowth + growth;
     int fillers = 0;
     if (FStyle.GroupStartNewPage && FStyle.HasOption(kGroupFillEmptyRows)) {
         FPage.MakeFiller(OpenDetail);
@@ -256,6 +263,7 @@ int TGroupRun::FinishGroup(int count) {
     }
     if (footOnEveryPage) {
         FPage.Calc(OpenFoot);
+        FitBands();
     }
     return count;
 }
@@ -293,6 +301,15 @@ void TGroupRun::DeleteGroupBands() {
 
 void TGroupRun::CalcPageFootOverPage() {
     CalcOverPageRecords([this] { FPage.Calc(PageFoot); });
+    FitBands();
+}
+
+void TGroupRun::FitBands() {
+    FPage.FitBands({ReportHead, PageHead, OpenHead, OpenFoot, PageFoot});
+}
+
+int TGroupRun::BandGrowth(int growth) const {
+    return FPage.BandGrowth({ReportHead, PageHead, OpenHead, OpenFoot, PageFoot}, growth);
 }
 
 void TGroupRun::CalcOverPageRecords(const std::function<void()>& calc) {
@@ -346,6 +363,7 @@ void TGroupRun::StoreLastPages() {
         }
     }
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     if (!FillAboveFeet()) {
         FPage.FillPageBottom(ReportFoot);
     }
@@ -354,6 +372,7 @@ void TGroupRun::StoreLastPages() {
     if (needsFootPage) {
         FPage.OpenReportFootPage(true);
         FPage.Calc(ReportFoot);
+        FPage.FitToRoom(ReportFoot, FPage.RecordRoom({}));
         FPage.Page().CalcObjects();
         FStyle.AddPage(FPage.Page());
     }
@@ -366,6 +385,7 @@ void TGroupRun::StoreViewPages() {
         FPage.OpenViewPage();
         FPage.Calc(PageHead);
         CalcFootAfterRecords();
+        FitBands();
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);
         FStyle.AddPage(FPage.Page());

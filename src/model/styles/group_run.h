@@ -46,7 +46,11 @@ private:
     bool CanTakeBack() const;
     /// Takes the open group's last record on the page off it again: it goes on to the next page.
     void TakeBackRecord();
+    /// What the page foot grows by, before the bands are fitted to their room.
     int PageFootGrowth();
+    void FitBands();
+    /// What the bands grow by when they grow by that before they are fitted.
+    int BandGrowth(int growth) const;
     void DeleteGroupBands();
     void CalcPageFootOverPage();
     /// Runs the calculation with the detail entry on the page's records and the data set on the last of them.

@@ -32,17 +32,21 @@ void TListRun::Run() {
         return;
     }
     FillLastPage();
+    if (walksRecords) {
+        CalcPageFoot(FNextRecord);
+    } else {
+        FPage.Calc(PageFoot);
+        FitBands();
+    }
+    FWalk.Item().FreePosition();
+    // Whether the report foot begins on this page is known once it has grown with its texts. It goes on to bare
+    // pages row by row.
+    FPage.PlaceReportFoot();
+    FPage.Calc(ReportFoot);
+    FPage.FitEachRow(ReportFoot, FPage.RecordRoom({}));
     if (FStyle.DisableFootAtLast && FootGivesWayToReportFoot()) {
         FPage.Delete(PageFoot);
     }
-    if (walksRecords) {
-        FWalk.CalcPageFoot(FNextRecord, [this] { FPage.Calc(PageFoot); });
-    } else {
-        FPage.Calc(PageFoot);
-    }
-    FWalk.Item().FreePosition();
-    FPage.PlaceReportFoot();
-    FPage.Calc(ReportFoot);
     StoreClosingPages();
     StoreViewPages();
 }
@@ -52,6 +56,26 @@ void TListRun::CalcPageHead() {
     if (FStyle.Cols > 1 && FStyle.ColTitleCount > 0) {
         FPage.Edit(PageHead, [this] { RepeatColumnTitles(); });
     }
+    FitBands();
+}
+
+/// The foot of the page that ends before the record at the index.
+void TListRun::CalcPageFoot(int end) {
+    FWalk.CalcPageFoot(end, [this] { FPage.Calc(PageFoot); });
+    FitBands();
+}
+
+void TListRun::FitBands() {
+    FPage.FitBands({ReportHead, PageHead, PageFoot});
+}
+
+int TListRun::PageFootGrowth(int end) {
+    if (!FPage.Has(PageFoot)) {
+        return 0;
+    }
+    int height = 0;
+    FWalk.CalcOnPage(end, [&] { height = FPage.CalculatedRowsHeight(PageFoot); });
+    return FPage.BandGrowth({ReportHead, PageHead, PageFoot}, height - FPage.RowsHeight(PageFoot));
 }
 
 void TListRun::RepeatColumnTitles() {
@@ -88,7 +112,7 @@ bool TListRun::PlaceRecords() {
 
 /// Nothing after the last record tests the bottom: records that pass it with the page foot move on as at any break.
 bool TListRun::BreakAfterLastRecord() {
-    while (LastRecordsOverflow()) {
+    while (LastRecordsOverflow(PageFootGrowth(FNextRecord))) {
         if (!BreakPage()) {
             return false;
         }
@@ -97,15 +121,20 @@ bool TListRun::BreakAfterLastRecord() {
 }
 
 /// The records need room for the page foot, or, where the report foot takes its place, for that.
-bool TListRun::LastRecordsOverflow() const {
+bool TListRun::LastRecordsOverflow(int footGrowth) const {
     const int placeholder = FPage.RowsHeight(Detail);
-    return IsFull(placeholder) && !(FStyle.DisableFootAtLast && FootGivesWayToReportFoot(placeholder)) &&
+    return IsFull(placeholder - footGrowth) && !(FStyle.DisableFootAtLast && FootGivesWayToReportFoot(placeholder)) &&
            FirstMovableRow() < FPage.First(Detail);
 }
 
 /// A page foot that the last page is to lose goes from the page that the report foot begins on, and only from that.
 bool TListRun::FootGivesWayToReportFoot(int freedHeight) const {
-    return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) - FPage.HeldFootFirstRowHeight());
+    if (FPage.HoldsReportFoot()) {
+        return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) - FPage.HeldFootFirstRowHeight());
+    }
+    // Placed: its rows but the first take no room on this page.
+    const int firstRow = FPage.Has(ReportFoot) ? VisibleHeight(*FPage.Page().GetRow(FPage.First(ReportFoot))) : 0;
+    return !IsFull(freedHeight + FPage.RowsHeight(PageFoot) + FPage.RowsHeight(ReportFoot) - firstRow);
 }
 
 bool TListRun::IsFull(int freedHeight) const {
@@ -129,6 +158,7 @@ void TListRun::PlaceRecord() {
     FPage.Calc(Newest);
     if (IsLineComplete()) {
         FLineStart = FWalk.Index();
+        FLines.push_back({FPage.First(Newest) - FPage.First(Records), FLineStart});
     } else {
         MergeColumnRecord(lineRows);
     }
@@ -162,8 +192,20 @@ void TListRun::MergeColumnRecord(int lineRows) {
 bool TListRun::BreakPage() {
     for (;;) {
         FPage.Delete(Detail);
-        TOverflow overflow = MoveOverflowRows(FirstMovableRow(), FPage.First(PageFoot));
-        FWalk.EndPageBefore(overflow.HasWholeRecord ? FLineStart : FNextRecord, [this] { FPage.Calc(PageFoot); });
+        TOverflow overflow = MoveLinesBeforeFoot(FNextRecord);
+        if (!overflow.HasWholeRecord) {
+            overflow = MoveOverflowRows(FirstMovableRow(), FPage.First(PageFoot));
+        }
+        if (overflow.HasWholeRecord) {
+            // The foot now reads another record, and may grow with it.
+            if (const TOverflow before = MoveLinesBeforeFoot(overflow.NextRecord); before.HasWholeRecord) {
+                overflow.NextRecord = before.NextRecord;
+            }
+        }
+        const int firstRecord = overflow.HasWholeRecord ? overflow.NextRecord : FNextRecord;
+        FWalk.EndPageBefore(firstRecord, [this] { FPage.Calc(PageFoot); });
+        FitBands();
+        FPage.KeepAboveBottom();
         FPage.FillPageBottom(PageFoot);
         FPage.Page().CalcObjects();
         FStyle.AddPage(FPage.Page());
@@ -173,19 +215,23 @@ bool TListRun::BreakPage() {
 
         FPage.OpenNextPage();
         FRecordsOnPage = 0;
+        FLines.clear();
         // The page head reads the page's first record, which may be one that moved here.
-        const int firstRecord = overflow.HasWholeRecord ? FLineStart : FNextRecord;
         FWalk.CalcAt(firstRecord, [this] { CalcPageHead(); });
         if (overflow.Rows.empty()) {
             return true;
         }
         if (overflow.HasWholeRecord) {
-            // Its totals, page number and the like were calculated for the page before.
-            PlaceAgain(FLineStart, FNextRecord);
+            // Its totals, page number and the like were calculated for the page before, and its rows grew to the room
+            // that page left.
+            PlaceAgain(firstRecord, FNextRecord);
         } else {
             FPage.Append(Records, overflow.Rows);
         }
-        FWalk.CalcAt(firstRecord, [this] { FPage.Calc(PageHead); });
+        FWalk.CalcAt(firstRecord, [this] {
+            FPage.Calc(PageHead);
+            FitBands();
+        });
         // A record that is taller than a page stays on the page that it fills.
         if (overflow.HasWholeRecord || !IsFull() || FirstMovableRow() >= FPage.First(Detail)) {
             return true;
@@ -218,14 +264,46 @@ TListRun::TOverflow TListRun::MoveOverflowRows(int firstMovable, int end) {
     while (from < end && page.MergeTop(from) < from) {
         ++from;
     }
-    const bool hasWholeRecord = FPage.Has(Newest) && from == FPage.First(Newest);
-    return {FPage.Cut(from, end), hasWholeRecord};
+    if (FPage.Has(Newest) && from == FPage.First(Newest)) {
+        if (!FLines.empty()) {
+            FLines.pop_back();
+        }
+        return {FPage.Cut(from, end), true, FLineStart};
+    }
+    return {FPage.Cut(from, end)};
+}
+
+/// Only whole lines move so, while the page with the grown foot would pass the bottom.
+TListRun::TOverflow TListRun::MoveLinesBeforeFoot(int next) {
+    const int end = FPage.First(PageFoot);
+    const std::size_t keep = FPage.NextPageHasMoreRoom() ? 0 : 1;
+    std::size_t kept = FLines.size();
+    int growth = PageFootGrowth(next);
+    int freed = 0;
+    while (kept > keep && growth > 0 && IsFull(freed - growth)) {
+        const int from = FPage.First(Records) + FLines[--kept].Offset;
+        next = FLines[kept].Record;
+        freed = 0;
+        for (int row = from; row < end; ++row) {
+            freed += VisibleHeight(*FPage.Page().GetRow(row));
+        }
+        growth = PageFootGrowth(next);
+    }
+    if (kept == FLines.size()) {
+        return {};
+    }
+    const TLine first = FLines[kept];
+    FLines.resize(kept);
+    return {FPage.Cut(FPage.First(Records) + first.Offset, end), true, first.Record};
 }
 
 void TListRun::FillLastPage() {
     const bool isCounted = FStyle.DtCount > 0;
+    // The fillers leave room for what the page foot grows by.
+    const bool fills = FStyle.AutoFillEmpty && FPage.Has(Detail) && !(isCounted && FRecordsOnPage >= FStyle.DtCount);
+    const int footGrowth = fills ? PageFootGrowth(FNextRecord) : 0;
     // A full page has no room for the emptied band either, which would push the page foot over.
-    if (!FStyle.AutoFillEmpty || !FPage.Has(Detail) || (isCounted && FRecordsOnPage >= FStyle.DtCount) || IsFull()) {
+    if (!fills || IsFull(-footGrowth)) {
         FPage.Delete(Detail);
         return;
     }
@@ -235,8 +313,8 @@ void TListRun::FillLastPage() {
     // The emptied band itself is the last filler.
     FPage.AddFillers(Detail, OpenDetail, [&] {
         // Counted fillers also stop where records would: none of them pushes the page foot over.
-        const bool wantsMore = isCounted ? FRecordsOnPage + 1 < FStyle.DtCount && !IsFull(-fillerHeight)
-                                         : FPage.Bottom() + neededHeight <= FPage.Limit();
+        const bool wantsMore = isCounted ? FRecordsOnPage + 1 < FStyle.DtCount && !IsFull(-fillerHeight - footGrowth)
+                                         : FPage.Bottom() + neededHeight + footGrowth <= FPage.Limit();
         if (wantsMore) {
             ++FRecordsOnPage;
             FWalk.Counter().Inc();
@@ -246,14 +324,16 @@ void TListRun::FillLastPage() {
 }
 
 void TListRun::StoreClosingPages() {
-    // The page foot sums the records above it, so it stays with them: only the report foot continues on a bare page.
+    // The page foot sums the records above it, so it stays with them, and without records on the page that it was
+    // calculated for: only the report foot continues on a bare page.
     int firstMovable = FirstMovableRow();
-    if (FPage.Has(Records) || FPage.Has(Newest)) {
+    if (FPage.Has(Records) || FPage.Has(Newest) || FPage.Has(PageFoot)) {
         firstMovable = std::max(firstMovable, FPage.First(ReportFoot));
     }
     while (FPage.Page().RowCount() > 0) {
         TOverflow overflow = MoveOverflowRows(firstMovable, FPage.Page().RowCount());
         FPage.Page().CalcObjects();
+        FPage.KeepAboveBottom();
         if (!FPage.FillPageBottom(PageFoot)) {
             FPage.FillPageBottom(ReportFoot);
         }
@@ -279,6 +359,7 @@ void TListRun::StoreViewPages() {
         FWalk.CalcAt(FWalk.DataSet().RecordCount() - 1, [this] {
             CalcPageHead();
             FWalk.CalcFootAfterRecords([this] { FPage.Calc(PageFoot); });
+            FitBands();
         });
         FPage.Page().CalcObjects();
         FPage.FillPageBottom(PageFoot);

@@ -76,8 +76,7 @@ bool TMasterDetailRun::PlaceMasters() {
         FDetails.MoveToFirst();
         FPage.Calc(PageHead);
         FPage.Calc(Master);
-        // Every page of the master has room for its details, also the one that shows the master.
-        FDetailRoom = FPage.RecordRoom({PageHead, Master, DetailFoot, PageFoot});
+        FitBands();
         if (!PlaceDetails()) {
             return false;
         }
@@ -121,23 +120,58 @@ bool TMasterDetailRun::PlaceDetails() {
             PlaceDetail();
         }
     }
+    // The detail total and the page foot are known once the details are placed: where they grow past the bottom, the
+    // last detail goes on to the next page with them, and reads that page.
+    const int count = FDetails.DataSet().RecordCount();
+    if (FPage.Has(Newest) && CanGainRoom() && DetailsOverflow(FeetGrowth(count))) {
+        FPage.Delete(Newest);
+        FDetails.MoveTo(count - 1);
+        if (!TurnPageInsideMaster()) {
+            return false;
+        }
+        PlaceDetail();
+        FDetails.Next();
+    }
     // The detail total counts all the master's details, whatever page they are on.
     FDetails.Item().FreePosition();
     FPage.Calc(DetailFoot);
     FPage.Delete(Detail);
-    CalcPageFoot(FDetails.DataSet().RecordCount());
+    CalcPageFoot(count);
     return true;
+}
+
+int TMasterDetailRun::FeetGrowth(int detailsEnd) {
+    // The detail total counts all the master's details, as it will once calculated.
+    TQvDataItem& item = FDetails.Item();
+    const std::optional<TBookmark> mark = item.PageStartMark;
+    item.FreePosition();
+    int growth = FPage.CalculatedRowsHeight(DetailFoot) - FPage.RowsHeight(DetailFoot);
+    item.PageStartMark = mark;
+    if (FPage.Has(PageFoot)) {
+        int height = 0;
+        FDetails.CalcOnPage(detailsEnd, [&] { height = FPage.CalculatedRowsHeight(PageFoot); });
+        growth += height - FPage.RowsHeight(PageFoot);
+    }
+    return FPage.BandGrowth({ReportHead, PageHead, Master, DetailFoot, PageFoot}, growth);
+}
+
+int TMasterDetailRun::DetailRoom() const {
+    return FPage.RecordRoom({PageHead, Master, DetailFoot, PageFoot});
+}
+
+void TMasterDetailRun::FitBands() {
+    FPage.FitBands({ReportHead, PageHead, Master, DetailFoot, PageFoot});
 }
 
 void TMasterDetailRun::PlaceDetail() {
     FPage.CopyAsNewest(Detail);
     FPage.Calc(Newest);
-    FPage.FitToRoom(Newest, FDetailRoom);
+    FPage.FitToRoom(Newest, DetailRoom());
 }
 
 /// The detail total and the page foot must fit below the records; the template band above them holds a place only.
-bool TMasterDetailRun::DetailsOverflow() const {
-    return FPage.Bottom() - FPage.RowsHeight(Detail) + 1 > FPage.Limit();
+bool TMasterDetailRun::DetailsOverflow(int feetGrowth) const {
+    return FPage.Bottom() - FPage.RowsHeight(Detail) + 1 + feetGrowth > FPage.Limit();
 }
 
 /// What does not fit an otherwise empty page stays there.
@@ -149,6 +183,7 @@ bool TMasterDetailRun::TurnPageInsideMaster() {
     FPage.Delete(Detail);
     // The next page's details total from its first.
     FDetails.EndPageBefore(FDetails.Index(), [this] { FPage.Calc(PageFoot); });
+    FitBands();
     // The master's total comes on its last page; a number here would read as one.
     FPage.ClearCalculated(DetailFoot);
     if (!TurnPage()) {
@@ -156,16 +191,19 @@ bool TMasterDetailRun::TurnPageInsideMaster() {
     }
     FPage.Delete(Master);
     FPage.Calc(PageHead);
+    FitBands();
     return true;
 }
 
 void TMasterDetailRun::CalcPageFoot(int detailsEnd) {
     FDetails.CalcPageFoot(detailsEnd, [this] { FPage.Calc(PageFoot); });
+    FitBands();
 }
 
 bool TMasterDetailRun::TurnPage() {
     FStyle.StepProgress();
     FPage.Page().CalcObjects();
+    FPage.KeepAboveBottom();
     FPage.StoreUnprocessed();
     if (FStyle.IsStopped()) {
         return false;
@@ -203,14 +241,24 @@ void TMasterDetailRun::StoreLastPages() {
     FHostFilter.reset();
     SelectPrintedDetails();
 
-    if (FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit()) {
-        FPage.StoreUnprocessed();
-        FPage.OpenReportFootPage(false);
-    } else {
+    bool needsFootPage = FPage.HoldsReportFoot() && FPage.Bottom() + FPage.HeldFootHeight() > FPage.Limit();
+    if (!needsFootPage) {
         FPage.PlaceReportFoot();
+        FPage.Calc(ReportFoot);
+        // One that grows with its texts past the bottom has a page of its own too.
+        needsFootPage = FPage.Has(ReportFoot) && FPage.First(ReportFoot) > 0 && FPage.Bottom() > FPage.Limit();
+        if (needsFootPage) {
+            FPage.Delete(ReportFoot);
+        }
     }
-    FPage.Calc(ReportFoot);
+    FPage.KeepAboveBottom();
     FPage.StoreUnprocessed();
+    if (needsFootPage) {
+        FPage.OpenReportFootPage(false);
+        FPage.Calc(ReportFoot);
+        FPage.FitToRoom(ReportFoot, FPage.RecordRoom({}));
+        FPage.StoreUnprocessed();
+    }
 }
 
 }  // namespace qv

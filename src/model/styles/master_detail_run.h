@@ -39,10 +39,15 @@ private:
     bool TurnPage();
 
     void SelectDetails();
-    bool DetailsOverflow() const;
+    bool DetailsOverflow(int feetGrowth = 0) const;
+    /// What the detail total and the page foot grow by once calculated, as far as the bands may grow.
+    int FeetGrowth(int detailsEnd);
     bool CanGainRoom() const;
     /// The foot of the page whose last detail comes before the one at the index.
     void CalcPageFoot(int detailsEnd);
+    void FitBands();
+    /// The most that the rows of a detail record may grow to on the page.
+    int DetailRoom() const;
     void SelectPrintedDetails();
     void StoreLastPages();
 
@@ -51,8 +56,6 @@ private:
     TRecordWalk FMasters;
     TWorkPage FPage;
     std::optional<TFilterGuard> FHostFilter;
-    /// The most that the rows of a detail record may grow to.
-    int FDetailRoom = 0;
     /// Every detail record as it was placed, under whichever master.
     std::vector<TBookmark> FPrintedDetails;
 };

@@ -81,6 +81,11 @@ void TRecordWalk::CalcAt(int index, const std::function<void()>& calc) {
 }
 
 void TRecordWalk::CalcPageFoot(int end, const std::function<void()>& calcFoot) {
+    CalcOnPage(end, calcFoot);
+    FPageStart = end;
+}
+
+void TRecordWalk::CalcOnPage(int end, const std::function<void()>& calcFoot) {
     TQvDataItem& item = Item();
     const int recNo = FCounter->RecNo;
     const std::optional<TBookmark> mark = item.PageStartMark;
@@ -100,7 +105,6 @@ void TRecordWalk::CalcPageFoot(int end, const std::function<void()>& calcFoot) {
         calcFoot();
     }
     FCounter->SetRecNo(recNo);
-    FPageStart = end;
 }
 
 void TRecordWalk::EndPageBefore(int index, const std::function<void()>& calcFoot) {

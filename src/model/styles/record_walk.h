@@ -44,6 +44,8 @@ public:
     /// Calculates the foot of the page that holds the records from its first up to, not including, the one at the
     /// index, which may be the record count; the next page starts there. The walk stays where it is.
     void CalcPageFoot(int end, const std::function<void()>& calcFoot);
+    /// The same, for a page that may yet end elsewhere: the next page's totals still start where they did.
+    void CalcOnPage(int end, const std::function<void()>& calcFoot);
     /// The same, and totals from here on start at the next page's first record.
     void EndPageBefore(int index, const std::function<void()>& calcFoot);
     /// Calculates the foot of a page that follows the last record's: its totals see no record, its running totals

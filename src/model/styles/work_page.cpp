@@ -38,6 +38,11 @@ constexpr int kRecordSlack = 3;
 /// Far beyond what a sheet holds; it keeps a damaged template from filling the memory.
 constexpr int kMaxFillers = 10000;
 
+/// The least that the row can give way to.
+int FixedHeight(const TQvReportLine& row) {
+    return row.HasFlag(kRowAutoHeight) ? 1 : std::max(row.Height, 1);
+}
+
 int OuterHeight(std::span<const std::unique_ptr<TQvReportLine>> rows) {
     const auto add = [](int sum, const auto& row) { return LimitCoordinate(sum + VisibleHeight(*row)); };
     return rows.empty() ? 0 : std::accumulate(rows.begin(), rows.end(), 1, add);
@@ -79,6 +84,7 @@ TWorkPage::TWorkPage(TQvStyle& style) : FStyle(style) {
     }
     FTemplateRows[static_cast<int>(TSection::Lead)] = {0, firstBandRow - 1};
     Open();
+    FTemplateRecordHeight = RowsHeight(TSection::Detail);
 }
 
 void TWorkPage::Open() {
@@ -169,31 +175,130 @@ int TWorkPage::RecordRoom(std::initializer_list<TSection> carried) const {
     return room;
 }
 
-void TWorkPage::FitToRoom(TSection section, int room) {
-    if (RowsHeight(section) <= room) {
-        return;
-    }
+std::vector<TQvReportLine*> TWorkPage::VisibleRows(std::initializer_list<TSection> sections) {
     std::vector<TQvReportLine*> rows;
-    for (int i = First(section); i < First(section) + Count(section); ++i) {
-        if (TQvReportLine* row = FPage.GetRow(i); row->IsVisible()) {
-            rows.push_back(row);
+    for (const TSection section : sections) {
+        for (int i = First(section); i < First(section) + Count(section); ++i) {
+            if (TQvReportLine* row = FPage.GetRow(i); row->IsVisible()) {
+                rows.push_back(row);
+            }
         }
+    }
+    return rows;
+}
+
+void TWorkPage::FitToRoom(std::initializer_list<TSection> sections, int room) {
+    int height = 0;
+    for (const TSection section : sections) {
+        height += RowsHeight(section);
+    }
+    if (height > room) {
+        FitRows(VisibleRows(sections), room);
+    }
+}
+
+void TWorkPage::FitEachRow(TSection section, int room) {
+    for (TQvReportLine* row : VisibleRows({section})) {
+        if (row->GetHeight() > room) {
+            FitRows({row}, room);
+        }
+    }
+}
+
+void TWorkPage::FitRows(std::vector<TQvReportLine*> rows, int room) {
+    int height = 0;
+    for (const TQvReportLine* row : rows) {
+        height += row->GetHeight();
     }
     std::ranges::stable_sort(rows, std::greater{}, &TQvReportLine::GetHeight);
     for (TQvReportLine* row : rows) {
-        const int excess = RowsHeight(section) - room;
+        const int excess = height - room;
         if (excess <= 0) {
             return;
         }
-        const int fixedHeight = row->HasFlag(kRowAutoHeight) ? 1 : std::max(row->Height, 1);
-        if (row->GetHeight() <= fixedHeight) {
+        const int before = row->GetHeight();
+        if (before <= FixedHeight(*row)) {
             continue;
         }
-        row->MaxHeight = std::max(row->GetHeight() - excess, fixedHeight);
+        row->MaxHeight = std::max(before - excess, FixedHeight(*row));
         for (const auto& cell : row->Cells) {
             cell->CalcHeight();
         }
-        FPage.UpdateRows(First(section), FPage.RowCount() - 1);
+        FPage.UpdateRows(row->Index, FPage.RowCount() - 1);
+        height += row->GetHeight() - before;
+    }
+}
+
+void TWorkPage::FitBands(std::initializer_list<TSection> bands) {
+    const int room = BandRoom();
+    int height = 0;
+    for (const TSection section : bands) {
+        height += RowsHeight(section);
+    }
+    if (height > room) {
+        std::vector<TQvReportLine*> rows = VisibleRows(bands);
+        LevelRows(rows, room);
+        FitRows(std::move(rows), room);
+    }
+}
+
+void TWorkPage::LevelRows(const std::vector<TQvReportLine*>& rows, int room) {
+    const auto heightAtLevel = [&](int level) {
+        int height = 0;
+        for (const TQvReportLine* row : rows) {
+            height += std::max(FixedHeight(*row), std::min(row->GetHeight(), level));
+        }
+        return height;
+    };
+    int low = 0;
+    int high = 0;
+    for (const TQvReportLine* row : rows) {
+        high = std::max(high, row->GetHeight());
+    }
+    while (low < high) {
+        const int level = low + (high - low + 1) / 2;
+        if (heightAtLevel(level) <= room) {
+            low = level;
+        } else {
+            high = level - 1;
+        }
+    }
+    for (TQvReportLine* row : rows) {
+        if (const int bound = std::max(FixedHeight(*row), low); row->GetHeight() > bound) {
+            row->MaxHeight = bound;
+            for (const auto& cell : row->Cells) {
+                cell->CalcHeight();
+            }
+            FPage.UpdateRows(row->Index, FPage.RowCount() - 1);
+        }
+    }
+}
+
+int TWorkPage::BandGrowth(std::initializer_list<TSection> bands, int growth) const {
+    int height = 0;
+    for (const TSection section : bands) {
+        height += RowsHeight(section);
+    }
+    return std::clamp(BandRoom() - height, 0, std::max(growth, 0));
+}
+
+void TWorkPage::KeepAboveBottom() {
+    const int excess = Bottom() - Limit();
+    if (excess <= 0) {
+        return;
+    }
+    std::vector<TQvReportLine*> rows;
+    int height = 0;
+    int fixedHeight = 0;
+    for (const auto& row : FPage.Rows) {
+        if (row->IsVisible()) {
+            rows.push_back(row.get());
+            height += row->GetHeight();
+            fixedHeight += std::min(FixedHeight(*row), row->GetHeight());
+        }
+    }
+    if (height - fixedHeight >= excess) {
+        FitRows(std::move(rows), height - excess);
     }
 }
 
@@ -225,6 +330,10 @@ void TWorkPage::Edit(TSection section, const std::function<void()>& edit) {
 
 void TWorkPage::Calc(TSection section) {
     if (Has(section)) {
+        // A band calculated again may grow to whatever room it is given then.
+        for (int i = First(section); i < First(section) + Count(section); ++i) {
+            FPage.GetRow(i)->MaxHeight = 0;
+        }
         Edit(section, [this, section] { FPage.CalcRows(First(section), First(section) + Count(section) - 1); });
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "model/report.h"
 #include "model/styles/style.h"
@@ -48,6 +49,7 @@ public:
     explicit TWorkPage(TQvStyle& style);
 
     TQvReport& Page() { return FPage; }
+    const TQvReport& Page() const { return FPage; }
     /// Starts over from the template, without the report head.
     void OpenNextPage();
     /// Starts over with nothing but the rows outside the bands.
@@ -77,9 +79,24 @@ public:
 
     /// The room that a record has on a page that also carries these sections and the rows above the bands.
     int RecordRoom(std::initializer_list<TSection> carried) const;
-    /// Lets the rows of the section grow with their texts to `room` together at most: the tallest give way first, and
+    /// Lets the rows of the sections grow with their texts to `room` together at most: the tallest give way first, and
     /// their texts are cut at their bottom. Rows of a fixed height keep it.
-    void FitToRoom(TSection section, int room);
+    void FitToRoom(std::initializer_list<TSection> sections, int room);
+    void FitToRoom(TSection section, int room) { FitToRoom({section}, room); }
+    /// The room that the heads and feet that a page carries have together: beside them, a record of the template's
+    /// height must fit.
+    int BandRoom() const { return RecordRoom({}) - FTemplateRecordHeight; }
+    /// Lets the heads and feet that the page carries grow to the band room together. The tallest gives way until it is
+    /// as tall as the next, and then both, so that each shows what it can.
+    void FitBands(std::initializer_list<TSection> bands);
+    /// What the bands grow by on the page when one of them grows by `growth` and they are then fitted to the band room.
+    int BandGrowth(std::initializer_list<TSection> bands, int growth) const;
+    /// Lets each row of the section grow to `room` at most.
+    void FitEachRow(TSection section, int room);
+    /// Lets the rows of the page give way, the tallest first, so that it ends above the printable bottom; nothing
+    /// gives way where the fixed heights pass the bottom anyway. The last resort of a page whose only record grew
+    /// beside feet that grew after it.
+    void KeepAboveBottom();
 
     /// What the rows of the section take up once calculated: a calculated copy of them is measured and taken away.
     int CalculatedRowsHeight(TSection section);
@@ -126,10 +143,16 @@ private:
     void Open();
     int& CountRef(TSection section) { return FCounts[static_cast<int>(section)]; }
     void Fold(TSection source, TSection target);
+    std::vector<TQvReportLine*> VisibleRows(std::initializer_list<TSection> sections);
+    void FitRows(std::vector<TQvReportLine*> rows, int room);
+    /// Bounds the rows by one height, the greatest with which they fit the room; rows below it keep theirs.
+    void LevelRows(const std::vector<TQvReportLine*>& rows, int room);
 
     TQvStyle& FStyle;
     TQvReport FPage;
     TQvRowList FReportFoot;
+    /// The rows' heights of the template's record, the detail band.
+    int FTemplateRecordHeight = 0;
     std::array<TBandRows, kSectionCount> FTemplateRows;
     std::array<int, kSectionCount> FCounts{};
 };

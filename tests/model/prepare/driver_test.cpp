@@ -303,7 +303,8 @@ struct TColumnCase {
 };
 
 // Rows side by side are as tall as the tallest of them: a page that would take its sheet below the printable bottom
-// starts the next sheet, and a page taller than the page stays alone.
+// starts the next sheet, and a page taller than the page stays alone. A row that does not fit its page goes on to a
+// page of its own.
 TEST(Prepare, PutsAPageBesideTheOthersOnlyWhereItsRowsFitAboveTheBottom) {
     const std::vector<TColumnCase> cases{
         {"rows of one height", 3, 100, {{25, 25}, {25, 25}, {25, 25}}, {"a|c|e b|d|f"}},

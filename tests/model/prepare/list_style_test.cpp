@@ -110,6 +110,15 @@ TEST_F(ListStyle, LeavesThePageHeadBelowAReportHeadTallerThanThePage) {
     EXPECT_THAT(Prepared(Report), ElementsAre("RH 1/1 0", "2/1 1 2 3 3000"));
 }
 
+// Without records, the page foot also stays on the page that it was calculated for; only the report foot goes on.
+TEST_F(ListStyle, KeepsThePageFootBelowAReportHeadTallerThanThePageWithoutRecords) {
+    Build(0);
+    Report.GetCell(3, 0)->Memo.SetText("=Str(页码#)+'/'+Str(sum(T,T.N))");
+    Report.GetRow(0)->SetHeight(200);
+    SetPrintableHeight(Report, 150);
+    EXPECT_THAT(Prepared(Report), ElementsAre("RH PH 1/0", "0"));
+}
+
 TEST_F(ListStyle, TakesTheLastFootAwayOnlyWhereTheReportFootBegins) {
     Build(2).DisableFootAtLast = true;
     SetPrintableHeight(Report, 130);

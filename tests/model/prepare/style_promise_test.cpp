@@ -50,6 +50,13 @@ public:
         return Report.RowCount() - 1;
     }
     int OptionalBand(const TText& texts) { return Chance() ? Band(texts) : kNoBandRow; }
+    /// At random, a band also shows the text of the record that it reads, and grows with it. A record then has
+    /// another height on each page, and a foot is known only once its page ends.
+    TText Grows() {
+        const bool grows = Between(0, 3) == 0;
+        HasGrowingBand = HasGrowingBand || grows;
+        return grows ? "|=T.Text" : "";
+    }
 
     std::vector<TPage> Prepare() {
         Report.Prepare();
@@ -105,25 +112,21 @@ public:
         }
     }
 
-    /// Rows run past the bottom only on a page that holds no more than one record line, or where the bands alone and
-    /// the tallest line leave it no room.
+    /// Rows run past the bottom only on a page that holds no more than one record line, where their fixed heights
+    /// do: whatever grows with its text gives way.
     static void ExpectWithinBottom(const TQvReport& page, int index) {
         const int printable = PrintableBottom(page) - page.MarginPx.Top;
         int lines = 0;
-        int bandHeight = 0;
-        int lineHeight = 0;
-        int tallestLine = 0;
+        int fixedHeight = 0;
         for (const auto& row : page.Rows) {
             const QString tag = row->Cells.empty() ? QString() : row->Cells.front()->GetValueText();
             const bool isRecord = tag == "d" || tag == "e";
             if (tag == "d" || (isRecord && lines == 0)) {
                 ++lines;
-                lineHeight = 0;
             }
-            (isRecord ? lineHeight : bandHeight) += VisibleHeight(*row);
-            tallestLine = std::max(tallestLine, lineHeight);
+            fixedHeight += row->IsVisible() ? std::min(row->Height, row->GetHeight()) : 0;
         }
-        if (lines > 1 && bandHeight + tallestLine <= printable) {
+        if (lines > 1 || fixedHeight <= printable) {
             EXPECT_LE(ContentBottom(page), PrintableBottom(page)) << "page " << index;
         }
     }
@@ -153,6 +156,7 @@ private:
 
 public:
     const int RecordCount;
+    bool HasGrowingBand = false;
     std::vector<int> Keys;
     TQvReport Report;
 };
@@ -207,10 +211,11 @@ constexpr const char* kReportFoot = "r|=sum(T,T.N)";
 
 TEST(StylePromise, List) {
     ForEachLayout([](TRandomReport& random) {
-        std::vector<int> bands{random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band(kDetail)};
+        std::vector<int> bands{random.OptionalBand("RH" + random.Grows()), random.OptionalBand("PH" + random.Grows()),
+                               random.Band(kDetail)};
         const bool hasSecondRow = random.OptionalBand("e|=T.N|=T.Text") != kNoBandRow;
-        const int pageFoot = random.OptionalBand(kPageFoot);
-        bands.insert(bands.end(), {pageFoot, random.Band(kReportFoot)});
+        const int pageFoot = random.OptionalBand(kPageFoot + random.Grows());
+        bands.insert(bands.end(), {pageFoot, random.Band(kReportFoot + random.Grows())});
         auto& style = SetStyle<TQVStylerList>(random.Report, bands);
         style.DataListDt = "T";
         style.AutoFillEmpty = random.Chance();
@@ -226,7 +231,7 @@ TEST(StylePromise, List) {
         EXPECT_EQ(Values(pages, "d"), random.AllRecords());
         EXPECT_EQ(Values(pages, "e"), hasSecondRow ? random.AllRecords() : std::vector<int>());
         ExpectPageTotals(pages, true, pageFoot != kNoBandRow, disableFootAtLast);
-        if (breaksOnHeightOnly) {
+        if (breaksOnHeightOnly && !random.HasGrowingBand) {
             random.ExpectNoEarlyBreak(2, true);
         }
         EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
@@ -246,7 +251,8 @@ void ExpectGroupHeadsWithTheirRecords(std::span<const TPage> pages, bool headOnN
                 recordAfterHead = false;
             } else if (page[row].front() == "d") {
                 const int key = page[row].value(3).toInt();
-                const bool headAbove = row > 0 && page[row - 1] == TRow{"GH", QString::number(key)};
+                const bool headAbove =
+                    row > 0 && page[row - 1].front() == "GH" && page[row - 1].value(1) == QString::number(key);
                 if (key != lastKey) {
                     EXPECT_TRUE(headAbove) << "page " << i << ", group " << key;
                 } else if (opensPage) {
@@ -266,8 +272,8 @@ TEST(StylePromise, Grouped) {
         // The feet may show the text of the record that they read, and grow with it.
         const TText grows = random.Chance() ? "|=T.Text" : "";
         auto& style = SetStyle<TQVStyleGroup>(
-            random.Report, {random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("GH|=T.K"),
-                            random.Band("d|=T.N|=T.Text|=T.K"),
+            random.Report, {random.OptionalBand("RH" + random.Grows()), random.OptionalBand("PH" + random.Grows()),
+                            random.Band("GH|=T.K" + random.Grows()), random.Band("d|=T.N|=T.Text|=T.K"),
                             random.OptionalBand("g|=sum(T,T.N)|=T.K|=sumTotal(T,T.N)|=sumAll(T,T.N)" + grows),
                             random.OptionalBand("p|=sum(T,T.N)|=sumTotal(T,T.N)|=T.N|=countAll(T)" + grows),
                             random.Band(kReportFoot + grows)});
@@ -318,11 +324,12 @@ TEST(StylePromise, MasterDetail) {
             totals.push_back(random.SumOfKey(key));
         }
         AddTable(random.Report, "M", "K", masters);
-        const std::vector<int> heads{random.OptionalBand("RH"), random.OptionalBand("PH"), random.Band("m|=M.K"),
-                                     random.Band(kDetail), random.Band("=Trim(' g')|=sum(T,T.N)")};
-        const int pageFoot = random.OptionalBand(kPageFoot);
+        const std::vector<int> heads{random.OptionalBand("RH" + random.Grows()),
+                                     random.OptionalBand("PH" + random.Grows()), random.Band("m|=M.K" + random.Grows()),
+                                     random.Band(kDetail), random.Band("=Trim(' g')|=sum(T,T.N)" + random.Grows())};
+        const int pageFoot = random.OptionalBand(kPageFoot + random.Grows());
         std::vector<int> bands = heads;
-        bands.insert(bands.end(), {pageFoot, random.Band(kReportFoot)});
+        bands.insert(bands.end(), {pageFoot, random.Band(kReportFoot + random.Grows())});
         auto& style = SetStyle<TQVStylerMD>(random.Report, bands);
         style.DataListMaster = "M";
         style.DataListDt = "T";
@@ -334,7 +341,9 @@ TEST(StylePromise, MasterDetail) {
         EXPECT_EQ(Values(pages, "g"), totals);
         EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
         ExpectPageTotals(pages, false, pageFoot != kNoBandRow);
-        random.ExpectNoEarlyBreak(1, false);
+        if (!random.HasGrowingBand) {
+            random.ExpectNoEarlyBreak(1, false);
+        }
     });
 }
 
@@ -349,9 +358,10 @@ TEST(StylePromise, CrossTab) {
             }
         }
         AddTable(random.Report, "C", "N", columns);
-        const std::vector<int> bands{random.OptionalBand("RH"), random.Band("PH|=页码#|-|=C.N|-"),
-                                     random.Band("d|=T.N|=T.Text|v|=T.N*10+C.N"), random.OptionalBand(kPageFoot),
-                                     random.Band(kReportFoot)};
+        const std::vector<int> bands{
+            random.OptionalBand("RH" + random.Grows()), random.Band("PH|=页码#|-|=C.N" + random.Grows()),
+            random.Band("d|=T.N|=T.Text|v|=T.N*10+C.N"), random.OptionalBand(kPageFoot + random.Grows()),
+            random.Band(kReportFoot + random.Grows())};
         auto& style = SetStyle<TQVStyleCross>(random.Report, bands);
         style.DataListCol = "C";
         style.DataListRow = "T";
@@ -372,7 +382,9 @@ TEST(StylePromise, CrossTab) {
             EXPECT_EQ(Values(pages, "d"), random.AllRecords());
             ExpectPageTotals(pages, true, bands[3] != kNoBandRow);
             EXPECT_EQ(Values(pages, "r"), random.GrandTotal());
-            random.ExpectNoEarlyBreak(1, false);
+            if (!random.HasGrowingBand) {
+                random.ExpectNoEarlyBreak(1, false);
+            }
         }
     });
 }

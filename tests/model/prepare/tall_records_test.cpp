@@ -248,6 +248,95 @@ TEST(TallRecords, RowsGrowWithLongTextsToWhatTheirPageLeavesInEveryStyle) {
     }
 }
 
+/// Heads and feet read a text of several pages; beside them a page keeps room for one record of the template's height.
+TEST(TallRecords, HeadsAndFeetGrowBesideOneRecordOfTheTemplateHeightInEveryStyle) {
+    const auto data = [](TQvReport& report, bool keyed) {
+        TRecords records;
+        for (int n = 1; n <= 3; ++n) {
+            records.push_back({"甲", n, LongText(3), LongText(2500)});
+        }
+        AddTable(report, "D", "K,N,Text,B", records);
+        if (keyed) {
+            AddTable(report, "M", "K", {{"甲"}});
+        }
+        SetPrintableHeight(report, 600);
+    };
+    const std::vector<TLongTextCase> cases{
+        {"list",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH|=D.B", "=D.N|=D.Text", "p|=sum(D,D.N)|=D.B", "r|=D.B"});
+             data(report, false);
+             SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, 3}).DataListDt = "D";
+         }},
+        {"grouped",
+         [&](TQvReport& report) {
+             AddTextRows(report,
+                         {"PH|=D.B", "G|=D.B", "=D.N|=D.Text", "g|=sum(D,D.N)|=D.B", "p|=sum(D,D.N)|=D.B", "r|=D.B"});
+             data(report, false);
+             auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 3, 4, 5});
+             style.DataListDt = "D";
+             style.GroupField = "K";
+             style.GroupHeadOnNewPage = true;
+             style.Options = kGroupFootOnEveryPage;
+         }},
+        {"cross-tab",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH|=D.B|=C.Title", "=D.N|=D.Text|=D.N*10+C.N", "p|=sum(D,D.N)|=D.B", "r|=D.B"});
+             data(report, false);
+             AddTable(report, "C", "Title,N", {{"甲", 1}});
+             auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 2, 3});
+             style.SetText(0, "C");
+             style.SetText(1, "D");
+             style.SetText(2, "1:3,2:3");
+         }},
+        {"master-detail",
+         [&](TQvReport& report) {
+             AddTextRows(report, {"PH|=D.B", "=M.K|=D.B", "=D.N|=D.Text", "t|=sum(D,D.N)|=D.B", "p|=sum(D,D.N)|=D.B",
+                                  "r|=D.B"});
+             data(report, true);
+             auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, 5});
+             style.DataListMaster = "M";
+             style.DataListDt = "D";
+         }},
+    };
+    for (const TLongTextCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TQvReport report;
+        test.Build(report);
+        // Pages() also finds every page ending above its bottom.
+        const QStringList pages = Pages(report);
+        const QString all = pages.join('\n');
+        for (const char* record : {"1|账账账", "2|账账账", "3|账账账"}) {
+            EXPECT_EQ(all.count(record), 1) << record << "\n" << all.toStdString();
+        }
+        // The heads and feet take what the page leaves them, and share it where they need more.
+        for (int i = 0; i < report.PreparedPageCount(); ++i) {
+            const auto page = LoadPage(report, i);
+            EXPECT_GE(ContentBottom(*page), PrintableBottom(*page) - 30) << "page " << i << "\n" << all.toStdString();
+            std::vector<int> heights;
+            for (const auto& row : page->Rows) {
+                if (std::ranges::any_of(row->Cells,
+                                        [](const auto& cell) { return cell->GetValueText().size() > 100; })) {
+                    heights.push_back(row->GetHeight());
+                }
+            }
+            EXPECT_LE(std::ranges::max(heights) - std::ranges::min(heights), 20) << "page " << i;
+        }
+    }
+}
+
+/// A record that gave way to a tall page head goes on to the next page, where the head reads it and leaves more room.
+TEST(TallRecords, ListRecordThatMovesToAPageWithMoreRoomGrowsThere) {
+    TQvReport report;
+    AddTextRows(report, {"PH|=D.B", "=D.N|=D.Text", "p"});
+    MakeTextCell(report, 1);
+    AddTable(report, "D", "N,Text,B", {{1, LongText(100), LongText(150)}, {2, LongText(300), ""}, {3, "", ""}});
+    SetPrintableHeight(report, 600);
+    SetStyle<TQVStylerList>(report, {-1, 0, 1, 2, -1}).DataListDt = "D";
+    EXPECT_THAT(Pages(report), ElementsAre("PH|[150] 1|[100] p", "PH| 2|[300] p", "PH| 3| p"));
+    EXPECT_THAT(LongTextsShown(report), ElementsAre("150 100", "300", ""));
+}
+
 /// A record of two or three rows whose remark is merged over them, in a style whose bands start at `detail`.
 struct TMergedRemarkCase {
     const char* Name;
