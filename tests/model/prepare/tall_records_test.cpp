@@ -42,6 +42,29 @@ void MakeTextCell(TQvReport& report, int row) {
     report.UpdateAllRows();
 }
 
+/// Groups the records of "D" by "K" over the bands at these rows.
+TQVStyleGroup& GroupByKey(TQvReport& report, const std::vector<int>& bands) {
+    auto& style = SetStyle<TQVStyleGroup>(report, bands);
+    style.DataListDt = "D";
+    style.GroupField = "K";
+    return style;
+}
+
+/// The details of "D" below each master of "M".
+void MastersAndDetails(TQvReport& report, const std::vector<int>& bands) {
+    auto& style = SetStyle<TQVStylerMD>(report, bands);
+    style.DataListMaster = "M";
+    style.DataListDt = "D";
+}
+
+/// Columns from "C" beside the rows of "D", with the cross cells of `crossCells`.
+void CrossColumns(TQvReport& report, const std::vector<int>& bands, const TText& crossCells = "1:3,2:3") {
+    auto& style = SetStyle<TQVStyleCross>(report, bands);
+    style.SetText(0, "C");
+    style.SetText(1, "D");
+    style.SetText(2, crossCells);
+}
+
 /// Each page as its rows, a long text shown by its length; and every page's rows end above its bottom.
 QStringList Pages(TQvReport& report) {
     report.Prepare();
@@ -207,9 +230,7 @@ TEST(TallRecords, RowsGrowWithLongTextsToWhatTheirPageLeavesInEveryStyle) {
              AddTextRows(report, {"PH", "G|=D.K", "=D.N|=D.Text"});
              details(report, false);
              AddTextRows(report, {"g|=sum(D,D.N)", "p|=sum(D,D.N)", "r"});
-             auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 3, 4, 5});
-             style.DataListDt = "D";
-             style.GroupField = "K";
+             auto& style = GroupByKey(report, {-1, 0, 1, 2, 3, 4, 5});
              style.GroupHeadOnNewPage = true;
          }},
         {"cross-tab",
@@ -218,19 +239,14 @@ TEST(TallRecords, RowsGrowWithLongTextsToWhatTheirPageLeavesInEveryStyle) {
              details(report, false);
              AddTextRows(report, {"p|-|=sum(D,D.N)", "r"});
              AddTable(report, "C", "Title,N", {{"甲", 1}});
-             auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 2, 3});
-             style.SetText(0, "C");
-             style.SetText(1, "D");
-             style.SetText(2, "1:3,2:3");
+             CrossColumns(report, {-1, 0, 1, 2, 3});
          }},
         {"master-detail",
          [&](TQvReport& report) {
              AddTextRows(report, {"PH", "=M.K", "=D.N|=D.Text"});
              details(report, true);
              AddTextRows(report, {"t|=sum(D,D.N)", "p|=sum(D,D.N)", "r"});
-             auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, 5});
-             style.DataListMaster = "M";
-             style.DataListDt = "D";
+             MastersAndDetails(report, {-1, 0, 1, 2, 3, 4, 5});
          }},
     };
     for (const TLongTextCase& test : cases) {
@@ -273,9 +289,7 @@ TEST(TallRecords, HeadsAndFeetGrowBesideOneRecordOfTheTemplateHeightInEveryStyle
              AddTextRows(report,
                          {"PH|=D.B", "G|=D.B", "=D.N|=D.Text", "g|=sum(D,D.N)|=D.B", "p|=sum(D,D.N)|=D.B", "r|=D.B"});
              data(report, false);
-             auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 3, 4, 5});
-             style.DataListDt = "D";
-             style.GroupField = "K";
+             auto& style = GroupByKey(report, {-1, 0, 1, 2, 3, 4, 5});
              style.GroupHeadOnNewPage = true;
              style.Options = kGroupFootOnEveryPage;
          }},
@@ -284,19 +298,14 @@ TEST(TallRecords, HeadsAndFeetGrowBesideOneRecordOfTheTemplateHeightInEveryStyle
              AddTextRows(report, {"PH|=D.B|=C.Title", "=D.N|=D.Text|=D.N*10+C.N", "p|=sum(D,D.N)|=D.B", "r|=D.B"});
              data(report, false);
              AddTable(report, "C", "Title,N", {{"甲", 1}});
-             auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 2, 3});
-             style.SetText(0, "C");
-             style.SetText(1, "D");
-             style.SetText(2, "1:3,2:3");
+             CrossColumns(report, {-1, 0, 1, 2, 3});
          }},
         {"master-detail",
          [&](TQvReport& report) {
              AddTextRows(report, {"PH|=D.B", "=M.K|=D.B", "=D.N|=D.Text", "t|=sum(D,D.N)|=D.B", "p|=sum(D,D.N)|=D.B",
                                   "r|=D.B"});
              data(report, true);
-             auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 3, 4, 5});
-             style.DataListMaster = "M";
-             style.DataListDt = "D";
+             MastersAndDetails(report, {-1, 0, 1, 2, 3, 4, 5});
          }},
     };
     for (const TLongTextCase& test : cases) {
@@ -422,9 +431,7 @@ TEST(TallRecords, MergedRemarksGrowToWhatTheirPageLeavesInEveryStyleAndKeepItInE
              AddTextRows(report, {"PH", "G|=D.K"});
              AddMergedRemark(report, 3);
              AddTextRows(report, {"g|=sum(D,D.N)", "p|=sum(D,D.N)|=页码#", "r"});
-             auto& style = SetStyle<TQVStyleGroup>(report, {-1, 0, 1, 2, 5, 6, 7});
-             style.DataListDt = "D";
-             style.GroupField = "K";
+             GroupByKey(report, {-1, 0, 1, 2, 5, 6, 7});
          },
          2, 3},
         {"master-detail",
@@ -433,9 +440,7 @@ TEST(TallRecords, MergedRemarksGrowToWhatTheirPageLeavesInEveryStyleAndKeepItInE
              AddMergedRemark(report, 2);
              AddTextRows(report, {"t|=sum(D,D.N)", "p|=sum(D,D.N)|=页码#", "r"});
              AddTable(report, "M", "K", {{"甲"}});
-             auto& style = SetStyle<TQVStylerMD>(report, {-1, 0, 1, 2, 4, 5, 6});
-             style.DataListMaster = "M";
-             style.DataListDt = "D";
+             MastersAndDetails(report, {-1, 0, 1, 2, 4, 5, 6});
          },
          2},
         {"cross-tab",
@@ -444,10 +449,7 @@ TEST(TallRecords, MergedRemarksGrowToWhatTheirPageLeavesInEveryStyleAndKeepItInE
              AddMergedRemark(report, 2, "|=D.N*10+C.N");
              AddTextRows(report, {"p|-|=sum(D,D.N)", "r"});
              AddTable(report, "C", "Title,N", {{"甲", 1}});
-             auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, 3, 4});
-             style.SetText(0, "C");
-             style.SetText(1, "D");
-             style.SetText(2, "1:3,2:3,3:3");
+             CrossColumns(report, {-1, 0, 1, 3, 4}, "1:3,2:3,3:3");
          },
          1},
     };
@@ -528,10 +530,7 @@ TEST(TallRecords, CrossTabMovesItsLastRowRecordOnWhenItPassesTheBottom) {
     MakeTextCell(report, 1);
     AddTable(report, "C", "Title,N", {{"甲", 1}, {"乙", 2}});
     AddTexts(report, {300, 300});
-    auto& style = SetStyle<TQVStyleCross>(report, {-1, 0, 1, -1, 2});
-    style.SetText(0, "C");
-    style.SetText(1, "D");
-    style.SetText(2, "1:3,2:3");
+    CrossColumns(report, {-1, 0, 1, -1, 2});
     EXPECT_THAT(Pages(report), ElementsAre("#|-|甲|乙 1|[300]|11|12", "#|-|甲|乙 2|[300]|21|22 r|-|3"));
 }
 
